@@ -1,0 +1,145 @@
+#pragma once
+// Base of every behaviour attached to a GameObject. The engine calls the message
+// methods at fixed points of the frame; a component overrides what it needs.
+#include <cstring>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+class CloneMap;
+
+class Component : public Object {
+public:
+    Component() = default;
+    // A clone starts fresh: same enabled flag and field values, no owner, no routines.
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    bool enabled() const { return enabled_; }
+    void enabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Messages.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    // After Instantiate: point references into the copied subtree at the copies.
+    virtual void RemapReferences(const CloneMap& /*map*/) {}
+
+    // Routines. The first step runs inside StartRoutine. A component on an inactive
+    // object cannot start one (logged; the routine is dropped).
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Delayed calls in scaled time; they survive deactivation, destruction cancels them.
+    template <class C>
+    void Invoke(void (C::*method)(), float seconds);
+    template <class C>
+    void CancelInvoke(void (C::*method)());
+    void CancelInvoke();
+    bool IsInvoking() const { return invokeCount_ > 0; }
+    template <class C>
+    bool IsInvoking(void (C::*method)()) const;
+
+    bool started() const { return started_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class RoutineScheduler;
+    friend class DelayedCalls;
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+    using Thunk = void (*)(Component*, const unsigned char*);
+    static constexpr std::size_t kMethodSize = 2 * sizeof(void*);
+
+    void ScheduleInvoke(Thunk thunk, const unsigned char* method, float seconds);
+    void CancelInvokeOf(Thunk thunk, const unsigned char* method);
+    bool IsInvokingOf(Thunk thunk, const unsigned char* method) const;
+    template <class C>
+    static void InvokeThunk(Component* c, const unsigned char* bytes) {
+        void (C::*m)();
+        std::memcpy(&m, bytes, sizeof m);
+        (static_cast<C*>(c)->*m)();
+    }
+    template <class C>
+    static void PackMethod(void (C::*method)(), unsigned char (&out)[kMethodSize]) {
+        static_assert(std::is_base_of_v<Component, C>, "delayed calls need a component method");
+        static_assert(sizeof(method) <= kMethodSize);
+        std::memset(out, 0, kMethodSize);
+        std::memcpy(out, &method, sizeof method);
+    }
+
+    GameObject* gameObject_ = nullptr;
+    Cloner cloner_ = nullptr;
+    int routineCount_ = 0;
+    int invokeCount_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool live_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyPending_ = false;
+};
+
+template <class C>
+void Component::Invoke(void (C::*method)(), float seconds) {
+    unsigned char bytes[kMethodSize];
+    PackMethod(method, bytes);
+    ScheduleInvoke(&InvokeThunk<C>, bytes, seconds);
+}
+
+template <class C>
+void Component::CancelInvoke(void (C::*method)()) {
+    unsigned char bytes[kMethodSize];
+    PackMethod(method, bytes);
+    CancelInvokeOf(&InvokeThunk<C>, bytes);
+}
+
+template <class C>
+bool Component::IsInvoking(void (C::*method)()) const {
+    unsigned char bytes[kMethodSize];
+    PackMethod(method, bytes);
+    return IsInvokingOf(&InvokeThunk<C>, bytes);
+}
+
+}  // namespace engine

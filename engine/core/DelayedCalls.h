@@ -1,0 +1,37 @@
+#pragma once
+// Method calls on components after a delay in scaled time (Invoke).
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class DelayedCalls {
+public:
+    void Schedule(Component* target, Component::Thunk thunk, const unsigned char* method, float seconds);
+    void Cancel(Component* target);
+    void Cancel(Component* target, Component::Thunk thunk, const unsigned char* method);
+    bool Has(const Component* target, Component::Thunk thunk, const unsigned char* method) const;
+    // Runs every call that is due, earliest first.
+    void RunDue();
+    void Clear();
+
+private:
+    struct Call {
+        Component* target;
+        Component::Thunk thunk;
+        unsigned char method[Component::kMethodSize];
+        TimeStamp due;
+        int64_t frame;
+        uint64_t sequence;
+    };
+    bool Same(const Call& c, Component::Thunk thunk, const unsigned char* method) const;
+
+    std::vector<Call> calls_;
+    std::vector<Call> due_;
+    uint64_t nextSequence_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,459 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+Engine* g_current = nullptr;
+
+// A safety net only: steps per frame are already bounded by the clamped frame length.
+constexpr int kMaxFixedStepsPerFrame = 100;
+
+}  // namespace
+
+Engine::Engine()
+    : persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
+      activeScene_(std::make_unique<Scene>("Untitled", -1)) {
+    if (g_current) Debug::LogError("Engine: a second engine replaces the current one");
+    g_current = this;
+    Time::state() = TimeState{};
+}
+
+Engine::~Engine() {
+    // Shutdown is silent: routine frames go first (their locals may hold Refs), then objects.
+    routines_.StopEverything();
+    delayedCalls_.Clear();
+    for (auto& [ptr, obj] : objects_) {
+        for (auto& c : obj->components_) c->MarkDead();
+        obj->MarkDead();
+    }
+    objects_.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) {
+        Debug::LogError("Engine: no engine is running");
+        std::abort();
+    }
+    return *g_current;
+}
+
+Engine* Engine::TryCurrent() { return g_current; }
+
+// ---- frame loop -------------------------------------------------------------------
+
+void Engine::Frame(double unscaledDelta) {
+    TimeState& t = Time::state();
+    if (!std::isfinite(unscaledDelta) || unscaledDelta < 0) unscaledDelta = 0;
+    t.frameCount++;
+    t.unscaledDeltaTime = static_cast<float>(unscaledDelta);
+    t.unscaledTime += unscaledDelta;
+    t.realtimeSinceStartup += unscaledDelta;
+    double gameDelta = std::min<double>(unscaledDelta, t.maximumDeltaTime) * t.timeScale;
+    t.deltaTime = static_cast<float>(gameDelta);
+    t.time += gameDelta;
+
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameBegin();
+    RunPendingStarts();
+
+    accumulator_ += gameDelta;
+    int steps = 0;
+    // The step length is read at each use: a component may change it inside a step.
+    while (t.fixedDeltaTime > 0 && accumulator_ + 1e-9 >= t.fixedDeltaTime) {
+        if (++steps > kMaxFixedStepsPerFrame) {
+            accumulator_ = 0;
+            break;
+        }
+        double step = t.fixedDeltaTime;
+        accumulator_ -= step;
+        t.fixedTime += step;
+        t.inFixedTimeStep = true;
+        RefreshOrder();
+        for (Component* c : order_) {
+            if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) c->FixedUpdate();
+        }
+        for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnPhysicsStep();
+        t.inFixedTimeStep = false;
+    }
+    if (accumulator_ < 0) accumulator_ = 0;
+
+    RunPendingStarts();
+
+    RefreshOrder();
+    for (Component* c : order_) {
+        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) c->Update();
+    }
+
+    delayedCalls_.RunDue();
+    routines_.Tick();
+
+    RefreshOrder();
+    for (Component* c : order_) {
+        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) c->LateUpdate();
+    }
+
+    EndOfFrame();
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameEnd();
+}
+
+int Engine::RunFor(FrameClock& clock, double seconds) {
+    int frames = 0;
+    double end = Time::realtimeSinceStartup() + seconds;
+    while (Time::realtimeSinceStartup() + 1e-9 < end && !quitRequested_) {
+        Frame(clock);
+        ++frames;
+    }
+    return frames;
+}
+
+void Engine::RefreshOrder() {
+    if (!orderDirty_) return;
+    orderDirty_ = false;
+    order_.clear();
+    for (Scene* s : {persistentScene_.get(), activeScene_.get()}) {
+        for (GameObject* root : s->roots_) CollectOrder(root);
+    }
+}
+
+void Engine::CollectOrder(GameObject* object) {
+    if (object->isTemplate_) return;
+    for (auto& c : object->components_) order_.push_back(c.get());
+    for (GameObject* child : object->children_) CollectOrder(child);
+}
+
+// ---- lifecycle --------------------------------------------------------------------
+
+Engine::BuildScope::BuildScope() { Engine::Current().buildDepth_++; }
+
+Engine::BuildScope::~BuildScope() {
+    Engine& e = Engine::Current();
+    if (--e.buildDepth_ == 0) e.AwakenAll();
+}
+
+void Engine::AwakenAll() {
+    for (Scene* s : {persistentScene_.get(), activeScene_.get()}) {
+        for (std::size_t i = 0; i < s->roots_.size(); ++i) AwakenSubtree(s->roots_[i]);
+    }
+}
+
+void Engine::AwakenSubtree(GameObject* object) {
+    if (!object->activeInHierarchy_) return;
+    for (std::size_t i = 0; i < object->components_.size() && object->activeInHierarchy_; ++i) {
+        ActivateComponent(object->components_[i].get());
+    }
+    for (std::size_t i = 0; i < object->children_.size() && object->activeInHierarchy_; ++i) {
+        AwakenSubtree(object->children_[i]);
+    }
+}
+
+void Engine::ActivateComponent(Component* c) {
+    if (buildDepth_ > 0 || c->destroyPending_) return;
+    GameObject* g = c->gameObject_;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    if (g->activeInHierarchy_ && c->enabled_ && !c->live_ && !c->destroyPending_) {
+        c->live_ = true;
+        c->OnEnable();
+        if (!c->started_) QueueStart(c);
+    }
+}
+
+void Engine::DeactivateComponent(Component* c) {
+    if (c->live_) {
+        c->live_ = false;
+        c->OnDisable();
+    }
+    // Routines end for good when their object goes inactive; delayed calls do not.
+    if (c->routineCount_ > 0) routines_.StopAll(c);
+}
+
+void Engine::QueueStart(Component* c) {
+    if (c->startQueued_) return;
+    c->startQueued_ = true;
+    pendingStarts_.push_back(Ref<Component>(c));
+}
+
+void Engine::RunPendingStarts() {
+    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Component* c = pendingStarts_[i].get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || c->destroyPending_ || c->gameObject_->destroyPending_) continue;
+        // Not active now: OnEnable queues it again later.
+        if (!c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    pendingStarts_.clear();
+}
+
+// ---- objects ----------------------------------------------------------------------
+
+GameObject* Engine::NewObject(std::string name, GameObject* parent, bool asTemplate) {
+    Scene* scene = parent ? parent->scene_ : activeScene_.get();
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
+    GameObject* g = owned.get();
+    objects_.emplace(g, std::move(owned));
+    if (asTemplate) {
+        g->isTemplate_ = true;
+        g->activeSelf_ = false;
+    }
+    Attach(g, parent);
+    g->activeInHierarchy_ = g->activeSelf_ && (!parent || parent->activeInHierarchy_);
+    MarkOrderDirty();
+    return g;
+}
+
+void Engine::Attach(GameObject* object, GameObject* parent) {
+    object->parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(object);
+    } else {
+        object->scene_->roots_.push_back(object);
+    }
+    MarkOrderDirty();
+}
+
+void Engine::Detach(GameObject* object) {
+    auto& list = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
+    auto it = std::find(list.begin(), list.end(), object);
+    if (it != list.end()) list.erase(it);
+    object->parent_ = nullptr;
+    MarkOrderDirty();
+}
+
+GameObject* Engine::CloneRecursive(const GameObject* original, GameObject* parent, CloneMap& map,
+                                   std::vector<Component*>& clones, bool isRoot) {
+    std::string name = isRoot ? original->name_ + "(Clone)" : original->name_;
+    GameObject* copy = NewObject(std::move(name), parent, false);
+    copy->tag_ = original->tag_;
+    copy->layer_ = original->layer_;
+    copy->activeSelf_ = (isRoot && original->isTemplate_) ? true : original->activeSelf_;
+    copy->activeInHierarchy_ = copy->activeSelf_ && (!parent || parent->activeInHierarchy_);
+    copy->transform_.CopyLocalFrom(original->transform_);
+    map.Add(original, copy);
+    for (auto& c : original->components_) {
+        if (c->destroyPending_) continue;
+        if (!c->cloner_) {
+            Debug::LogError("Instantiate: a component of '" + original->name_ + "' cannot be copied; left out");
+            continue;
+        }
+        std::unique_ptr<Component> cc = c->cloner_(*c);
+        cc->gameObject_ = copy;
+        cc->cloner_ = c->cloner_;
+        map.Add(c.get(), cc.get());
+        clones.push_back(cc.get());
+        copy->components_.push_back(std::move(cc));
+    }
+    for (const GameObject* child : original->children_) {
+        if (!child->destroyPending_) CloneRecursive(child, copy, map, clones, false);
+    }
+    return copy;
+}
+
+GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent) {
+    if (!original) {
+        Debug::LogError("Instantiate: no object to copy");
+        return nullptr;
+    }
+    CloneMap map;
+    std::vector<Component*> clones;
+    GameObject* copy = CloneRecursive(original, parent, map, clones, true);
+    for (Component* c : clones) c->RemapReferences(map);
+    if (buildDepth_ == 0) AwakenSubtree(copy);
+    return copy;
+}
+
+GameObject* Engine::Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
+                                GameObject* parent) {
+    if (!original) {
+        Debug::LogError("Instantiate: no object to copy");
+        return nullptr;
+    }
+    CloneMap map;
+    std::vector<Component*> clones;
+    GameObject* copy = CloneRecursive(original, parent, map, clones, true);
+    copy->transform_.SetPositionAndRotation(position, rotation);
+    for (Component* c : clones) c->RemapReferences(map);
+    if (buildDepth_ == 0) AwakenSubtree(copy);
+    return copy;
+}
+
+void Engine::Destroy(GameObject* object) {
+    if (!object || object->destroyPending_) return;
+    object->destroyPending_ = true;
+    destroyQueue_.push_back(Ref<GameObject>(object));
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->destroyPending_) return;
+    component->destroyPending_ = true;
+    componentDestroyQueue_.push_back(Ref<Component>(component));
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object;
+    while (root->parent_) root = root->parent_;
+    if (root->scene_ == persistentScene_.get()) return;
+    Detach(root);
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->scene_ = persistentScene_.get();
+        for (GameObject* c : g->children_) stack.push_back(c);
+    }
+    Attach(root, nullptr);
+}
+
+void Engine::EndOfFrame() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& r : components) {
+            if (Component* c = r.get()) DestroyComponentNow(c);
+        }
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& r : objects) {
+            if (GameObject* g = r.get()) DestroyNow(g);
+        }
+    }
+    if (!pendingLoad_.empty()) {
+        std::string name = std::move(pendingLoad_);
+        pendingLoad_.clear();
+        auto ops = std::move(pendingLoadOps_);
+        pendingLoadOps_.clear();
+        LoadSceneNow(name);
+        for (auto& op : ops) {
+            op->progress = 1;
+            op->isDone = true;
+        }
+    }
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    DeactivateComponent(c);
+    if (c->awoken_) c->OnDestroy();
+    if (c->routineCount_ > 0) routines_.StopAll(c);
+    if (c->invokeCount_ > 0) delayedCalls_.Cancel(c);
+    auto& list = c->gameObject_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        std::unique_ptr<Component> doomed = std::move(*it);
+        list.erase(it);
+        doomed->MarkDead();
+    }
+    MarkOrderDirty();
+}
+
+void Engine::DestroyNow(GameObject* object) {
+    std::vector<GameObject*> subtree{object};
+    for (std::size_t i = 0; i < subtree.size(); ++i) {
+        for (GameObject* child : subtree[i]->children_) subtree.push_back(child);
+    }
+    // Mark first, so nothing in OnDisable can wake the subtree up again.
+    for (GameObject* g : subtree) {
+        g->destroyPending_ = true;
+        for (auto& c : g->components_) c->destroyPending_ = true;
+    }
+    object->RefreshActiveInHierarchy(false);
+    for (GameObject* g : subtree) {
+        for (std::size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->awoken_) c->OnDestroy();
+        }
+    }
+    for (GameObject* g : subtree) {
+        for (auto& c : g->components_) {
+            if (c->routineCount_ > 0) routines_.StopAll(c.get());
+            if (c->invokeCount_ > 0) delayedCalls_.Cancel(c.get());
+        }
+    }
+    Detach(object);
+    DeleteSubtree(object);
+}
+
+void Engine::DeleteSubtree(GameObject* object) {
+    for (GameObject* child : object->children_) DeleteSubtree(child);
+    object->children_.clear();
+    for (auto& c : object->components_) c->MarkDead();
+    object->MarkDead();
+    objects_.erase(object);
+    MarkOrderDirty();
+}
+
+// ---- scenes, modules, messages ------------------------------------------------------
+
+void Engine::RequestLoad(std::string name, std::shared_ptr<AsyncOperation> op) {
+    pendingLoad_ = std::move(name);
+    if (op) pendingLoadOps_.push_back(std::move(op));
+}
+
+void Engine::LoadSceneNow(std::string_view name) {
+    const SceneManager::Entry* entry = SceneManager::Lookup(name);
+    if (!entry) {
+        Debug::LogError("SceneManager: no scene named '" + std::string(name) + "'");
+        return;
+    }
+    auto roots = activeScene_->roots_;
+    for (GameObject* root : roots) {
+        if (objects_.count(root)) DestroyNow(root);
+    }
+    EndOfFrame();  // whatever OnDestroy asked to destroy
+    int index = 0;
+    for (; index < SceneManager::sceneCountInBuildSettings(); ++index) {
+        if (SceneManager::Lookup(index) == entry) break;
+    }
+    activeScene_ = std::make_unique<Scene>(entry->name, index);
+    Time::state().levelLoadTime = Time::state().time;
+    accumulator_ = 0;
+    {
+        BuildScope scope;
+        entry->builder();
+    }
+    MarkOrderDirty();
+}
+
+void Engine::AddModule(IEngineModule* module) { modules_.push_back(module); }
+
+void Engine::RemoveModule(IEngineModule* module) {
+    modules_.erase(std::remove(modules_.begin(), modules_.end(), module), modules_.end());
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    ForEachObject([&](GameObject& g) {
+        for (std::size_t i = 0; i < g.components_.size(); ++i) {
+            Component* c = g.components_[i].get();
+            if (c->awoken_ && c->enabled_) c->OnApplicationPause(paused);
+        }
+    });
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    ForEachObject([&](GameObject& g) {
+        for (std::size_t i = 0; i < g.components_.size(); ++i) {
+            Component* c = g.components_[i].get();
+            if (c->awoken_ && c->enabled_) c->OnApplicationFocus(focused);
+        }
+    });
+}
+
+void Engine::SendApplicationQuit() {
+    ForEachObject([&](GameObject& g) {
+        for (std::size_t i = 0; i < g.components_.size(); ++i) {
+            Component* c = g.components_[i].get();
+            if (c->awoken_) c->OnApplicationQuit();
+        }
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#pragma once
+// The engine: owns every object, runs the frame loop and the object lifecycle.
+//
+// Frame order: advance clocks; poll input (modules); pending starts; 0..n fixed steps
+// (FixedUpdate, then the modules' physics step, which moves bodies and sends contacts);
+// pending starts again; Update; due delayed calls, then routines; LateUpdate;
+// end-of-frame destroys, then scene loads.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// Services hooked into the frame: input polls at frame start, physics steps after FixedUpdate.
+class IEngineModule {
+public:
+    virtual ~IEngineModule() = default;
+    virtual void OnFrameBegin() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnFrameEnd() {}
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    void Frame(double unscaledDelta);
+    void Frame(FrameClock& clock) { Frame(clock.NextDelta()); }
+    // Steps frames of the clock until this much unscaled time has passed.
+    int RunFor(FrameClock& clock, double seconds);
+
+    // While a build scope is open, new components wait; when the outermost scope
+    // closes every Awake runs (then OnEnable), before any Start.
+    class BuildScope {
+    public:
+        BuildScope();
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+    };
+    bool building() const { return buildDepth_ > 0; }
+
+    GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
+    GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
+                            GameObject* parent = nullptr);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(GameObject* object);
+
+    void AddModule(IEngineModule* module);
+    void RemoveModule(IEngineModule* module);
+
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    Scene& activeScene() { return *activeScene_; }
+    Scene& persistentScene() { return *persistentScene_; }
+    RoutineScheduler& routines() { return routines_; }
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // Depth first over the persistent scene, then the active scene; templates are skipped.
+    template <class F>
+    void ForEachObject(F&& f, bool includeInactive = false);
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false);
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+    // Scene loading (used by SceneManager).
+    void RequestLoad(std::string name, std::shared_ptr<AsyncOperation> op);
+    // Loads a scene at once; for the first scene of a run and for tests.
+    void LoadSceneNow(std::string_view name);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    GameObject* NewObject(std::string name, GameObject* parent, bool asTemplate);
+    void Attach(GameObject* object, GameObject* parent);
+    void Detach(GameObject* object);
+    void ActivateComponent(Component* c);
+    void DeactivateComponent(Component* c);
+    void AwakenSubtree(GameObject* object);
+    void AwakenAll();
+    void MarkOrderDirty() { orderDirty_ = true; }
+    void RefreshOrder();
+    void CollectOrder(GameObject* object);
+    void QueueStart(Component* c);
+    void RunPendingStarts();
+    void EndOfFrame();
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* c);
+    void DeleteSubtree(GameObject* object);
+    GameObject* CloneRecursive(const GameObject* original, GameObject* parent, CloneMap& map,
+                               std::vector<Component*>& clones, bool isRoot);
+    template <class F>
+    void Walk(GameObject* object, F& f, bool includeInactive);
+
+    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
+    std::unique_ptr<Scene> persistentScene_;
+    std::unique_ptr<Scene> activeScene_;
+    std::vector<Component*> order_;
+    bool orderDirty_ = true;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<IEngineModule*> modules_;
+    RoutineScheduler routines_;
+    DelayedCalls delayedCalls_;
+    double accumulator_ = 0;
+    int buildDepth_ = 0;
+    bool quitRequested_ = false;
+    std::string pendingLoad_;
+    std::vector<std::shared_ptr<AsyncOperation>> pendingLoadOps_;
+};
+
+template <class F>
+void Engine::Walk(GameObject* object, F& f, bool includeInactive) {
+    if (object->isTemplate() || (!includeInactive && !object->activeInHierarchy())) return;
+    f(*object);
+    for (std::size_t i = 0; i < object->children().size(); ++i) Walk(object->children()[i], f, includeInactive);
+}
+
+template <class F>
+void Engine::ForEachObject(F&& f, bool includeInactive) {
+    for (Scene* s : {persistentScene_.get(), activeScene_.get()}) {
+        for (std::size_t i = 0; i < s->roots_.size(); ++i) Walk(s->roots_[i], f, includeInactive);
+    }
+}
+
+template <class T>
+T* Engine::FindObjectOfType(bool includeInactive) {
+    T* found = nullptr;
+    ForEachObject(
+        [&](GameObject& g) {
+            if (!found) found = g.GetComponent<T>();
+        },
+        includeInactive);
+    return found;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    ForEachObject(
+        [&](GameObject& g) {
+            for (T* t : g.GetComponents<T>()) out.push_back(t);
+        },
+        includeInactive);
+    return out;
+}
+
+// Unity-style free helpers for game code.
+inline GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr) {
+    return Engine::Current().Instantiate(original, parent);
+}
+inline GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
+                               GameObject* parent = nullptr) {
+    return Engine::Current().Instantiate(original, position, rotation, parent);
+}
+inline void Destroy(GameObject* object) { Engine::Current().Destroy(object); }
+inline void Destroy(Component* component) { Engine::Current().Destroy(component); }
+inline void DontDestroyOnLoad(GameObject* object) { Engine::Current().DontDestroyOnLoad(object); }
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return Engine::Current().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return Engine::Current().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace engine

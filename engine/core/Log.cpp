@@ -1,0 +1,72 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::vector<ILogSink*> sinks;
+    bool stderrEnabled = true;
+    LogLevel minimumStderr = LogLevel::Info;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning: return "warning: ";
+        case LogLevel::Error: return "error: ";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+void Debug::Write(LogLevel level, std::string_view line) {
+    auto& s = State();
+    if (s.stderrEnabled && level >= s.minimumStderr) {
+        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
+    }
+    // Copy: a sink may remove itself while being written to.
+    auto sinks = s.sinks;
+    for (auto* sink : sinks) sink->Write(level, line);
+}
+
+void Debug::Log(std::string_view line) { Write(LogLevel::Info, line); }
+void Debug::LogWarning(std::string_view line) { Write(LogLevel::Warning, line); }
+void Debug::LogError(std::string_view line) { Write(LogLevel::Error, line); }
+
+void Debug::AddSink(ILogSink* sink) { State().sinks.push_back(sink); }
+
+void Debug::RemoveSink(ILogSink* sink) {
+    auto& v = State().sinks;
+    v.erase(std::remove(v.begin(), v.end(), sink), v.end());
+}
+
+void Debug::SetStderrEnabled(bool on) { State().stderrEnabled = on; }
+void Debug::SetMinimumStderrLevel(LogLevel level) { State().minimumStderr = level; }
+
+LogCapture::LogCapture() { Debug::AddSink(this); }
+LogCapture::~LogCapture() { Debug::RemoveSink(this); }
+
+void LogCapture::Write(LogLevel level, std::string_view line) { lines_.push_back({level, std::string(line)}); }
+
+bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+
+int LogCapture::Count(std::string_view fragment) const {
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) {
+        return l.text.find(fragment) != std::string::npos;
+    }));
+}
+
+int LogCapture::CountAt(LogLevel level) const {
+    return static_cast<int>(
+        std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.level == level; }));
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// The engine's log: lines go to every registered sink. Tests attach a capturing sink.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+class ILogSink {
+public:
+    virtual ~ILogSink() = default;
+    virtual void Write(LogLevel level, std::string_view line) = 0;
+};
+
+class Debug {
+public:
+    static void Log(std::string_view line);
+    static void LogWarning(std::string_view line);
+    static void LogError(std::string_view line);
+    static void Write(LogLevel level, std::string_view line);
+
+    static void AddSink(ILogSink* sink);
+    static void RemoveSink(ILogSink* sink);
+    // The standard-error sink is on by default; headless benchmarks and quiet tests turn it off.
+    static void SetStderrEnabled(bool on);
+    static void SetMinimumStderrLevel(LogLevel level);
+};
+
+// Keeps every line written while it lives; used by tests.
+class LogCapture : public ILogSink {
+public:
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+    LogCapture();
+    ~LogCapture() override;
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    void Write(LogLevel level, std::string_view line) override;
+    const std::vector<Line>& lines() const { return lines_; }
+    bool Contains(std::string_view fragment) const;
+    int Count(std::string_view fragment) const;
+    int CountAt(LogLevel level) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    std::vector<Line> lines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+// ---- frame pool -------------------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t kSizeClass = 64;
+constexpr std::size_t kPooledClasses = 64;  // frames up to 4 KiB are pooled
+
+struct FramePool {
+    std::vector<void*> free[kPooledClasses];
+    std::size_t systemAllocations = 0;
+    ~FramePool() {
+        for (auto& list : free) {
+            for (void* p : list) ::operator delete(p);
+        }
+    }
+};
+
+FramePool& Pool() {
+    static FramePool pool;
+    return pool;
+}
+
+std::size_t ClassOf(std::size_t size) { return (size + kSizeClass - 1) / kSizeClass; }
+
+}  // namespace
+
+void* RoutineFramePool::Allocate(std::size_t size) {
+    std::size_t cls = ClassOf(size);
+    FramePool& pool = Pool();
+    if (cls < kPooledClasses && !pool.free[cls].empty()) {
+        void* p = pool.free[cls].back();
+        pool.free[cls].pop_back();
+        return p;
+    }
+    pool.systemAllocations++;
+    return ::operator new(cls < kPooledClasses ? cls * kSizeClass : size);
+}
+
+void RoutineFramePool::Release(void* p, std::size_t size) {
+    std::size_t cls = ClassOf(size);
+    if (cls < kPooledClasses) {
+        Pool().free[cls].push_back(p);
+    } else {
+        ::operator delete(p);
+    }
+}
+
+std::size_t RoutineFramePool::systemAllocations() { return Pool().systemAllocations; }
+
+// ---- coroutine plumbing -------------------------------------------------------------
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
+    promise_type& p = h.promise();
+    if (p.parent) {
+        if (p.state) p.state->leaf = p.parent;
+        return p.parent;
+    }
+    return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Routine ended by an exception: ") + e.what());
+    } catch (...) {
+        Debug::LogError("Routine ended by an unknown exception");
+    }
+}
+
+std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+    promise_type& child = h_.promise();
+    child.state = parent.promise().state;
+    child.parent = parent;
+    if (child.state) child.state->leaf = h_;
+    return h_;
+}
+
+bool RoutineHandle::IsRunning() const { return RoutineScheduler::IsRunning(state_, generation_); }
+
+void detail::SetWait(Routine::Handle h, const RoutineWait& wait) {
+    if (RoutineState* s = h.promise().state) s->wait = wait;
+}
+
+// ---- scheduler ----------------------------------------------------------------------
+
+RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
+    Routine::Handle root = routine.Release();
+    if (!root) return {};
+    RoutineState* s;
+    if (!free_.empty()) {
+        s = free_.back();
+        free_.pop_back();
+    } else {
+        slots_.push_back(std::make_unique<RoutineState>());
+        s = slots_.back().get();
+    }
+    s->root = root;
+    s->leaf = root;
+    s->owner = owner;
+    s->wait = {};
+    s->alive = true;
+    s->running = false;
+    root.promise().state = s;
+    owner->routineCount_++;
+    active_.push_back(s);
+    RoutineHandle handle(s, s->generation);
+    Resume(s);
+    return handle;
+}
+
+void RoutineScheduler::Resume(RoutineState* s) {
+    s->running = true;
+    s->wait = {};
+    s->leaf.resume();
+    s->running = false;
+    if (s->alive && s->root.done()) Kill(s);
+    if (!s->alive) DestroyFrame(s);
+}
+
+void RoutineScheduler::Kill(RoutineState* s) {
+    if (!s->alive) return;
+    s->alive = false;
+    s->generation++;
+    s->owner->routineCount_--;
+}
+
+void RoutineScheduler::DestroyFrame(RoutineState* s) {
+    if (!s->root) return;
+    Routine::Handle root = s->root;
+    s->root = {};
+    s->leaf = {};
+    root.destroy();  // takes any nested routine frames with it
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+    if (!IsRunning(handle.state_, handle.generation_)) return;
+    RoutineState* s = handle.state_;
+    Kill(s);
+    // A routine stopping itself keeps its frame until it suspends.
+    if (!s->running) DestroyFrame(s);
+}
+
+void RoutineScheduler::StopAll(Component* owner) {
+    for (std::size_t i = 0; i < active_.size() && owner->routineCount_ > 0; ++i) {
+        RoutineState* s = active_[i];
+        if (s->alive && s->owner == owner) {
+            Kill(s);
+            if (!s->running) DestroyFrame(s);
+        }
+    }
+}
+
+void RoutineScheduler::StopEverything() {
+    for (RoutineState* s : active_) {
+        if (s->alive) Kill(s);
+        DestroyFrame(s);
+    }
+}
+
+bool RoutineScheduler::Ready(const RoutineState* s) const {
+    const RoutineWait& w = s->wait;
+    if (Time::frameCount() <= w.frame) return false;
+    switch (w.kind) {
+        case WaitKind::None: return true;
+        case WaitKind::Seconds: return Time::time() + 1e-9 >= w.until;
+        case WaitKind::Realtime: return Time::realtimeSinceStartup() + 1e-9 >= w.until;
+        case WaitKind::Until: return w.predicate(w.predicateContext);
+    }
+    return true;
+}
+
+void RoutineScheduler::Tick() {
+    // Index loop: routines started during the walk are appended and wait for the next frame.
+    for (std::size_t i = 0; i < active_.size(); ++i) {
+        RoutineState* s = active_[i];
+        if (s->alive && !s->running && Ready(s)) Resume(s);
+    }
+    std::size_t keep = 0;
+    for (RoutineState* s : active_) {
+        if (s->alive || s->running) {
+            active_[keep++] = s;
+        } else {
+            DestroyFrame(s);
+            free_.push_back(s);
+        }
+    }
+    active_.resize(keep);
+}
+
+std::size_t RoutineScheduler::activeCount() const {
+    std::size_t n = 0;
+    for (const RoutineState* s : active_) n += s->alive ? 1 : 0;
+    return n;
+}
+
+}  // namespace engine
