@@ -1,0 +1,156 @@
+#include "engine/settings/PlayerPrefs.h"
+
+#include <cmath>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/settings/SettingsFile.h"
+
+namespace engine {
+namespace {
+
+struct PrefsState {
+    std::mutex mutex;
+    SettingsData data;
+    std::optional<SettingsFile> file;
+    bool dirty = false;
+};
+
+PrefsState& State() {
+    static PrefsState state;
+    return state;
+}
+
+template <typename Map>
+void Erase(Map& map, std::string_view key) {
+    if (const auto it = map.find(key); it != map.end()) map.erase(it);
+}
+
+void EraseEverywhere(SettingsData& data, std::string_view key) {
+    Erase(data.ints, key);
+    Erase(data.floats, key);
+    Erase(data.strings, key);
+}
+
+// A key holds one kind, so writing it as one kind drops it from the others.
+template <typename Map, typename Value>
+void Store(PrefsState& s, Map& map, std::string_view key, Value&& value) {
+    EraseEverywhere(s.data, key);
+    map.emplace(std::string(key), std::forward<Value>(value));
+    s.dirty = true;
+}
+
+// Callers hold the mutex.
+bool SaveLocked(PrefsState& s) {
+    if (!s.file || !s.dirty) return true;
+    if (!s.file->Save(s.data)) return false;
+    s.dirty = false;
+    return true;
+}
+
+}  // namespace
+
+std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    const auto it = s.data.ints.find(key);
+    return it == s.data.ints.end() ? defaultValue : it->second;
+}
+
+void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    Store(s, s.data.ints, key, value);
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    const auto it = s.data.floats.find(key);
+    return it == s.data.floats.end() ? defaultValue : it->second;
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        // Only the key: values may be private.
+        Debug::LogWarning("PlayerPrefs: float '" + std::string(key) + "' is not finite; stored as 0");
+        value = 0.0f;
+    }
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    Store(s, s.data.floats, key, value);
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    const auto it = s.data.strings.find(key);
+    return it == s.data.strings.end() ? std::string(defaultValue) : it->second;
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    auto storable = SettingsFile::StorableString(value);
+    if (storable != value) {
+        Debug::LogWarning("PlayerPrefs: string '" + std::string(key) +
+                          "' is not valid UTF-8; bad bytes stored as U+FFFD");
+    }
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    Store(s, s.data.strings, key, std::move(storable));
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.data.ints.count(key) > 0 || s.data.floats.count(key) > 0 || s.data.strings.count(key) > 0;
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    EraseEverywhere(s.data, key);
+    s.dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.data = {};
+    s.dirty = true;
+}
+
+bool PlayerPrefs::Save() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return SaveLocked(s);
+}
+
+void PlayerPrefs::Open(const std::filesystem::path& dataDir) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    SaveLocked(s);
+    s.file.emplace(dataDir);
+    s.data = s.file->Load();
+    s.dirty = false;
+}
+
+bool PlayerPrefs::Close() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    const bool saved = SaveLocked(s);
+    s.file.reset();
+    s.dirty = false;
+    return saved;
+}
+
+void PlayerPrefs::ResetForTests() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.file.reset();
+    s.data = {};
+    s.dirty = false;
+}
+
+}  // namespace engine

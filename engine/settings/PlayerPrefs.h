@@ -1,0 +1,41 @@
+#pragma once
+// Small named values kept between runs: options, best scores, what the player last chose.
+// Each key holds one kind: setting it as another kind drops the old value.
+// Changes reach the disk only on Save() or Close(); until Open() everything lives in memory.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
+    static void SetInt(std::string_view key, std::int32_t value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    // NaN and infinity cannot be stored; they become 0 with a warning.
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    // Bytes that are not UTF-8 become U+FFFD with a warning, as the file could not hold them.
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Writes <dataDir>/settings.json atomically when there are unsaved changes. False (with a log
+    // line) when the write failed; the values stay in memory and the next Save tries again.
+    // Without Open it does nothing and returns true.
+    static bool Save();
+
+    // Uses <dataDir>/settings.json from now on, creating the folder when missing, and replaces
+    // the values in memory with the file's. A store that was already open is closed first.
+    static void Open(const std::filesystem::path& dataDir);
+    // Saves unsaved changes, then goes back to memory only (values stay). False if that save failed.
+    static bool Close();
+    // Forgets the file and every value without saving, as if the process had died.
+    static void ResetForTests();
+};
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+#include "engine/settings/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+TEST(SettingsFileFormat, WritesOneObjectWithAnIntFloatAndStringSection) {
+    SettingsData data;
+    data.ints["lives"] = 3;
+    data.floats["volume"] = 1.0f;
+    data.strings["name"] = "Ada";
+
+    const Json doc = Json::parse(SettingsFile::Serialize(data));
+    ASSERT_TRUE(doc.is_object());
+    EXPECT_EQ(doc.size(), 3u);
+    // A whole-number float must stay a JSON float, or another reader would take it for an int.
+    EXPECT_TRUE(doc.at("ints").at("lives").is_number_integer());
+    EXPECT_TRUE(doc.at("floats").at("volume").is_number_float());
+    EXPECT_TRUE(doc.at("strings").at("name").is_string());
+
+    const Json empty = Json::parse(SettingsFile::Serialize({}));
+    for (const char* section : {"ints", "floats", "strings"}) {
+        ASSERT_TRUE(empty.contains(section)) << section;
+        EXPECT_TRUE(empty.at(section).is_object() && empty.at(section).empty()) << section;
+    }
+}
+
+TEST(SettingsFileFormat, EveryValueReadsBackBitForBit) {
+    const float floats[] = {0.1f,
+                            -0.0f,
+                            1.0f / 3.0f,
+                            3.14159265f,
+                            16777215.0f,
+                            1e-30f,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::lowest(),
+                            std::numeric_limits<float>::min(),
+                            std::numeric_limits<float>::denorm_min()};
+    const std::int32_t ints[] = {0, -1, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()};
+    const std::string strings[] = {"",
+                                   "quote \" backslash \\ slash /",
+                                   "line\nbreak\ttab\r",
+                                   std::string("nul\0inside", 10),
+                                   "\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8f\x83"};
+
+    SettingsData data;
+    for (std::size_t i = 0; i < std::size(floats); ++i) data.floats["f" + std::to_string(i)] = floats[i];
+    for (std::size_t i = 0; i < std::size(ints); ++i) data.ints["i" + std::to_string(i)] = ints[i];
+    for (std::size_t i = 0; i < std::size(strings); ++i) data.strings["s" + std::to_string(i)] = strings[i];
+    data.strings[""] = "empty key";
+    data.strings["odd \"key\"\n"] = "odd key";
+
+    const auto back = SettingsFile::Parse(SettingsFile::Serialize(data), "roundtrip.json");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->ints, data.ints);
+    EXPECT_EQ(back->strings, data.strings);
+    ASSERT_EQ(back->floats.size(), data.floats.size());
+    for (const auto& [key, value] : data.floats) {
+        ASSERT_TRUE(back->floats.count(key)) << key;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(back->floats.at(key)), std::bit_cast<std::uint32_t>(value))
+            << key << " wrote " << value << " read " << back->floats.at(key);
+    }
+}
+
+TEST(SettingsFileFormat, NonFiniteFloatIsWrittenAsZeroWithAWarning) {
+    LogCapture log;
+    SettingsData data;
+    data.floats["nan"] = std::numeric_limits<float>::quiet_NaN();
+    data.floats["inf"] = -std::numeric_limits<float>::infinity();
+
+    const auto back = SettingsFile::Parse(SettingsFile::Serialize(data), "nonfinite.json");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->floats.at("nan"), 0.0f);
+    EXPECT_EQ(back->floats.at("inf"), 0.0f);
+    EXPECT_EQ(log.CountAt(LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains("'nan'"));
+}
+
+TEST(SettingsFileFormat, BytesThatAreNotUtf8NeverBreakTheFile) {
+    SettingsData data;
+    data.strings["bad"] = "ok\xff\xfe";
+    const auto back = SettingsFile::Parse(SettingsFile::Serialize(data), "utf8.json");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->strings.at("bad"), SettingsFile::StorableString("ok\xff\xfe"));
+    EXPECT_EQ(SettingsFile::StorableString("ok\xff"), "ok\xef\xbf\xbd");
+    EXPECT_EQ(SettingsFile::StorableString("caf\xc3\xa9"), "caf\xc3\xa9");
+}
+
+TEST(SettingsFileFormat, RejectsTextThatIsNotASettingsDocument) {
+    const char* damaged[] = {
+        "",
+        "{not json",
+        "{\"ints\": {\"a\": 1}",
+        "{\"ints\": {}} trailing",
+        "[1, 2]",
+        "42",
+        "null",
+        "\"text\"",
+        "{\"ints\": 5}",
+        "{\"floats\": [1.5]}",
+        "{\"strings\": \"x\"}",
+        "{\"ints\": {\"a\": 1e400}}",
+    };
+    for (const char* text : damaged) {
+        LogCapture log;
+        EXPECT_FALSE(SettingsFile::Parse(text, "damaged.json").has_value()) << text;
+        EXPECT_EQ(log.CountAt(LogLevel::Error), 1) << text;
+        EXPECT_TRUE(log.Contains("damaged.json")) << text;
+    }
+}
+
+TEST(SettingsFileFormat, MissingSectionsAreEmpty) {
+    LogCapture log;
+    const auto none = SettingsFile::Parse("{}", "a.json");
+    ASSERT_TRUE(none.has_value());
+    EXPECT_EQ(*none, SettingsData{});
+
+    const auto some = SettingsFile::Parse(R"({"strings": {"name": "Ada"}})", "b.json");
+    ASSERT_TRUE(some.has_value());
+    EXPECT_EQ(some->strings.at("name"), "Ada");
+    EXPECT_TRUE(some->ints.empty());
+    EXPECT_TRUE(log.lines().empty());
+}
+
+struct EntryCase {
+    const char* section;
+    const char* key;
+    const char* json;
+    bool kept;
+};
+
+TEST(SettingsFileFormat, SkipsOnlyTheEntriesOfTheWrongKind) {
+    // Secret-looking strings in bad entries check that log lines carry keys, never values.
+    const EntryCase cases[] = {
+        {"ints", "max", "2147483647", true},
+        {"ints", "min", "-2147483648", true},
+        {"ints", "textInt", "\"s3cret-a\"", false},
+        {"ints", "fraction", "1.5", false},
+        {"ints", "tooBig", "2147483648", false},
+        {"ints", "tooSmall", "-2147483649", false},
+        {"ints", "flag", "true", false},
+        {"floats", "half", "0.5", true},
+        {"floats", "whole", "2", true},
+        {"floats", "huge", "1e300", false},
+        {"floats", "textFloat", "\"s3cret-b\"", false},
+        {"floats", "nothing", "null", false},
+        {"strings", "name", "\"Ada\"", true},
+        {"strings", "number", "5", false},
+        {"strings", "nested", "{\"s3cret-c\": 1}", false},
+        // The same key under two kinds: the int wins, the others are dropped.
+        {"ints", "shared", "7", true},
+        {"floats", "shared", "2.5", false},
+        {"strings", "shared", "\"s3cret-d\"", false},
+    };
+    Json doc;
+    doc["extra"]["k"] = 1;
+    for (const auto& c : cases) doc[c.section][c.key] = Json::parse(c.json);
+
+    LogCapture log;
+    const auto data = SettingsFile::Parse(doc.dump(), "entries.json");
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(log.CountAt(LogLevel::Error), 0);
+    EXPECT_TRUE(log.Contains("'extra'"));
+
+    for (const auto& c : cases) {
+        const std::string section = c.section;
+        const Json expected = Json::parse(c.json);
+        const bool present = section == "ints"     ? data->ints.count(c.key) > 0
+                             : section == "floats" ? data->floats.count(c.key) > 0
+                                                   : data->strings.count(c.key) > 0;
+        EXPECT_EQ(present, c.kept) << section << " " << c.key;
+        if (!c.kept) {
+            EXPECT_TRUE(log.Contains(section + " entry '" + c.key + "'")) << c.key;
+            continue;
+        }
+        if (section == "ints") {
+            EXPECT_EQ(data->ints.at(c.key), expected.get<std::int32_t>()) << c.key;
+        }
+        if (section == "floats") {
+            EXPECT_EQ(data->floats.at(c.key), expected.get<float>()) << c.key;
+        }
+        if (section == "strings") {
+            EXPECT_EQ(data->strings.at(c.key), expected.get<std::string>()) << c.key;
+        }
+    }
+    for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("s3cret"), std::string::npos) << line.text;
+}
+
+}  // namespace
+}  // namespace engine
