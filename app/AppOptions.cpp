@@ -1,0 +1,122 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace tovrin::app {
+namespace {
+
+bool ParseDouble(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+bool ParseSeed(const std::string& text, uint32_t& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataDir(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome && *xdgDataHome) return std::filesystem::path(xdgDataHome) / "tovrin";
+    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "tovrin";
+    return std::filesystem::path(".tovrin");
+}
+
+std::string UsageText() {
+    return "Usage: tovrin [options]\n"
+           "  --headless            run without a window (also chosen when there is no display)\n"
+           "  --seconds S           stop after S seconds of game time\n"
+           "  --seed N              seed the game's random generator\n"
+           "  --fixed-dt SECONDS    length of each headless frame (default 1/60)\n"
+           "  --data-dir DIR        where stored settings live (default $XDG_DATA_HOME/tovrin,\n"
+           "                        else ~/.local/share/tovrin)\n"
+           "  --summary-json        print a JSON summary of the run on the last line of output\n"
+           "  --help                show this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDataHome, const char* home) {
+    ParseResult r;
+    AppOptions& o = r.options;
+    bool dataDirGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool hasInlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInlineValue = true;
+        }
+        auto takeValue = [&](const char* what) -> bool {
+            if (hasInlineValue) return true;
+            if (i + 1 >= args.size()) {
+                r.error = arg + " needs " + what;
+                return false;
+            }
+            value = args[++i];
+            return true;
+        };
+        auto noValue = [&]() -> bool {
+            if (hasInlineValue) {
+                r.error = arg + " takes no value";
+                return false;
+            }
+            return true;
+        };
+
+        if (arg == "--headless") {
+            if (!noValue()) return r;
+            o.headless = true;
+        } else if (arg == "--summary-json") {
+            if (!noValue()) return r;
+            o.summaryJson = true;
+        } else if (arg == "--help" || arg == "-h") {
+            if (!noValue()) return r;
+            o.help = true;
+        } else if (arg == "--seconds") {
+            if (!takeValue("a number of seconds")) return r;
+            double s;
+            if (!ParseDouble(value, s) || s < 0) {
+                r.error = "--seconds needs a number of seconds of 0 or more, not '" + value + "'";
+                return r;
+            }
+            o.seconds = s;
+        } else if (arg == "--seed") {
+            if (!takeValue("a number")) return r;
+            uint32_t seed;
+            if (!ParseSeed(value, seed)) {
+                r.error = "--seed needs a whole number from 0 to 4294967295, not '" + value + "'";
+                return r;
+            }
+            o.seed = seed;
+        } else if (arg == "--fixed-dt") {
+            if (!takeValue("a frame length in seconds")) return r;
+            double dt;
+            if (!ParseDouble(value, dt) || dt <= 0 || dt > 1) {
+                r.error = "--fixed-dt needs a frame length above 0 and at most 1 second, not '" + value + "'";
+                return r;
+            }
+            o.fixedDt = dt;
+        } else if (arg == "--data-dir") {
+            if (!takeValue("a folder")) return r;
+            if (value.empty()) {
+                r.error = "--data-dir needs a folder";
+                return r;
+            }
+            o.dataDir = value;
+            dataDirGiven = true;
+        } else {
+            r.error = "unknown option '" + args[i] + "'";
+            return r;
+        }
+    }
+    if (!dataDirGiven) o.dataDir = DefaultDataDir(xdgDataHome, home);
+    return r;
+}
+
+}  // namespace tovrin::app

@@ -1,1 +1,64 @@
-int main() { return 0; }
+// tovrin: the game. Opens a window when there is a display, else runs headless.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+void OnStopSignal(int) { tovrin::app::StopRequested().store(true); }
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace tovrin::app;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = ParseOptions(args, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!parsed.error.empty()) {
+        std::cerr << "tovrin: " << parsed.error << "\n" << UsageText();
+        return 2;
+    }
+    AppOptions options = parsed.options;
+    if (options.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (!options.headless && !HasDisplay()) {
+        engine::Debug::Log("No display found: running headless");
+        options.headless = true;
+    }
+    if (!options.headless) {
+        engine::Debug::Log("The window is not built yet: running headless");
+        options.headless = true;
+    }
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    if (options.seed) engine::Random::InitState(*options.seed);
+    tovrin::scenes::RegisterGameScenes();
+    engine::PlayerPrefs::Open(options.dataDir);
+
+    RunSummary summary = RunHeadless(options);
+
+    // A clean quit keeps what the run stored.
+    bool saved = engine::PlayerPrefs::Close();
+    if (options.summaryJson) {
+        std::cout << SummaryJson(summary) << std::endl;
+    }
+    return saved ? 0 : 1;
+}

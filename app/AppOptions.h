@@ -1,0 +1,31 @@
+#pragma once
+// Command-line options of the tovrin executable.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tovrin::app {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<double> seconds;  // stop after this much engine-clock time
+    std::optional<uint32_t> seed;
+    double fixedDt = 1.0 / 60.0;
+    std::filesystem::path dataDir;
+    bool summaryJson = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    AppOptions options;
+    std::string error;  // empty when the command line was fine
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDataHome, const char* home);
+std::string UsageText();
+// Where stored settings live when --data-dir is not given.
+std::filesystem::path DefaultDataDir(const char* xdgDataHome, const char* home);
+
+}  // namespace tovrin::app

@@ -1,0 +1,25 @@
+#pragma once
+// Runs the game's frame loop and reports what happened.
+#include <atomic>
+#include <string>
+
+#include "app/AppOptions.h"
+
+namespace tovrin::app {
+
+struct RunSummary {
+    long long frames = 0;
+    double gameSeconds = 0;  // the engine clock, in seconds
+    double wallSeconds = 0;
+};
+
+// Set from a signal handler to end the run cleanly.
+std::atomic<bool>& StopRequested();
+
+// Loads the first scene and steps frames of options.fixedDt until options.seconds
+// of engine-clock time have passed, the game quits, or a stop is requested.
+RunSummary RunHeadless(const AppOptions& options);
+
+std::string SummaryJson(const RunSummary& summary);
+
+}  // namespace tovrin::app

@@ -1,0 +1,67 @@
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace tovrin::app {
+namespace {
+
+ParseResult Parse(std::vector<std::string> args) { return ParseOptions(args, "/xdg", "/home/u"); }
+
+TEST(AppOptions, DefaultsWithNoArguments) {
+    ParseResult r = Parse({});
+    ASSERT_TRUE(r.error.empty());
+    EXPECT_FALSE(r.options.headless);
+    EXPECT_FALSE(r.options.seconds.has_value());
+    EXPECT_DOUBLE_EQ(r.options.fixedDt, 1.0 / 60.0);
+    EXPECT_EQ(r.options.dataDir, "/xdg/tovrin");
+}
+
+TEST(AppOptions, ReadsEveryOptionInBothSpellings) {
+    for (auto args : {std::vector<std::string>{"--headless", "--seconds", "2.5", "--seed", "42", "--fixed-dt", "0.02",
+                                               "--data-dir", "/tmp/d", "--summary-json"},
+                      std::vector<std::string>{"--headless", "--seconds=2.5", "--seed=42", "--fixed-dt=0.02",
+                                               "--data-dir=/tmp/d", "--summary-json"}}) {
+        ParseResult r = Parse(args);
+        ASSERT_TRUE(r.error.empty()) << r.error;
+        EXPECT_TRUE(r.options.headless);
+        EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+        EXPECT_EQ(*r.options.seed, 42u);
+        EXPECT_DOUBLE_EQ(r.options.fixedDt, 0.02);
+        EXPECT_EQ(r.options.dataDir, "/tmp/d");
+        EXPECT_TRUE(r.options.summaryJson);
+    }
+}
+
+TEST(AppOptions, RejectsBadInputWithAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option"},
+        {{"--seconds"}, "needs"},
+        {{"--seconds", "abc"}, "--seconds"},
+        {{"--seconds", "-1"}, "--seconds"},
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seed", "-3"}, "--seed"},
+        {{"--seed", "99999999999"}, "--seed"},
+        {{"--fixed-dt", "0"}, "--fixed-dt"},
+        {{"--fixed-dt", "5"}, "--fixed-dt"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--headless=yes"}, "takes no value"},
+    };
+    for (const Case& c : cases) {
+        ParseResult r = Parse(c.args);
+        EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.args[0] << " gave '" << r.error << "'";
+    }
+}
+
+TEST(AppOptions, DataDirFallsBackToHomeThenCurrentFolder) {
+    EXPECT_EQ(DefaultDataDir("/x", "/h"), "/x/tovrin");
+    EXPECT_EQ(DefaultDataDir("", "/h"), "/h/.local/share/tovrin");
+    EXPECT_EQ(DefaultDataDir(nullptr, "/h"), "/h/.local/share/tovrin");
+    EXPECT_EQ(DefaultDataDir(nullptr, nullptr), ".tovrin");
+}
+
+}  // namespace
+}  // namespace tovrin::app
