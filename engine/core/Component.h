@@ -1,6 +1,7 @@
 #pragma once
 // Base of every behaviour attached to a GameObject. The engine calls the message
 // methods at fixed points of the frame; a component overrides what it needs.
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -91,6 +92,14 @@ private:
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     using Thunk = void (*)(Component*, const unsigned char*);
     static constexpr std::size_t kMethodSize = 2 * sizeof(void*);
+    enum FrameMessage : uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
+    template <class T>
+    static constexpr uint8_t FrameMessagesOf() {
+        // &T::Update names Component::Update unless T (or a base between) overrides it.
+        return (std::is_same_v<decltype(&T::Update), void (Component::*)()> ? 0 : kUpdate) |
+               (std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()> ? 0 : kFixedUpdate) |
+               (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()> ? 0 : kLateUpdate);
+    }
 
     void ScheduleInvoke(Thunk thunk, const unsigned char* method, float seconds);
     void CancelInvokeOf(Thunk thunk, const unsigned char* method);
@@ -117,6 +126,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    // Which per-frame messages the concrete class overrides; the frame loop walks only those.
+    uint8_t frameMessages_ = 0;
     bool live_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyPending_ = false;
 };

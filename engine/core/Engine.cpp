@@ -74,8 +74,8 @@ void Engine::Frame(double unscaledDelta) {
         t.fixedTime += step;
         t.inFixedTimeStep = true;
         RefreshOrder();
-        for (Component* c : order_) {
-            if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) c->FixedUpdate();
+        for (Component* c : fixedUpdateOrder_) {
+            if (c->live_ && c->started_) c->FixedUpdate();
         }
         for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnPhysicsStep();
         t.inFixedTimeStep = false;
@@ -85,16 +85,16 @@ void Engine::Frame(double unscaledDelta) {
     RunPendingStarts();
 
     RefreshOrder();
-    for (Component* c : order_) {
-        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) c->Update();
+    for (Component* c : updateOrder_) {
+        if (c->live_ && c->started_) c->Update();
     }
 
     delayedCalls_.RunDue();
     routines_.Tick();
 
     RefreshOrder();
-    for (Component* c : order_) {
-        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) c->LateUpdate();
+    for (Component* c : lateUpdateOrder_) {
+        if (c->live_ && c->started_) c->LateUpdate();
     }
 
     EndOfFrame();
@@ -114,7 +114,9 @@ int Engine::RunFor(FrameClock& clock, double seconds) {
 void Engine::RefreshOrder() {
     if (!orderDirty_) return;
     orderDirty_ = false;
-    order_.clear();
+    updateOrder_.clear();
+    fixedUpdateOrder_.clear();
+    lateUpdateOrder_.clear();
     for (Scene* s : {persistentScene_.get(), activeScene_.get()}) {
         for (GameObject* root : s->roots_) CollectOrder(root);
     }
@@ -122,7 +124,11 @@ void Engine::RefreshOrder() {
 
 void Engine::CollectOrder(GameObject* object) {
     if (object->isTemplate_) return;
-    for (auto& c : object->components_) order_.push_back(c.get());
+    for (auto& c : object->components_) {
+        if (c->frameMessages_ & Component::kUpdate) updateOrder_.push_back(c.get());
+        if (c->frameMessages_ & Component::kFixedUpdate) fixedUpdateOrder_.push_back(c.get());
+        if (c->frameMessages_ & Component::kLateUpdate) lateUpdateOrder_.push_back(c.get());
+    }
     for (GameObject* child : object->children_) CollectOrder(child);
 }
 
@@ -248,6 +254,7 @@ GameObject* Engine::CloneRecursive(const GameObject* original, GameObject* paren
         std::unique_ptr<Component> cc = c->cloner_(*c);
         cc->gameObject_ = copy;
         cc->cloner_ = c->cloner_;
+        cc->frameMessages_ = c->frameMessages_;
         map.Add(c.get(), cc.get());
         clones.push_back(cc.get());
         copy->components_.push_back(std::move(cc));

@@ -119,7 +119,9 @@ private:
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
-    std::vector<Component*> order_;
+    std::vector<Component*> updateOrder_;
+    std::vector<Component*> fixedUpdateOrder_;
+    std::vector<Component*> lateUpdateOrder_;
     bool orderDirty_ = true;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<GameObject>> destroyQueue_;

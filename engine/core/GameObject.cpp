@@ -49,10 +49,12 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     transform_.SetParent(parent ? parent->transform() : nullptr, worldPositionStays);
 }
 
-Component* GameObject::AttachComponent(std::unique_ptr<Component> c, Component::Cloner cloner) {
+Component* GameObject::AttachComponent(std::unique_ptr<Component> c, Component::Cloner cloner,
+                                       uint8_t frameMessages) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     raw->cloner_ = cloner;
+    raw->frameMessages_ = frameMessages;
     components_.push_back(std::move(c));
     Engine& e = Engine::Current();
     e.MarkOrderDirty();

@@ -75,7 +75,7 @@ private:
     friend class Component;
     GameObject(std::string name, Scene* scene);
 
-    Component* AttachComponent(std::unique_ptr<Component> c, Component::Cloner cloner);
+    Component* AttachComponent(std::unique_ptr<Component> c, Component::Cloner cloner, uint8_t frameMessages);
     void RefreshActiveInHierarchy(bool parentActive);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
@@ -123,7 +123,8 @@ T* GameObject::AddComponent(Args&&... args) {
             return std::make_unique<T>(static_cast<const T&>(c));
         };
     }
-    return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...), cloner));
+    return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...), cloner,
+                                         Component::FrameMessagesOf<T>()));
 }
 
 template <class T>

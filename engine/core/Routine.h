@@ -26,8 +26,8 @@ enum class WaitKind : uint8_t { None, Seconds, Realtime, Until };
 
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
-    TimeStamp until = 0;
     int64_t frame = 0;  // the frame in which the routine suspended
+    TimeStamp until = 0;
     bool (*predicate)(void*) = nullptr;
     void* predicateContext = nullptr;
 };
@@ -110,7 +110,7 @@ struct WaitForSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        detail::SetWait(h, {WaitKind::Seconds, Time::time() + (seconds > 0 ? seconds : 0), Time::frameCount()});
+        detail::SetWait(h, {WaitKind::Seconds, Time::frameCount(), Time::time() + (seconds > 0 ? seconds : 0)});
     }
     void await_resume() const noexcept {}
 };
@@ -119,8 +119,8 @@ struct WaitForSecondsRealtime {
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        detail::SetWait(h, {WaitKind::Realtime, Time::realtimeSinceStartup() + (seconds > 0 ? seconds : 0),
-                            Time::frameCount()});
+        detail::SetWait(h, {WaitKind::Realtime, Time::frameCount(),
+                            Time::realtimeSinceStartup() + (seconds > 0 ? seconds : 0)});
     }
     void await_resume() const noexcept {}
 };
@@ -128,7 +128,7 @@ struct WaitForSecondsRealtime {
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        detail::SetWait(h, {WaitKind::Seconds, Time::time(), Time::frameCount()});
+        detail::SetWait(h, {WaitKind::Seconds, Time::frameCount(), Time::time()});
     }
     void await_resume() const noexcept {}
 };

@@ -105,8 +105,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
         s = free_.back();
         free_.pop_back();
     } else {
-        slots_.push_back(std::make_unique<RoutineState>());
-        s = slots_.back().get();
+        s = &slots_.emplace_back();
     }
     s->root = root;
     s->leaf = root;
@@ -117,6 +116,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     root.promise().state = s;
     owner->routineCount_++;
     active_.push_back(s);
+    live_++;
     RoutineHandle handle(s, s->generation);
     Resume(s);
     return handle;
@@ -128,7 +128,7 @@ void RoutineScheduler::Resume(RoutineState* s) {
     s->leaf.resume();
     s->running = false;
     if (s->alive && s->root.done()) Kill(s);
-    if (!s->alive) DestroyFrame(s);
+    if (!s->alive) Release(s);
 }
 
 void RoutineScheduler::Kill(RoutineState* s) {
@@ -136,9 +136,10 @@ void RoutineScheduler::Kill(RoutineState* s) {
     s->alive = false;
     s->generation++;
     s->owner->routineCount_--;
+    live_--;
 }
 
-void RoutineScheduler::DestroyFrame(RoutineState* s) {
+void RoutineScheduler::Release(RoutineState* s) {
     if (!s->root) return;
     Routine::Handle root = s->root;
     s->root = {};
@@ -151,7 +152,7 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
     RoutineState* s = handle.state_;
     Kill(s);
     // A routine stopping itself keeps its frame until it suspends.
-    if (!s->running) DestroyFrame(s);
+    if (!s->running) Release(s);
 }
 
 void RoutineScheduler::StopAll(Component* owner) {
@@ -159,52 +160,46 @@ void RoutineScheduler::StopAll(Component* owner) {
         RoutineState* s = active_[i];
         if (s->alive && s->owner == owner) {
             Kill(s);
-            if (!s->running) DestroyFrame(s);
+            if (!s->running) Release(s);
         }
     }
 }
 
 void RoutineScheduler::StopEverything() {
     for (RoutineState* s : active_) {
-        if (s->alive) Kill(s);
-        DestroyFrame(s);
+        Kill(s);
+        Release(s);
     }
-}
-
-bool RoutineScheduler::Ready(const RoutineState* s) const {
-    const RoutineWait& w = s->wait;
-    if (Time::frameCount() <= w.frame) return false;
-    switch (w.kind) {
-        case WaitKind::None: return true;
-        case WaitKind::Seconds: return Time::time() + 1e-9 >= w.until;
-        case WaitKind::Realtime: return Time::realtimeSinceStartup() + 1e-9 >= w.until;
-        case WaitKind::Until: return w.predicate(w.predicateContext);
-    }
-    return true;
 }
 
 void RoutineScheduler::Tick() {
-    // Index loop: routines started during the walk are appended and wait for the next frame.
+    const int64_t frame = Time::frameCount();
+    const TimeStamp now = Time::time() + 1e-9;
+    const TimeStamp realNow = Time::realtimeSinceStartup() + 1e-9;
+    // One pass resumes what is due and compacts out what ended. Routines started during
+    // the pass are appended; having begun their wait in this frame, they are not resumed.
+    std::size_t keep = 0;
     for (std::size_t i = 0; i < active_.size(); ++i) {
         RoutineState* s = active_[i];
-        if (s->alive && !s->running && Ready(s)) Resume(s);
-    }
-    std::size_t keep = 0;
-    for (RoutineState* s : active_) {
+        if (s->alive && !s->running && s->wait.frame < frame) {
+            const RoutineWait& w = s->wait;
+            bool due;
+            switch (w.kind) {
+                case WaitKind::Seconds: due = w.until <= now; break;
+                case WaitKind::Realtime: due = w.until <= realNow; break;
+                case WaitKind::Until: due = w.predicate(w.predicateContext); break;
+                default: due = true; break;
+            }
+            if (due) Resume(s);
+        }
         if (s->alive || s->running) {
             active_[keep++] = s;
         } else {
-            DestroyFrame(s);
+            Release(s);
             free_.push_back(s);
         }
     }
     active_.resize(keep);
-}
-
-std::size_t RoutineScheduler::activeCount() const {
-    std::size_t n = 0;
-    for (const RoutineState* s : active_) n += s->alive ? 1 : 0;
-    return n;
 }
 
 }  // namespace engine

@@ -1,21 +1,23 @@
 #pragma once
-// Steps the routines once a frame and keeps their frames pooled.
+// Steps the routines once a frame, in the order they were started, and keeps their
+// frames pooled.
 #include <cstdint>
-#include <memory>
+#include <deque>
 #include <vector>
 
 #include "engine/core/Routine.h"
 
 namespace engine {
 
+// The fields the frame's scan reads come first.
 struct RoutineState {
+    bool alive = false;
+    bool running = false;
+    uint32_t generation = 0;
+    RoutineWait wait;
     Routine::Handle root;
     std::coroutine_handle<> leaf;
     Component* owner = nullptr;
-    RoutineWait wait;
-    uint32_t generation = 0;
-    bool alive = false;
-    bool running = false;
 };
 
 class RoutineScheduler {
@@ -29,9 +31,9 @@ public:
     void Stop(const RoutineHandle& handle);
     void StopAll(Component* owner);
     void StopEverything();
-    // Resumes every routine whose wait is over; routines started this frame wait for the next.
+    // Resumes every routine whose wait is over; a wait never ends in the frame it began.
     void Tick();
-    std::size_t activeCount() const;
+    std::size_t activeCount() const { return live_; }
 
     static bool IsRunning(const RoutineState* s, uint32_t generation) {
         return s && s->alive && s->generation == generation;
@@ -40,12 +42,13 @@ public:
 private:
     void Resume(RoutineState* s);
     void Kill(RoutineState* s);
-    void DestroyFrame(RoutineState* s);
-    bool Ready(const RoutineState* s) const;
+    void Release(RoutineState* s);
 
+    // Live routines in start order, which is also the order they resume in.
     std::vector<RoutineState*> active_;
-    std::vector<std::unique_ptr<RoutineState>> slots_;
+    std::deque<RoutineState> slots_;  // stable addresses, laid out together
     std::vector<RoutineState*> free_;
+    std::size_t live_ = 0;
 };
 
 }  // namespace engine

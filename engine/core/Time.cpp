@@ -8,11 +8,6 @@
 
 namespace engine {
 
-TimeState& Time::state() {
-    static TimeState s;
-    return s;
-}
-
 void Time::fixedDeltaTime(float seconds) {
     if (!std::isfinite(seconds) || seconds < 0.0001f) {
         Debug::LogWarning("Time: ignoring fixed step of " + std::to_string(seconds) + " s");

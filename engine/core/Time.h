@@ -41,7 +41,10 @@ public:
     static int64_t frameCount() { return state().frameCount; }
     static bool inFixedTimeStep() { return state().inFixedTimeStep; }
 
-    static TimeState& state();
+    static TimeState& state() { return current_; }
+
+private:
+    static inline TimeState current_{};
 };
 
 // Where frame lengths come from: a manual clock for tests and headless runs,
