@@ -13,6 +13,14 @@ Engine* g_current = nullptr;
 // A safety net only: steps per frame are already bounded by the clamped frame length.
 constexpr int kMaxFixedStepsPerFrame = 100;
 
+// Destroy flags only the object it was called on; its children go with it.
+bool DestroyPendingInHierarchy(const GameObject* g) {
+    for (; g; g = g->parent()) {
+        if (g->destroyPending()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Engine::Engine()
@@ -191,7 +199,7 @@ void Engine::RunPendingStarts() {
         Component* c = pendingStarts_[i].get();
         if (!c) continue;
         c->startQueued_ = false;
-        if (c->started_ || c->destroyPending_ || c->gameObject_->destroyPending_) continue;
+        if (c->started_ || c->destroyPending_ || DestroyPendingInHierarchy(c->gameObject_)) continue;
         // Not active now: OnEnable queues it again later.
         if (!c->isActiveAndEnabled()) continue;
         c->started_ = true;
