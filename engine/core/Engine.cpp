@@ -40,6 +40,12 @@ Engine::~Engine() {
         obj->MarkDead();
     }
     objects_.clear();
+    // Last registered first; a module may delete itself, so each leaves the list before it is told.
+    while (!modules_.empty()) {
+        IEngineModule* module = modules_.back();
+        modules_.pop_back();
+        module->OnEngineDestroyed();
+    }
     if (g_current == this) g_current = nullptr;
 }
 

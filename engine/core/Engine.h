@@ -27,6 +27,8 @@ public:
     virtual void OnFrameBegin() {}
     virtual void OnPhysicsStep() {}
     virtual void OnFrameEnd() {}
+    // The engine is going away (its objects already are); a module made for it lets go here.
+    virtual void OnEngineDestroyed() {}
 };
 
 class Engine {
