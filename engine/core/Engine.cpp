@@ -286,7 +286,9 @@ GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent) 
     }
     CloneMap map;
     std::vector<Component*> clones;
-    GameObject* copy = CloneRecursive(original, parent, map, clones, true);
+    // Copied as a root, then moved: copied straight into the original's own subtree it would copy itself.
+    GameObject* copy = CloneRecursive(original, nullptr, map, clones, true);
+    if (parent) copy->transform_.SetParent(parent->transform(), false);
     for (Component* c : clones) c->RemapReferences(map);
     if (buildDepth_ == 0) AwakenSubtree(copy);
     return copy;
@@ -300,7 +302,8 @@ GameObject* Engine::Instantiate(const GameObject* original, const Vector3& posit
     }
     CloneMap map;
     std::vector<Component*> clones;
-    GameObject* copy = CloneRecursive(original, parent, map, clones, true);
+    GameObject* copy = CloneRecursive(original, nullptr, map, clones, true);
+    if (parent) copy->transform_.SetParent(parent->transform(), false);
     copy->transform_.SetPositionAndRotation(position, rotation);
     for (Component* c : clones) c->RemapReferences(map);
     if (buildDepth_ == 0) AwakenSubtree(copy);
