@@ -104,6 +104,12 @@ public:
         if (it == map_.end()) return original;
         return dynamic_cast<T*>(const_cast<Object*>(it->second));
     }
+    // A transform is part of its object, so it maps with it.
+    Transform* Map(Transform* original) const {
+        if (!original) return nullptr;
+        GameObject* copy = Map(original->gameObject());
+        return copy ? copy->transform() : nullptr;
+    }
     template <class T>
     Ref<T> Map(const Ref<T>& original) const {
         return Ref<T>(Map(original.get()));
