@@ -29,11 +29,18 @@ private:
     std::shared_ptr<LifeToken> token_;
 };
 
+class Transform;
+
 namespace detail {
+// A transform lives and dies with its GameObject.
+const Object* OwnerOf(const Transform* transform);
+
 template <class T>
 const Object* AsObject(const T* p) {
     if constexpr (std::is_base_of_v<Object, T>) {
         return p;
+    } else if constexpr (std::is_same_v<std::remove_cv_t<T>, Transform>) {
+        return OwnerOf(p);
     } else if constexpr (std::is_polymorphic_v<T>) {
         return dynamic_cast<const Object*>(p);
     } else {

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+const Object* detail::OwnerOf(const Transform* transform) { return transform->gameObject(); }
+
 Transform* Transform::parent() const { return owner_->parent_ ? owner_->parent_->transform() : nullptr; }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
