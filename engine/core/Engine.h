@@ -66,6 +66,9 @@ public:
 
     void AddModule(IEngineModule* module);
     void RemoveModule(IEngineModule* module);
+    // Runs the Starts that are due; a module calls it before sending messages, so every
+    // component gets its Start before anything else.
+    void RunPendingStarts();
 
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
@@ -108,7 +111,6 @@ private:
     void RefreshOrder();
     void CollectOrder(GameObject* object);
     void QueueStart(Component* c);
-    void RunPendingStarts();
     void EndOfFrame();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* c);
