@@ -1,0 +1,217 @@
+#include "platform/ProtectedPrefs.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <array>
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "engine/settings/SettingsFile.h"
+
+namespace tovrin::platform {
+namespace {
+
+// Domain labels keep the three uses of the secret apart; the version lets a later scheme coexist.
+constexpr std::string_view kValueLabel = "tovrin.protected.v1.value";
+constexpr std::string_view kKeyIdLabel = "tovrin.protected.v1.key-id";
+constexpr std::string_view kCheckSuffix = "#check";
+constexpr std::size_t kKeyIdHexLength = 16;
+
+enum class Kind : char { Int = 'i', Bool = 'b', String = 's' };
+
+struct SecretState {
+    std::mutex mutex;
+    std::string secret;
+    std::set<std::string, std::less<>> reported;  // read or write failures already logged, per key
+};
+
+SecretState& State() {
+    static SecretState state;
+    return state;
+}
+
+std::string Hex(const unsigned char* bytes, std::size_t length) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(length * 2);
+    for (std::size_t i = 0; i < length; ++i) {
+        out.push_back(kDigits[bytes[i] >> 4]);
+        out.push_back(kDigits[bytes[i] & 0x0f]);
+    }
+    return out;
+}
+
+std::string Mac(const std::string& secret, std::string_view message) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()),
+              reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest.data(), &length)) {
+        engine::Debug::LogError("ProtectedPrefs: HMAC-SHA-256 failed");
+        return {};
+    }
+    return Hex(digest.data(), length);
+}
+
+// Length-prefixed fields, so no choice of key and value can imitate another pair.
+std::string ValueMessage(std::string_view key, Kind kind, std::string_view value) {
+    std::string message(kValueLabel);
+    message.push_back('\0');
+    message.push_back(static_cast<char>(kind));
+    message += std::to_string(key.size());
+    message.push_back(':');
+    message += key;
+    message += std::to_string(value.size());
+    message.push_back(':');
+    message += value;
+    return message;
+}
+
+// The secret, or nullopt after logging (once per key) that the key cannot be used.
+std::optional<std::string> SecretFor(std::string_view key, std::string_view consequence) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!s.secret.empty()) return s.secret;
+    if (s.reported.insert(std::string(consequence) + '\n' + std::string(key)).second) {
+        engine::Debug::LogError("ProtectedPrefs: no secret keys installed; '" + std::string(key) + "' " +
+                                std::string(consequence));
+    }
+    return std::nullopt;
+}
+
+// PlayerPrefs has no typed HasKey: a stored int answers both defaults alike, a missing one does not.
+std::optional<std::int32_t> StoredInt(std::string_view key) {
+    const auto low = engine::PlayerPrefs::GetInt(key, std::numeric_limits<std::int32_t>::min());
+    const auto high = engine::PlayerPrefs::GetInt(key, std::numeric_limits<std::int32_t>::max());
+    if (low != high) return std::nullopt;
+    return low;
+}
+
+std::optional<std::string> StoredString(std::string_view key) {
+    auto a = engine::PlayerPrefs::GetString(key, "a");
+    if (a != engine::PlayerPrefs::GetString(key, "b")) return std::nullopt;
+    return a;
+}
+
+ProtectedPrefs::Verdict Check(std::string_view key, Kind kind, const std::optional<std::string>& value) {
+    const auto secret = SecretFor(key, "is read as stored, unchecked");
+    if (!secret) return ProtectedPrefs::Verdict::NoSecret;
+    if (!value) return ProtectedPrefs::Verdict::Invalid;
+    const auto stored = StoredString(ProtectedPrefs::CheckEntryName(key));
+    if (!stored) return ProtectedPrefs::Verdict::Invalid;
+    const std::string expected = Mac(*secret, ValueMessage(key, kind, *value));
+    if (expected.empty() || stored->size() != expected.size() ||
+        CRYPTO_memcmp(stored->data(), expected.data(), expected.size()) != 0) {
+        return ProtectedPrefs::Verdict::Invalid;
+    }
+    return ProtectedPrefs::Verdict::Valid;
+}
+
+std::optional<std::string> IntText(std::string_view key) {
+    const auto value = StoredInt(key);
+    if (!value) return std::nullopt;
+    return std::to_string(*value);
+}
+
+bool Sign(std::string_view key, Kind kind, std::string_view storedValue) {
+    const auto secret = SecretFor(key, "is not written");
+    if (!secret) return false;
+    const std::string check = Mac(*secret, ValueMessage(key, kind, storedValue));
+    if (check.empty()) return false;
+    engine::PlayerPrefs::SetString(ProtectedPrefs::CheckEntryName(key), check);
+    const std::string id = ProtectedPrefs::KeyId();
+    if (engine::PlayerPrefs::GetString(ProtectedPrefs::kKeyIdEntry) != id) {
+        engine::PlayerPrefs::SetString(ProtectedPrefs::kKeyIdEntry, id);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ProtectedPrefs::InstallSecretKeys(const std::vector<std::string>& keys) {
+    if (keys.empty() || keys.front().empty()) {
+        engine::Debug::LogError("ProtectedPrefs: no usable secret key given");
+        return false;
+    }
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    OPENSSL_cleanse(s.secret.data(), s.secret.size());
+    s.secret = keys.front();
+    s.reported.clear();
+    return true;
+}
+
+bool ProtectedPrefs::HasSecret() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return !s.secret.empty();
+}
+
+std::string ProtectedPrefs::KeyId() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.secret.empty()) return {};
+    return Mac(s.secret, kKeyIdLabel).substr(0, kKeyIdHexLength);
+}
+
+ProtectedPrefs::Verdict ProtectedPrefs::CheckInt(std::string_view key) { return Check(key, Kind::Int, IntText(key)); }
+
+ProtectedPrefs::Verdict ProtectedPrefs::CheckBool(std::string_view key) {
+    return Check(key, Kind::Bool, IntText(key));
+}
+
+ProtectedPrefs::Verdict ProtectedPrefs::CheckString(std::string_view key) {
+    return Check(key, Kind::String, StoredString(key));
+}
+
+std::int32_t ProtectedPrefs::GetInt(std::string_view key, std::int32_t defaultValue) {
+    return engine::PlayerPrefs::GetInt(key, defaultValue);
+}
+
+bool ProtectedPrefs::GetBool(std::string_view key, bool defaultValue) {
+    return engine::PlayerPrefs::GetInt(key, defaultValue ? 1 : 0) == 1;
+}
+
+std::string ProtectedPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return engine::PlayerPrefs::GetString(key, defaultValue);
+}
+
+bool ProtectedPrefs::SetInt(std::string_view key, std::int32_t value) {
+    if (!Sign(key, Kind::Int, std::to_string(value))) return false;
+    engine::PlayerPrefs::SetInt(key, value);
+    return true;
+}
+
+bool ProtectedPrefs::SetBool(std::string_view key, bool value) {
+    const std::int32_t stored = value ? 1 : 0;
+    if (!Sign(key, Kind::Bool, std::to_string(stored))) return false;
+    engine::PlayerPrefs::SetInt(key, stored);
+    return true;
+}
+
+bool ProtectedPrefs::SetString(std::string_view key, std::string_view value) {
+    // The check covers the text as it will read back, after the settings file's UTF-8 repair.
+    const std::string stored = engine::SettingsFile::StorableString(value);
+    if (!Sign(key, Kind::String, stored)) return false;
+    engine::PlayerPrefs::SetString(key, stored);
+    return true;
+}
+
+std::string ProtectedPrefs::CheckEntryName(std::string_view key) {
+    return std::string(key) + std::string(kCheckSuffix);
+}
+
+void ProtectedPrefs::RemoveSecretKeys() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    OPENSSL_cleanse(s.secret.data(), s.secret.size());
+    s.secret.clear();
+    s.reported.clear();
+}
+
+}  // namespace tovrin::platform
