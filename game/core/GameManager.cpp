@@ -20,6 +20,7 @@ GameManager::GameManager(const GameManager& other)
       powerUpSpawner(other.powerUpSpawner),
       koloMeter(other.koloMeter),
       meterSpendAmount(other.meterSpendAmount),
+      activeWorld(other.activeWorld),
       runSpeed(other.runSpeed) {
 }
 
@@ -34,6 +35,7 @@ void GameManager::RemapReferences(const engine::CloneMap& map) {
     player = map.Map(player);
     powerUpSpawner = map.Map(powerUpSpawner);
     koloMeter = map.Map(koloMeter);
+    activeWorld = map.Map(activeWorld);
 }
 
 void GameManager::SpendKoloMeter(KoloMeterFeed kind) {

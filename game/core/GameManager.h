@@ -168,6 +168,10 @@ public:
     engine::Ref<KoloMeter> koloMeter;
     float meterSpendAmount = 0;
 
+    // The active level's world object, whose mover carries the surface world; the level
+    // driver sets it whenever it sets up a level.
+    engine::Ref<engine::GameObject> activeWorld;
+
     // 0 whenever nothing moves.
     float runSpeed = 0;
 

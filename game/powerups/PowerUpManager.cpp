@@ -1,0 +1,83 @@
+#include "game/powerups/PowerUpManager.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/core/GameManager.h"
+#include "game/world/TunnelController.h"
+
+namespace tovrin {
+namespace {
+
+struct PowerUpTuning {
+    float graceSeconds;       // invulnerability after a dash or an egg
+    float glideOffDelay;      // the glide outlasts the released area by this much
+    float eggTunnelSeconds;   // tunnel effect when the egg goes on or off
+};
+constexpr PowerUpTuning kTuning{5.0f, 1.0f, 2.0f};
+
+}  // namespace
+
+void PowerUpManager::Start() {
+    if (GameManager* gm = GameManager::instance.get()) gm->AddRunEndedListener(this);
+}
+
+void PowerUpManager::OnRunEnded() { runOver = true; }
+
+void PowerUpManager::SetEggActive(bool on) {
+    if (on && runOver) return;
+    eggActive = on;
+    SetGracePeriod(true);
+    if (TunnelController* tunnel = TunnelController::Instance()) tunnel->EnterTunnel(kTuning.eggTunnelSeconds);
+    engine::Time::timeScale(1);
+}
+
+void PowerUpManager::SetFeatherActive(bool on) {
+    if (on && runOver) return;
+    if (on && featherActive) {
+        ++extraFeathersCollected;
+        return;
+    }
+    featherActive = on;
+}
+
+void PowerUpManager::SetGliding(bool pressed) {
+    if (!gliding) {
+        if (pressed) gliding = true;
+        return;
+    }
+    if (!glideOffPending && !pressed) {
+        glideOffPending = true;
+        Invoke(&PowerUpManager::TurnOffGliding, kTuning.glideOffDelay);
+    }
+}
+
+void PowerUpManager::TurnOffGliding() {
+    gliding = false;
+    glideOffPending = false;
+}
+
+void PowerUpManager::SetGracePeriod(bool on) {
+    gracePeriod = on;
+    if (on) Invoke(&PowerUpManager::ClearGracePeriod, kTuning.graceSeconds);
+}
+
+void PowerUpManager::ClearGracePeriod() { gracePeriod = false; }
+
+float PowerUpManager::GetFeatherDuration() { return DurationAtLevel(featherTimeLevel, "feather"); }
+
+float PowerUpManager::GetEggDuration() { return DurationAtLevel(eggTimeLevel, "egg"); }
+
+// A level past the table's end takes its last entry, so a later upgrade never loses time.
+float PowerUpManager::DurationAtLevel(int level, const char* what) const {
+    if (durationTable.empty()) {
+        engine::Debug::LogWarning(std::string("PowerUpManager: no duration table set; the ") + what + " lasts 0 s");
+        return 0;
+    }
+    const int last = static_cast<int>(durationTable.size()) - 1;
+    const int index = level < 0 ? 0 : (level > last ? last : level);
+    return durationTable[static_cast<std::size_t>(index)];
+}
+
+}  // namespace tovrin
