@@ -12,6 +12,8 @@ Engine* g_current = nullptr;
 
 // A safety net only: steps per frame are already bounded by the clamped frame length.
 constexpr int kMaxFixedStepsPerFrame = 100;
+// Rounds of destroying what unloading a scene creates, before giving up on it.
+constexpr int kMaxUnloadPasses = 8;
 
 // Destroy flags only the object it was called on; its children go with it.
 bool DestroyPendingInHierarchy(const GameObject* g) {
@@ -339,6 +341,21 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 }
 
 void Engine::EndOfFrame() {
+    FlushDestroys();
+    if (!pendingLoad_.empty()) {
+        std::string name = std::move(pendingLoad_);
+        pendingLoad_.clear();
+        auto ops = std::move(pendingLoadOps_);
+        pendingLoadOps_.clear();
+        LoadSceneNow(name);
+        for (auto& op : ops) {
+            op->progress = 1;
+            op->isDone = true;
+        }
+    }
+}
+
+void Engine::FlushDestroys() {
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         auto components = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
@@ -349,17 +366,6 @@ void Engine::EndOfFrame() {
         destroyQueue_.clear();
         for (auto& r : objects) {
             if (GameObject* g = r.get()) DestroyNow(g);
-        }
-    }
-    if (!pendingLoad_.empty()) {
-        std::string name = std::move(pendingLoad_);
-        pendingLoad_.clear();
-        auto ops = std::move(pendingLoadOps_);
-        pendingLoadOps_.clear();
-        LoadSceneNow(name);
-        for (auto& op : ops) {
-            op->progress = 1;
-            op->isDone = true;
         }
     }
 }
@@ -428,22 +434,40 @@ void Engine::LoadSceneNow(std::string_view name) {
         Debug::LogError("SceneManager: no scene named '" + std::string(name) + "'");
         return;
     }
-    auto roots = activeScene_->roots_;
-    for (GameObject* root : roots) {
-        if (objects_.count(root)) DestroyNow(root);
+    // Unloading can make objects (an OnDestroy leaving debris); they go with the old scene.
+    // A load asked for meanwhile waits for the next end of frame rather than nesting here.
+    for (int pass = 0; !activeScene_->roots_.empty() && pass < kMaxUnloadPasses; ++pass) {
+        auto roots = activeScene_->roots_;
+        for (GameObject* root : roots) {
+            if (objects_.count(root)) DestroyNow(root);
+        }
+        FlushDestroys();  // whatever OnDestroy asked to destroy
     }
-    EndOfFrame();  // whatever OnDestroy asked to destroy
     int index = 0;
     for (; index < SceneManager::sceneCountInBuildSettings(); ++index) {
         if (SceneManager::Lookup(index) == entry) break;
     }
+    std::unique_ptr<Scene> old = std::move(activeScene_);
     activeScene_ = std::make_unique<Scene>(entry->name, index);
+    if (!old->roots_.empty()) {
+        Debug::LogError("SceneManager: objects kept appearing while '" + old->name() + "' unloaded; they stay in '" +
+                        entry->name + "'");
+        std::vector<GameObject*> stack = old->roots_;
+        for (GameObject* root : old->roots_) activeScene_->roots_.push_back(root);
+        while (!stack.empty()) {
+            GameObject* g = stack.back();
+            stack.pop_back();
+            g->scene_ = activeScene_.get();
+            for (GameObject* c : g->children_) stack.push_back(c);
+        }
+    }
     Time::state().levelLoadTime = Time::state().time;
     accumulator_ = 0;
     {
         BuildScope scope;
         entry->builder();
     }
+    FlushDestroys();  // what the new scene's Awake calls destroyed goes before its first frame
     MarkOrderDirty();
 }
 

@@ -112,6 +112,7 @@ private:
     void CollectOrder(GameObject* object);
     void QueueStart(Component* c);
     void EndOfFrame();
+    void FlushDestroys();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* c);
     void DeleteSubtree(GameObject* object);
