@@ -134,6 +134,8 @@ struct NextFrame {
 };
 
 // Checked once a frame from the next frame on; the predicate lives in the awaiting frame.
+// GCC 12 destroys a lambda that captures by value twice when it is written inside the
+// co_await: name it first (`auto ready = [op] {...}; co_await WaitUntil(ready);`).
 template <class Pred>
 struct WaitUntil {
     Pred predicate;
