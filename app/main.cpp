@@ -8,6 +8,7 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/settings/PlayerPrefs.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnStopSignal);
     if (options.seed) engine::Random::InitState(*options.seed);
     tovrin::scenes::RegisterGameScenes();
+    engine::Application::persistentDataPath(options.dataDir);
     engine::PlayerPrefs::Open(options.dataDir);
 
     RunSummary summary = RunHeadless(options);
