@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/settings/PlayerPrefs.h"
+#include "platform/InstallStores.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -53,12 +54,13 @@ int main(int argc, char** argv) {
     if (options.seed) engine::Random::InitState(*options.seed);
     tovrin::scenes::RegisterGameScenes();
     engine::Application::persistentDataPath(options.dataDir);
-    engine::PlayerPrefs::Open(options.dataDir);
+    tovrin::platform::InstallStores(options.dataDir);
 
     RunSummary summary = RunHeadless(options);
 
     // A clean quit keeps what the run stored.
-    bool saved = engine::PlayerPrefs::Close();
+    bool saved = engine::PlayerPrefs::Save();
+    tovrin::platform::CloseStores();
     if (options.summaryJson) {
         std::cout << SummaryJson(summary) << std::endl;
     }

@@ -45,7 +45,7 @@ void DelayedCalls::RunDue() {
     int64_t frame = Time::frameCount();
     due_.clear();
     for (const Call& c : calls_) {
-        if (c.frame < frame && c.due <= now + 1e-9) due_.push_back(c);
+        if (c.frame < frame && c.due <= now + kDueSlack) due_.push_back(c);
     }
     if (due_.empty()) return;
     std::sort(due_.begin(), due_.end(), [](const Call& a, const Call& b) {

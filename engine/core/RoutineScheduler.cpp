@@ -174,8 +174,8 @@ void RoutineScheduler::StopEverything() {
 
 void RoutineScheduler::Tick() {
     const int64_t frame = Time::frameCount();
-    const TimeStamp now = Time::time() + 1e-9;
-    const TimeStamp realNow = Time::realtimeSinceStartup() + 1e-9;
+    const TimeStamp now = Time::time() + kDueSlack;
+    const TimeStamp realNow = Time::realtimeSinceStartup() + kDueSlack;
     // One pass resumes what is due and compacts out what ended. Routines started during
     // the pass are appended; having begun their wait in this frame, they are not resumed.
     std::size_t keep = 0;

@@ -7,6 +7,10 @@ namespace engine {
 
 using TimeStamp = double;
 
+// Durations are floats: 0.1f is a little more than 0.1, so a wait of 0.1f would end a frame
+// late at 60 fps. Due times are compared with this much slack, far below any frame length.
+inline constexpr TimeStamp kDueSlack = 1e-5;
+
 struct TimeState {
     TimeStamp time = 0;               // scaled game time
     TimeStamp unscaledTime = 0;

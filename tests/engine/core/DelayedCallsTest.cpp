@@ -48,6 +48,8 @@ TEST_F(DelayedCallsTest, CallsRunAfterTheirDelayInScaledTime) {
     const Case cases[] = {
         {0.5f, 1.0f, "c.A@30"}, {0.5f, 2.0f, "c.A@15"}, {0.5f, 0.0f, nullptr},
         {0.0f, 1.0f, "c.A@1"},  {-3.0f, 1.0f, "c.A@1"},  {0.0f, 0.0f, "c.A@1"},
+        // Not exact in binary: 0.1f is a hair over six frames and must not cost a seventh.
+        {0.1f, 1.0f, "c.A@6"},  {1.4f, 1.0f, "c.A@84"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "delay " << c.delay << " at scale " << c.scale);

@@ -163,6 +163,22 @@ TEST_F(RoutineTest, ScaledWaitsFollowTheTimeScaleAndRealTimeWaitsDoNot) {
     }
 }
 
+TEST_F(RoutineTest, WaitsThatAreNotExactInBinaryEndOnTheirFrame) {
+    const struct {
+        float seconds;
+        const char* want;  // at 60 frames a second
+    } cases[] = {{0.1f, "done@6"}, {0.7f, "done@42"}, {1.4f, "done@84"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        engineInstance.reset();
+        engineInstance = std::make_unique<Engine>();
+        calls.clear();
+        MakeRunner()->StartRoutine(Timed(&calls, false, c.seconds));
+        Step(120);
+        EXPECT_EQ(CallLog{c.want}, calls);
+    }
+}
+
 TEST_F(RoutineTest, APauseFreezesWhatIsLeftOfAScaledWait) {
     Runner* r = MakeRunner();
     r->StartRoutine(Timed(&calls, false, 0.5f));
