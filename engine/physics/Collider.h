@@ -1,0 +1,62 @@
+#pragma once
+// Base of every collider. A collider is in the physics world while it is enabled on an
+// active object; leaving (disable, deactivation, destruction) ends its contacts without
+// exit messages, and coming back inside a volume gives a fresh enter.
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ray.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/Shape.h"
+
+namespace engine {
+
+class Rigidbody;
+struct RaycastHit;
+
+class Collider : public Component {
+public:
+    Collider() = default;
+    // A copy takes the settings only; it joins the world when its own object wakes.
+    Collider(const Collider& other) : Component(other), isTrigger_(other.isTrigger_) {}
+    ~Collider() override;
+
+    bool isTrigger() const { return isTrigger_; }
+    void isTrigger(bool on) { isTrigger_ = on; }
+    // World-space box around the collider as its transform is now.
+    Bounds bounds() const { return WorldShape().bounds(); }
+    // The nearest enabled Rigidbody on this object or one of its ancestors.
+    Rigidbody* attachedRigidbody() const;
+    // Casts against this collider alone.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+    // The collider as the physics world tests it, from the transform as it is now.
+    virtual Shape WorldShape() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    // The transform's world values, read once for a shape.
+    struct WorldFrame {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        Vector3 Point(const Vector3& local) const { return position + rotation * Vector3::Scale(scale, local); }
+    };
+    WorldFrame frame() const;
+    // World box around a local box; rotated boxes are tested by that box.
+    static Shape BoxShape(const WorldFrame& f, const Vector3& center, const Vector3& size);
+    // Logs and refuses a negative or non-finite size setting.
+    bool AcceptSize(float value, std::string_view what) const;
+
+private:
+    friend class PhysicsWorld;
+    uint64_t serial_ = 0;  // non-zero while in the world; a new one each time it joins
+    int proxy_ = -1;
+    bool isTrigger_ = false;
+    bool reportedBadShape_ = false;
+};
+
+}  // namespace engine
