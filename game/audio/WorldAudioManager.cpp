@@ -1,10 +1,28 @@
 #include "game/audio/WorldAudioManager.h"
 
+#include "engine/core/GameObject.h"
+
 namespace tovrin {
 namespace {
 
 constexpr float kDuckedMusicVolume = 0.3f;
 constexpr float kFullMusicVolume = 1.0f;
+
+// Volumes of the runner's one-shot action clips.
+struct ActionVolumes {
+    float laneChange;  // clip 2, also the dive
+    float jump;        // clip 4
+    float edgeBump;    // clip 5
+};
+constexpr ActionVolumes kActionVolumes{0.5f, 0.5f, 0.7f};
+
+void PlayLoop(engine::AudioSource* source, bool muted) {
+    if (source && !muted && !source->isPlaying()) source->Play();
+}
+
+void StopLoop(engine::AudioSource* source) {
+    if (source && source->isPlaying()) source->Stop();
+}
 
 }  // namespace
 
@@ -18,5 +36,28 @@ void WorldAudioManager::Awake() {
 void WorldAudioManager::DuckMusic() { gameMusicVolume_ = kDuckedMusicVolume; }
 
 void WorldAudioManager::RestoreMusicVolume() { gameMusicVolume_ = kFullMusicVolume; }
+
+void WorldAudioManager::RemapReferences(const engine::CloneMap& map) {
+    runLoopSource = map.Map(runLoopSource);
+    secondLoopSource = map.Map(secondLoopSource);
+    actionSource = map.Map(actionSource);
+}
+
+void WorldAudioManager::PlayRunLoop() { PlayLoop(runLoopSource.get(), sfxMuted); }
+void WorldAudioManager::StopRunLoop() { StopLoop(runLoopSource.get()); }
+void WorldAudioManager::PlaySecondLoop() { PlayLoop(secondLoopSource.get(), sfxMuted); }
+void WorldAudioManager::StopSecondLoop() { StopLoop(secondLoopSource.get()); }
+
+void WorldAudioManager::PlayActionClip2() { PlayActionClip(2, kActionVolumes.laneChange); }
+void WorldAudioManager::PlayActionClip4() { PlayActionClip(4, kActionVolumes.jump); }
+void WorldAudioManager::PlayActionClip5() { PlayActionClip(5, kActionVolumes.edgeBump); }
+
+// A scene without the source or the clip simply stays silent for that action.
+void WorldAudioManager::PlayActionClip(int number, float volume) {
+    if (sfxMuted) return;
+    engine::AudioSource* source = actionSource.get();
+    const std::shared_ptr<engine::AudioClip>& clip = actionClips[static_cast<std::size_t>(number - 1)];
+    if (source && clip) source->PlayOneShot(clip, volume);
+}
 
 }  // namespace tovrin

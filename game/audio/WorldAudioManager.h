@@ -1,5 +1,10 @@
 #pragma once
 // Owner of the game's music and sound effects, reached through its class-wide instance.
+#include <array>
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -16,7 +21,29 @@ public:
     void RestoreMusicVolume();
     float gameMusicVolume() const { return gameMusicVolume_; }
 
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    // The runner's sounds. Starting is skipped while sound effects are muted; stopping is not.
+    void PlayRunLoop();
+    void StopRunLoop();
+    void PlaySecondLoop();  // the glide loop
+    void StopSecondLoop();
+    void PlayActionClip2();  // lane change and dive
+    void PlayActionClip4();  // jump
+    void PlayActionClip5();  // edge bump
+    void SetSfxMuted(bool muted) { sfxMuted = muted; }
+    bool IsSfxMuted() const { return sfxMuted; }
+
+    // Scene values: the runner's sound sources and its action clips 1 to 5 (index 0 is clip 1).
+    engine::Ref<engine::AudioSource> runLoopSource;
+    engine::Ref<engine::AudioSource> secondLoopSource;
+    engine::Ref<engine::AudioSource> actionSource;
+    std::array<std::shared_ptr<engine::AudioClip>, 5> actionClips;
+
 private:
+    void PlayActionClip(int number, float volume);
+
+    bool sfxMuted = false;
     static engine::Ref<WorldAudioManager> instance;
     float gameMusicVolume_ = 1;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
+#include "game/core/PersistentManager.h"
 #include "game/world/TunnelController.h"
 
 namespace tovrin {
@@ -65,9 +66,16 @@ void PowerUpManager::SetGracePeriod(bool on) {
 
 void PowerUpManager::ClearGracePeriod() { gracePeriod = false; }
 
-float PowerUpManager::GetFeatherDuration() { return DurationAtLevel(featherTimeLevel, "feather"); }
+// Upgrades bought in the shop count from the next pick-up on, so the level is read each time.
+float PowerUpManager::GetFeatherDuration() {
+    if (const PersistentManager* saved = PersistentManager::GetInstance()) featherTimeLevel = saved->GetFeatherTimeLevel();
+    return DurationAtLevel(featherTimeLevel, "feather");
+}
 
-float PowerUpManager::GetEggDuration() { return DurationAtLevel(eggTimeLevel, "egg"); }
+float PowerUpManager::GetEggDuration() {
+    if (const PersistentManager* saved = PersistentManager::GetInstance()) eggTimeLevel = saved->GetEggTimeLevel();
+    return DurationAtLevel(eggTimeLevel, "egg");
+}
 
 // A level past the table's end takes its last entry, so a later upgrade never loses time.
 float PowerUpManager::DurationAtLevel(int level, const char* what) const {

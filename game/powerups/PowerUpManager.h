@@ -38,7 +38,7 @@ public:
 
     // Scene value: seconds a timed power-up lasts at each upgrade level.
     std::vector<float> durationTable;
-    // Upgrade levels bought in the shop.
+    // Upgrade levels bought in the shop, refreshed from the saved progress when it is there.
     int featherTimeLevel = 0;
     int eggTimeLevel = 0;
     // Feathers picked up while one already ran; they go to the player's stock.

@@ -1,0 +1,37 @@
+#include "game/tutorial/TrainingManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/core/GameManager.h"
+#include "game/player/PlayerMovement.h"
+
+namespace tovrin {
+
+// The tutorial paces the run itself, so the difficulty must not climb under it.
+void TrainingManager::Start() {
+    gameManager = GameManager::instance;
+    if (GameManager* gm = gameManager.get()) gm->StopDifficultyRamp();
+    if (!playerMovement) engine::Debug::LogWarning("TrainingManager: no runner movement set; steps move nothing");
+}
+
+void TrainingManager::RemapReferences(const engine::CloneMap& map) { playerMovement = map.Map(playerMovement); }
+
+void TrainingManager::BeginStep() {
+    PlayerMovement* movement = playerMovement.get();
+    if (!movement) return;
+    movement->SetTrainingLock(true);
+    movement->edgeBumpHarmless = true;
+}
+
+void TrainingManager::ReleaseRunner() {
+    if (PlayerMovement* movement = playerMovement.get()) movement->SetTrainingLock(false);
+}
+
+void TrainingManager::EndStep() {
+    PlayerMovement* movement = playerMovement.get();
+    if (!movement) return;
+    movement->SetTrainingLock(false);
+    movement->edgeBumpHarmless = false;
+}
+
+}  // namespace tovrin

@@ -1,0 +1,31 @@
+#include "game/world/UndergroundKoloSpawner.h"
+
+namespace tovrin {
+namespace {
+
+struct SpawnerTuning {
+    float rowInterval;  // seconds between Kolo rows unless the scene sets another
+};
+constexpr SpawnerTuning kTuning{0.5f};
+
+}  // namespace
+
+UndergroundKoloSpawner::UndergroundKoloSpawner() : rowInterval(kTuning.rowInterval) {}
+
+void UndergroundKoloSpawner::OnDisable() { StopRoutine(rowRoutine); }
+
+void UndergroundKoloSpawner::StartSpawning() {
+    StopRoutine(rowRoutine);
+    rowRoutine = StartRoutine(RowRoutine());
+}
+
+engine::Routine UndergroundKoloSpawner::RowRoutine() {
+    for (;;) {
+        LayRow();
+        co_await engine::WaitForSeconds{rowInterval};
+    }
+}
+
+void UndergroundKoloSpawner::LayRow() { ++rowsLaid; }
+
+}  // namespace tovrin
