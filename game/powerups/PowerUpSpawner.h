@@ -4,6 +4,14 @@
 
 namespace tovrin {
 
-class PowerUpSpawner : public engine::Component {};
+class PowerUpSpawner : public engine::Component {
+public:
+    // While set, no power-up is dropped (the run manager holds drops during a game over).
+    void SetPaused(bool on) { paused = on; }
+    bool IsPaused() const { return paused; }
+
+private:
+    bool paused = false;
+};
 
 }  // namespace tovrin
