@@ -4,6 +4,7 @@
 // the first inactive instance of its pool (growing the pool by one when none is free)
 // and leaves it inactive; the caller places and activates it. An instance goes back by
 // being deactivated, never by a call, and only the sweep destroys instances.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,7 +44,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
     void OnRunStarted() override;
@@ -128,9 +128,20 @@ public:
     const engine::RoutineHandle& trimRoutine() const { return trimRoutine_; }
 
 private:
+    // Which pool a hand-out serves; indexes the pool table of the source file.
+    enum PoolId : int { BONES, FIRES, OBSTACLES, PLATFORMS, SPECIAL_KOLO, UNDERGROUND_KOLO, KOLO, PRIZE_BOXES,
+                        POWER_UPS, FIRE_ASH, POOL_COUNT };
+
     static engine::Ref<ObjectPooler> instance;
 
     engine::Routine TrimPools();
+    template <class T>
+    void Fill(Pool<T>& pool, const engine::Ref<T>& source, int count, PoolId id);
+    template <class T>
+    T* HandOut(Pool<T>& pool, const engine::Ref<T>& source, int& sizeSetting, PoolId id);
+    template <class T>
+    void Sweep(Pool<T>& pool, std::string* log);
+    void LogMissingOnce(PoolId id, const std::string& line);
 
     Pool<ThrowAble> bonePool_;
     Pool<ThrowAble> firePool_;
@@ -143,8 +154,7 @@ private:
     std::vector<Pool<PowerUp>> powerUpPools_;
     Pool<FireAshParticle> fireAshPool_;
     engine::RoutineHandle trimRoutine_;
-    bool registered_ = false;
-    bool noObstacleLogged_ = false;
+    std::array<bool, POOL_COUNT> missingLogged_{};
     std::string sweepLog_;
 };
 

@@ -85,7 +85,6 @@ private:
     void HitByCharacter();
     void HitByProjectile(engine::GameObject& projectile);
 
-    bool started_ = false;
     bool missingSceneLogged_ = false;
 };
 
