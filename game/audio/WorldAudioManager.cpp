@@ -1,6 +1,7 @@
 #include "game/audio/WorldAudioManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 
 namespace tovrin {
 namespace {
@@ -15,6 +16,8 @@ struct ActionVolumes {
     float edgeBump;    // clip 5
 };
 constexpr ActionVolumes kActionVolumes{0.5f, 0.5f, 0.7f};
+constexpr float kThrowVolume = 1.0f;     // clips 1 and 3
+constexpr float kObstacleVolume = 0.5f;
 
 void PlayLoop(engine::AudioSource* source, bool muted) {
     if (source && !muted && !source->isPlaying()) source->Play();
@@ -41,6 +44,7 @@ void WorldAudioManager::RemapReferences(const engine::CloneMap& map) {
     runLoopSource = map.Map(runLoopSource);
     secondLoopSource = map.Map(secondLoopSource);
     actionSource = map.Map(actionSource);
+    for (auto& source : obstacleSources) source = map.Map(source);
 }
 
 void WorldAudioManager::PlayRunLoop() { PlayLoop(runLoopSource.get(), sfxMuted); }
@@ -51,6 +55,22 @@ void WorldAudioManager::StopSecondLoop() { StopLoop(secondLoopSource.get()); }
 void WorldAudioManager::PlayActionClip2() { PlayActionClip(2, kActionVolumes.laneChange); }
 void WorldAudioManager::PlayActionClip4() { PlayActionClip(4, kActionVolumes.jump); }
 void WorldAudioManager::PlayActionClip5() { PlayActionClip(5, kActionVolumes.edgeBump); }
+void WorldAudioManager::PlayActionClip1() { PlayActionClip(1, kThrowVolume); }
+void WorldAudioManager::PlayActionClip3() { PlayActionClip(3, kThrowVolume); }
+
+// Breaks close together share the sources; when all are busy the break is silent.
+void WorldAudioManager::PlayObstacleSound() {
+    if (sfxMuted || obstacleClips.empty()) return;
+    for (const auto& ref : obstacleSources) {
+        engine::AudioSource* source = ref.get();
+        if (!source || source->isPlaying()) continue;
+        const auto pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(obstacleClips.size())));
+        source->clip(obstacleClips[pick]);
+        source->volume(kObstacleVolume);
+        source->Play();
+        return;
+    }
+}
 
 // A scene without the source or the clip simply stays silent for that action.
 void WorldAudioManager::PlayActionClip(int number, float volume) {

@@ -2,6 +2,7 @@
 // Owner of the game's music and sound effects, reached through its class-wide instance.
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -31,6 +32,10 @@ public:
     void PlayActionClip2();  // lane change and dive
     void PlayActionClip4();  // jump
     void PlayActionClip5();  // edge bump
+    void PlayActionClip1();  // bone throw
+    void PlayActionClip3();  // fire throw
+    // A broken obstacle: a random obstacle clip on the first idle obstacle source, if any.
+    void PlayObstacleSound();
     void SetSfxMuted(bool muted) { sfxMuted = muted; }
     bool IsSfxMuted() const { return sfxMuted; }
 
@@ -39,6 +44,8 @@ public:
     engine::Ref<engine::AudioSource> secondLoopSource;
     engine::Ref<engine::AudioSource> actionSource;
     std::array<std::shared_ptr<engine::AudioClip>, 5> actionClips;
+    std::vector<engine::Ref<engine::AudioSource>> obstacleSources;
+    std::vector<std::shared_ptr<engine::AudioClip>> obstacleClips;
 
 private:
     void PlayActionClip(int number, float volume);

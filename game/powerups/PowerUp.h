@@ -65,6 +65,13 @@ public:
     virtual void OnLightningCollected() = 0;
 };
 
-class PowerUp : public engine::Component {};
+class PowerUp : public engine::Component {
+public:
+    // Back to the pool: no longer drawn toward the runner, and inactive.
+    void Hide();
+
+    // Drawn toward the runner by the magnet.
+    bool attracted = false;
+};
 
 }  // namespace tovrin

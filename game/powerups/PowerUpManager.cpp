@@ -77,6 +77,55 @@ float PowerUpManager::GetEggDuration() {
     return DurationAtLevel(eggTimeLevel, "egg");
 }
 
+void PowerUpManager::SetShieldActive(bool on) {
+    shieldActive = on;
+    if (GameManager* gm = GameManager::instance.get()) gm->NotifyShieldStateChanged(on);
+}
+
+// A bone or fire picked up while its mode already runs is kept in the saved stock.
+void PowerUpManager::SetBoneActive(bool on) {
+    if (on && runOver) return;
+    if (on && boneActive) {
+        if (PersistentManager* saved = PersistentManager::GetInstance()) {
+            saved->SetTotalBonesPurchased(saved->GetTotalBonesPurchased() + 1);
+        }
+        return;
+    }
+    boneActive = on;
+}
+
+void PowerUpManager::SetFireActive(bool on) {
+    if (on && runOver) return;
+    if (on && fireActive) {
+        if (PersistentManager* saved = PersistentManager::GetInstance()) {
+            saved->SetTotalFirePurchased(saved->GetTotalFirePurchased() + 1);
+        }
+        return;
+    }
+    fireActive = on;
+}
+
+float PowerUpManager::GetBoneDuration() {
+    if (const PersistentManager* saved = PersistentManager::GetInstance()) boneTimeLevel = saved->GetBoneTimeLevel();
+    return DurationAtLevel(boneTimeLevel, "bone");
+}
+
+float PowerUpManager::GetFireDuration() {
+    if (const PersistentManager* saved = PersistentManager::GetInstance()) fireTimeLevel = saved->GetFireTimeLevel();
+    return DurationAtLevel(fireTimeLevel, "fire");
+}
+
+float PowerUpManager::GetThrowSpeed() {
+    if (const PersistentManager* saved = PersistentManager::GetInstance()) boneHitPointLevel = saved->GetBoneHitPointLevel();
+    if (throwSpeedTable.empty()) {
+        engine::Debug::LogWarning("PowerUpManager: no throw speed table set; projectiles stand still");
+        return 0;
+    }
+    const int last = static_cast<int>(throwSpeedTable.size()) - 1;
+    const int index = boneHitPointLevel < 0 ? 0 : (boneHitPointLevel > last ? last : boneHitPointLevel);
+    return throwSpeedTable[static_cast<std::size_t>(index)];
+}
+
 // A level past the table's end takes its last entry, so a later upgrade never loses time.
 float PowerUpManager::DurationAtLevel(int level, const char* what) const {
     if (durationTable.empty()) {

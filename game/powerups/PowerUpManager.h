@@ -32,6 +32,18 @@ public:
     virtual float GetFeatherDuration();
     virtual float GetEggDuration();
 
+    // With false the shield is spent: off, and its listeners told.
+    virtual void SetShieldActive(bool on);
+    // The throwing modes' state. A pick-up while the same mode runs adds one to the stock.
+    virtual void SetBoneActive(bool on);
+    virtual void SetFireActive(bool on);
+    bool IsBoneActive() const { return boneActive; }
+    bool IsFireActive() const { return fireActive; }
+    virtual float GetBoneDuration();
+    virtual float GetFireDuration();
+    // Forward speed of a thrown projectile, by the bone hit-point upgrade level.
+    virtual float GetThrowSpeed();
+
     // Written directly by the dash timer and by pick-ups at the end of a run.
     bool dashActive = false;
     bool shieldActive = false;
@@ -43,6 +55,11 @@ public:
     int eggTimeLevel = 0;
     // Feathers picked up while one already ran; they go to the player's stock.
     int extraFeathersCollected = 0;
+    int boneTimeLevel = 0;
+    int fireTimeLevel = 0;
+    int boneHitPointLevel = 0;
+    // Scene value: a projectile's forward speed at each bone hit-point level.
+    std::vector<float> throwSpeedTable;
 
 protected:
     bool eggActive = false;
@@ -57,6 +74,8 @@ private:
     bool glideOffPending = false;
     bool gracePeriod = false;
     bool runOver = false;
+    bool boneActive = false;
+    bool fireActive = false;
 };
 
 }  // namespace tovrin
