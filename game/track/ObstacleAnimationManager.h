@@ -1,0 +1,58 @@
+#pragma once
+// An obstacle's looks when it breaks, burns, is put away, or (in the tutorial) is run
+// into: animator triggers, legacy clips, or the carnivorous plant's own animation.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/anim/Animator.h"
+
+namespace engine {
+class Animation;
+class MeshRenderer;
+class SkinnedMeshRenderer;
+}  // namespace engine
+
+namespace tovrin {
+
+class ObstacleAnimationManager : public engine::Component {
+public:
+    static constexpr int maxFireAshPerKind = 3;
+    static inline const int kDestroy = engine::Animator::StringToHash("Destroy");
+    static inline const int kLeftCloth = engine::Animator::StringToHash("LeftCloth");
+    static inline const int kMiddleCloth = engine::Animator::StringToHash("MiddleCloth");
+    static inline const int kRightCloth = engine::Animator::StringToHash("RightCloth");
+
+    void Start() override;
+    void OnEnable() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    void PlayDestroyAnimation();
+    // Back to the start pose.
+    void ResetAnimations();
+    // Fire ash on the first renderers of each kind, from the fire-ash pool.
+    void SpawnFireAsh();
+    // The drying cloth: 0 left, 1 middle, anything else right.
+    void PlayClothAnimation(int lane);
+
+    // Gathered at start from the object and its active children.
+    std::vector<engine::Ref<engine::Animator>> animators;
+    std::vector<engine::Ref<engine::MeshRenderer>> meshRenderers;
+    std::vector<engine::Ref<engine::SkinnedMeshRenderer>> skinnedMeshRenderers;
+    engine::Ref<engine::Animation> legacyAnimation;
+
+    // Template values.
+    bool mAnimationsAvailable = false;  // legacy clips instead of animators
+    bool mIsCarnivorousPlant = false;
+    float mAnimationSpeed = 1;
+
+private:
+    template <class R>
+    void BurnOn(const std::vector<engine::Ref<R>>& renderers);
+    void WarnMissing(const char* what);
+
+    bool gathered_ = false;
+    bool missingLogged_ = false;
+};
+
+}  // namespace tovrin
