@@ -116,7 +116,11 @@ void PlayerMovement::Start() {
     if (engine::Button* button = glideButton.get()) glideTouchArea = button->GetComponent<SimpleTouchAreaButton>();
 }
 
+// A copy owns none of the original's routines, so it must not stop them through copied handles.
 void PlayerMovement::RemapReferences(const engine::CloneMap& map) {
+    slideRoutine.Clear();
+    featherRoutine.Clear();
+    eggReturnRoutine.Clear();
     cameraShake = map.Map(cameraShake);
     slideCollider = map.Map(slideCollider);
     undergroundMover = map.Map(undergroundMover);

@@ -26,6 +26,12 @@ void ChaserMover::OnRunStarted() {}
 void ChaserMover::OnRunEnded() {}
 void ChaserMover::OnSpeedChanged(float) {}
 
+// A copy starts with no window open: the original's routine would never close the copy's.
+void ChaserMover::RemapReferences(const engine::CloneMap&) {
+    isClose = false;
+    closeWindowRoutine.Clear();
+}
+
 void ChaserMover::BeginCloseWindow() {
     if (isClose) return;
     closeWindowRoutine = StartRoutine(CloseWindowRoutine());

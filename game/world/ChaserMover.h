@@ -13,6 +13,7 @@ class ChaserMover : public engine::Component,
                     public ISpeedChangedListener {
 public:
     void Start() override;
+    void RemapReferences(const engine::CloneMap& map) override;
 
     void OnRunStarted() override;
     void OnRunEnded() override;

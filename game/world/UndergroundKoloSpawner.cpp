@@ -14,6 +14,9 @@ UndergroundKoloSpawner::UndergroundKoloSpawner() : rowInterval(kTuning.rowInterv
 
 void UndergroundKoloSpawner::OnDisable() { StopRoutine(rowRoutine); }
 
+// A copy lays no rows until it is started itself.
+void UndergroundKoloSpawner::RemapReferences(const engine::CloneMap&) { rowRoutine.Clear(); }
+
 void UndergroundKoloSpawner::StartSpawning() {
     StopRoutine(rowRoutine);
     rowRoutine = StartRoutine(RowRoutine());

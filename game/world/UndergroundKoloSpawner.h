@@ -9,6 +9,7 @@ namespace tovrin {
 class UndergroundKoloSpawner : public engine::Component {
 public:
     void OnDisable() override;
+    void RemapReferences(const engine::CloneMap& map) override;
 
     // Starts (or restarts) laying rows, one every `rowInterval` seconds of game time.
     void StartSpawning();
