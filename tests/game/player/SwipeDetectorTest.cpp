@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ struct ClassifyCase {
     SwipeDirection expected;
 };
 
+std::ostream& operator<<(std::ostream& os, const ClassifyCase& c) {
+    return os << "ratio " << c.ratio << " travel (" << c.dx << ", " << c.dy << ") gives "
+              << static_cast<int>(c.expected);
+}
+
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 class ClassifySwipeTest : public ::testing::TestWithParam<ClassifyCase> {};
@@ -37,7 +43,7 @@ TEST_P(ClassifySwipeTest, GivesTheQuadrantsDirection) {
     const ClassifyCase& c = GetParam();
     SwipeDetector detector;
     detector.axisRatio = c.ratio;
-    EXPECT_EQ(detector.ClassifySwipe(c.dx, c.dy), c.expected) << "ratio " << c.ratio << " (" << c.dx << ", " << c.dy << ")";
+    EXPECT_EQ(detector.ClassifySwipe(c.dx, c.dy), c.expected) << c;
 }
 
 INSTANTIATE_TEST_SUITE_P(
