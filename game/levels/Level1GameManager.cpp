@@ -1,0 +1,499 @@
+#include "game/levels/Level1GameManager.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/audio/WorldAudioManager.h"
+#include "game/core/PersistentManager.h"
+#include "game/core/SharedPreferences.h"
+#include "game/levels/Level.h"
+#include "game/player/PlayerAction.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/TovrinAnimationManager.h"
+#include "game/powerups/PowerUpManager.h"
+#include "game/powerups/PowerUpSpawner.h"
+#include "game/track/ObjectPooler.h"
+#include "game/track/ObstacleSpawner.h"
+#include "game/world/ChaserMover.h"
+#include "game/world/Mover.h"
+
+namespace tovrin {
+namespace {
+
+struct LevelDriverTuning {
+    float speedStep;             // added to the run speed at each ramp step below the maximum
+    float distanceTick;          // game seconds between two distance points
+    float spawnResumeDelay;      // game seconds from a revive to obstacles being laid again
+    float saveMeOpenDelay;       // game seconds from the hit to the save-me panel
+    float saveMeCountdownStart;  // what the offer starts with; the slider shows it
+    float saveMeCountdownStep;   // taken off at each tick (100/60 in single precision)
+    float saveMeTick;            // real seconds between ticks, so the offer runs whatever the time scale
+    float saveMeCloseDelay;      // game seconds from the closed panel to the end of the run
+    int saveMePriceStep;         // gems added to the price by each paid save-me
+    int koloPerPickUp;
+    int koloPerPickUpDoubled;    // while the saved double-Kolo flag is set
+    float runTimeScale;
+};
+
+constexpr LevelDriverTuning kTuning{
+    2.5f, 0.01f, 1.0f, 1.0f, 100.0f, 1.6666665f, 0.01f, 1.0f, 2, 1, 2, 1.0f,
+};
+
+// The power-up kind of each option button of the Kolo meter (index = option); anything
+// else counts as the first.
+constexpr int kBoneKind = 8;
+constexpr int kOptionKinds[] = {kBoneKind, kBoneKind, 11, 10, 9, 6, 5};
+
+constexpr const char* kSaveMePriceKey = "{0}Gems";
+
+// The price line until translations exist: the phrase key with the price put in.
+std::string SaveMePriceLine(int price) {
+    std::string line = kSaveMePriceKey;
+    line.replace(line.find("{0}"), 3, std::to_string(price));
+    return line;
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* go = object.get()) go->SetActive(shown);
+}
+
+void DestroyObject(const engine::Ref<engine::GameObject>& object) {
+    if (engine::GameObject* go = object.get()) engine::Destroy(go);
+}
+
+}  // namespace
+
+void Level1GameManager::Start() {
+    if (engine::GameObject* runner = player.get()) {
+        mPlayerMovement = runner->GetComponent<PlayerMovement>();
+        mPlayerAction = runner->GetComponent<PlayerAction>();
+        mTovrinAnimationManager = runner->GetComponent<TovrinAnimationManager>();
+    } else {
+        engine::Debug::LogError("Level1GameManager: no player set; the runner is not driven");
+    }
+    mPowerUpManager = GetComponent<PowerUpManager>();
+
+    SetRunState(HOME);
+    AddRunStartedListener(this);
+
+    run.currentLevel = LevelFromProgress();
+    if (!run.currentLevel) engine::Debug::LogError("Level1GameManager: no levels set; no level can start");
+
+    // Hidden until a level chooses one; a mover that has not started yet registers itself
+    // for speed changes when its world is shown again.
+    SetShown(mLevel1World, false);
+    SetShown(mLevel2World, false);
+    SetShown(mLevel3World, false);
+    SetShown(mLevel3Extra, false);
+}
+
+void Level1GameManager::RemapReferences(const engine::CloneMap& map) {
+    GameManager::RemapReferences(map);
+    for (auto& level : mLevels) level = map.Map(level);
+    mFreeRunnerManager = map.Map(mFreeRunnerManager);
+    mLevel1World = map.Map(mLevel1World);
+    mLevel2World = map.Map(mLevel2World);
+    mLevel3World = map.Map(mLevel3World);
+    mLevel3Extra = map.Map(mLevel3Extra);
+    mLevel1Chaser = map.Map(mLevel1Chaser);
+    mLevel2Chaser = map.Map(mLevel2Chaser);
+    mLevel3Chaser = map.Map(mLevel3Chaser);
+    mSaveMePriceText = map.Map(mSaveMePriceText);
+    mWatchAdButton = map.Map(mWatchAdButton);
+    mSaveMePanel = map.Map(mSaveMePanel);
+    mSaveMeSlider = map.Map(mSaveMeSlider);
+    mObstacleSpawner = map.Map(mObstacleSpawner);
+    mTovrinSkinnedMeshRenderer = map.Map(mTovrinSkinnedMeshRenderer);
+    mTovrinAnimationManager = map.Map(mTovrinAnimationManager);
+    mPlayerMovement = map.Map(mPlayerMovement);
+    mPlayerAction = map.Map(mPlayerAction);
+    mPowerUpManager = map.Map(mPowerUpManager);
+}
+
+Level* Level1GameManager::LevelFromProgress() const {
+    if (mLevels.empty()) return nullptr;
+    const PersistentManager* saved = PersistentManager::GetInstance();
+    const int completed = saved ? saved->GetLevelsComplete() : 0;
+    // More completed levels than there are stay at the last one; a damaged negative count
+    // reads as none completed.
+    const int last = static_cast<int>(mLevels.size()) - 1;
+    return mLevels[static_cast<std::size_t>(std::clamp(completed, 0, last))].get();
+}
+
+void Level1GameManager::StartLevel(int levelNumber) {
+    if (levelNumber < 1 || levelNumber > static_cast<int>(mLevels.size()) || !mLevels[levelNumber - 1]) {
+        engine::Debug::LogError("Level1GameManager: no level " + std::to_string(levelNumber) +
+                                " in the level list; nothing started");
+        return;
+    }
+    SetRunState(STARTING);
+    run.currentLevel = mLevels[levelNumber - 1];
+    engine::Time::timeScale(kTuning.runTimeScale);
+    SetUpWorld(levelNumber, false);
+    // The pools come first: the level may begin the run, and lay the first wave, at once.
+    InitLevelPools();
+    run.currentLevel->StartLevel(powerUpSpawner.get());
+    if (PersistentManager* saved = PersistentManager::GetInstance()) saved->levelStarted = true;
+}
+
+void Level1GameManager::StartFreeRunner(int environment) {
+    if (Level* freeRunner = mFreeRunnerManager.get()) {
+        run.currentLevel = freeRunner;
+    } else {
+        engine::Debug::LogWarning("Level1GameManager: no free-runner mode set; the current level stays");
+    }
+    engine::Time::timeScale(kTuning.runTimeScale);
+    SetUpWorld(environment, environment == 1 || environment == 2);
+    InitLevelPools();
+    if (PersistentManager* saved = PersistentManager::GetInstance()) saved->levelStarted = true;
+}
+
+void Level1GameManager::SetUpWorld(int levelNumber, bool keepLevel3Extra) {
+    const engine::Ref<engine::GameObject>* worlds[] = {&mLevel1World, &mLevel2World, &mLevel3World};
+    const engine::Ref<engine::GameObject>* chasers[] = {&mLevel1Chaser, &mLevel2Chaser, &mLevel3Chaser};
+    if (levelNumber < 1 || levelNumber > 3) return;
+    const int chosen = levelNumber - 1;
+
+    SetShown(*worlds[chosen], true);
+    SetShown(*chasers[chosen], true);
+    if (chosen == 2) SetShown(mLevel3Extra, true);
+    for (int i = 0; i < 3; ++i) {
+        if (i == chosen) continue;
+        DestroyObject(*chasers[i]);
+        DestroyObject(*worlds[i]);
+    }
+    if (chosen != 2 && !keepLevel3Extra) DestroyObject(mLevel3Extra);
+
+    engine::GameObject* chaserObject = chasers[chosen]->get();
+    ChaserMover* chaser = chaserObject ? chaserObject->GetComponent<ChaserMover>() : nullptr;
+    if (!chaser) engine::Debug::LogWarning("Level1GameManager: the level's chaser has no ChaserMover");
+    if (PlayerMovement* movement = mPlayerMovement.get()) movement->chaser = chaser;
+    activeWorld = *worlds[chosen];
+}
+
+void Level1GameManager::InitLevelPools() {
+    if (ObjectPooler* pooler = ObjectPooler::Instance()) {
+        pooler->InitLevelPools();
+    } else {
+        engine::Debug::LogWarning("Level1GameManager: no object pooler in the scene; no level pools built");
+    }
+}
+
+void Level1GameManager::OnRunStarted() {
+    SetRunState(RUNNING);
+    StartRunRoutines();
+}
+
+void Level1GameManager::StartRunRoutines() {
+    // A second run-started (the tutorial announces one before it hands back to the level)
+    // must not leave two ramps raising the speed.
+    StopRunRoutines();
+    run.speedUpRoutine = StartRoutine(SpeedUpRoutine());
+    run.distanceRoutine = StartRoutine(DistanceRoutine());
+}
+
+void Level1GameManager::StopRunRoutines() {
+    StopRoutine(run.speedUpRoutine);
+    StopRoutine(run.distanceRoutine);
+    run.speedUpRoutine.Clear();
+    run.distanceRoutine.Clear();
+}
+
+engine::Routine Level1GameManager::SpeedUpRoutine() {
+    for (;;) {
+        if (GetRunState() != RUNNING || run.isDead) co_return;
+        if (runSpeed < mMaxSpeed) {
+            if (!mHoldSpeed) runSpeed += kTuning.speedStep;
+            NotifySpeedChanged();
+            ++run.difficultyLevel;
+        }
+        co_await engine::WaitForSeconds{mSpeedUpInterval};
+    }
+}
+
+engine::Routine Level1GameManager::DistanceRoutine() {
+    for (;;) {
+        if (GetRunState() != RUNNING || run.isDead) co_return;
+        ++run.distanceScore;
+        co_await engine::WaitForSeconds{kTuning.distanceTick};
+    }
+}
+
+void Level1GameManager::StopDifficultyRamp() {
+    StopRoutine(run.speedUpRoutine);
+    run.speedUpRoutine.Clear();
+}
+
+void Level1GameManager::StopDistanceCount() {
+    StopRoutine(run.distanceRoutine);
+    run.distanceRoutine.Clear();
+}
+
+void Level1GameManager::StartActiveMover() {
+    engine::GameObject* world = activeWorld.get();
+    Mover* mover = world ? world->GetComponent<Mover>() : nullptr;
+    if (!mover) {
+        engine::Debug::LogWarning("Level1GameManager: the active world has no Mover; the world stands still");
+        return;
+    }
+    mover->SetSpeed(runSpeed);
+    mover->SetMoving(true);
+}
+
+void Level1GameManager::AddScorePoints(int points) {
+    if (GetRunState() == RUNNING) run.distanceScore += points;
+}
+
+void Level1GameManager::AddKolo() {
+    const PersistentManager* saved = PersistentManager::GetInstance();
+    const bool doubled = saved && saved->GetDoubleKoloFlag();
+    run.runKolo += doubled ? kTuning.koloPerPickUpDoubled : kTuning.koloPerPickUp;
+}
+
+void Level1GameManager::AddKolo(int amount) {
+    if (amount <= 0) {
+        engine::Debug::LogWarning("Level1GameManager: Kolo stack of " + std::to_string(amount) + " ignored");
+        return;
+    }
+    run.runKolo += amount;
+    // Written at once so a stack is kept even if the run never ends properly; the run end
+    // adds only what was not written yet.
+    if (PersistentManager* saved = PersistentManager::GetInstance()) {
+        saved->AddTotalKolos(amount);
+        run.koloStoredDuringRun += amount;
+    }
+}
+
+void Level1GameManager::AddGem() { AddGem(1); }
+
+void Level1GameManager::AddGem(int amount) {
+    if (PersistentManager* saved = PersistentManager::GetInstance()) {
+        saved->AddTotalGems(amount);
+    } else {
+        engine::Debug::LogWarning("Level1GameManager: no saved progress; a gem pick-up is lost");
+    }
+}
+
+int Level1GameManager::GetHighScore() const { return SharedPreferences::GetHighScore(); }
+
+DayNightManager::TimeOfDay Level1GameManager::GetCurrentTimeOfDay() const {
+    // The level the player stands at in the campaign, also during a free run.
+    const Level* level = LevelFromProgress();
+    return level ? level->CurrentTimeOfDay() : DayNightManager::TimeOfDay::Day;
+}
+
+void Level1GameManager::onKoloMeterPowerupSelected(int option) {
+    const bool known = option >= 1 && option < static_cast<int>(std::size(kOptionKinds));
+    const int kind = known ? kOptionKinds[option] : kBoneKind;
+    if (Level* level = run.currentLevel.get()) level->RestartEscape(kind);
+}
+
+void Level1GameManager::GameOver(bool caught) {
+    // A second hit during the offer, or any hit once the run is over, changes nothing.
+    if (run.gameOverHandled || run.runEnded) return;
+    run.gameOverHandled = true;
+    run.saveMeTaken = false;
+
+    if (runSpeed != 0) run.speedBeforeGameOver = runSpeed;
+    runSpeed = 0;
+    StopRunRoutines();
+    NotifySpeedChanged();
+
+    StopRoutine(run.resumeSpawningRoutine);
+    run.resumeSpawningRoutine.Clear();
+    if (ObstacleSpawner* spawner = mObstacleSpawner.get()) spawner->DisableSpawning();
+    if (PowerUpSpawner* drops = powerUpSpawner.get()) drops->SetPaused(true);
+
+    run.saveMeRoutine = StartRoutine(SaveMeCountdown());
+    run.isDead = true;
+
+    if (caught) {
+        if (engine::SkinnedMeshRenderer* body = mTovrinSkinnedMeshRenderer.get()) body->gameObject()->SetActive(false);
+    } else {
+        if (PlayerMovement* movement = mPlayerMovement.get()) movement->ShowCollision();
+        if (TovrinAnimationManager* animation = mTovrinAnimationManager.get()) animation->SetIsDead(true);
+    }
+
+    if (PlayerMovement* movement = mPlayerMovement.get()) {
+        movement->StopListeningForSwipes();
+        movement->runOver = true;
+    }
+    if (PlayerAction* action = mPlayerAction.get()) action->StopListeningForTaps();
+
+    Level* level = run.currentLevel.get();
+    run.gameOverCheckPoint = level ? level->CurrentCheckPoint() : nullptr;
+
+    StoreHighScore();
+    if (WorldAudioManager* audio = WorldAudioManager::Instance()) audio->StopRunLoop();
+}
+
+engine::Routine Level1GameManager::SaveMeCountdown() {
+    co_await engine::WaitForSeconds{kTuning.saveMeOpenDelay};
+
+    SetShown(mSaveMePanel, true);
+    if (engine::Text* price = mSaveMePriceText.get()) price->text(SaveMePriceLine(saveMePrice));
+    if (engine::Button* watchAd = mWatchAdButton.get()) watchAd->gameObject()->SetActive(run.adReviveAvailable);
+    run.saveMeCountdown = kTuning.saveMeCountdownStart;
+    engine::Slider* slider = mSaveMeSlider.get();
+    if (slider) slider->value(slider->maxValue());
+
+    do {
+        co_await engine::WaitForSecondsRealtime{kTuning.saveMeTick};
+        // The not-enough-currency panel holds the offer where it stands.
+        if (!run.notEnoughCurrencyOpen) run.saveMeCountdown -= kTuning.saveMeCountdownStep;
+        if ((slider = mSaveMeSlider.get())) slider->value(run.saveMeCountdown);
+    } while (run.saveMeCountdown > 0);
+
+    if ((slider = mSaveMeSlider.get())) slider->value(0);
+    SetShown(mSaveMePanel, false);
+
+    co_await engine::WaitForSeconds{kTuning.saveMeCloseDelay};
+    if (!run.saveMeTaken) FinalGameOver();
+}
+
+void Level1GameManager::OnGameOverSaveGem() {
+    // Only while an offer is open: a second press must not charge again.
+    if (!run.gameOverHandled || run.saveMeTaken || run.runEnded) return;
+    PersistentManager* saved = PersistentManager::GetInstance();
+    if (!saved) {
+        engine::Debug::LogError("Level1GameManager: no saved progress; the save-me cannot be paid");
+        return;
+    }
+    const int gems = saved->GetTotalGems();
+    if (gems < saveMePrice) {
+        engine::Debug::Log("Level1GameManager: " + std::to_string(gems) + " gems, the save-me costs " +
+                           std::to_string(saveMePrice));
+        return;
+    }
+    run.saveMeTaken = true;
+    StopRoutine(run.saveMeRoutine);
+    run.saveMeRoutine.Clear();
+    saved->SetTotalGems(gems - saveMePrice);
+    saveMePrice += kTuning.saveMePriceStep;
+    SetShown(mSaveMePanel, false);
+    Revive();
+}
+
+void Level1GameManager::OnWatchAdFinished() {
+    if (!run.gameOverHandled || run.runEnded) return;
+    Revive();
+    run.adReviveAvailable = false;
+    SetShown(mSaveMePanel, false);
+}
+
+void Level1GameManager::Revive() {
+    // Only a game over in force can be revived; a finished run stays finished.
+    if (!run.gameOverHandled || run.runEnded) return;
+    run.gameOverHandled = false;
+    StopRoutine(run.saveMeRoutine);
+    run.saveMeRoutine.Clear();
+
+    if (engine::SkinnedMeshRenderer* body = mTovrinSkinnedMeshRenderer.get()) body->gameObject()->SetActive(true);
+    run.isDead = false;
+
+    if (PlayerMovement* movement = mPlayerMovement.get()) {
+        movement->ListenForSwipes();
+        movement->runOver = false;
+    }
+    if (PlayerAction* action = mPlayerAction.get()) action->ListenForTaps();
+    TovrinAnimationManager* animation = mTovrinAnimationManager.get();
+    if (animation) animation->SetIsDead(false);
+
+    if (PowerUpManager* powerUps = mPowerUpManager.get()) powerUps->SetGracePeriod(true);
+
+    StopRoutine(run.resumeSpawningRoutine);
+    run.resumeSpawningRoutine = StartRoutine(ResumeSpawningRoutine());
+
+    if (animation) {
+        animation->SetIsDead(false);
+        animation->TriggerRollDown();
+    }
+
+    // Told at once: at the maximum speed the ramp's first step would say nothing, and the
+    // world that game over stopped would never move again.
+    runSpeed = run.speedBeforeGameOver;
+    NotifySpeedChanged();
+
+    if (PowerUpSpawner* drops = powerUpSpawner.get()) drops->SetPaused(false);
+
+    StopRunRoutines();
+    run.distanceRoutine = StartRoutine(DistanceRoutine());
+    run.speedUpRoutine = StartRoutine(SpeedUpRoutine());
+
+    if (WorldAudioManager* audio = WorldAudioManager::Instance()) audio->PlayRunLoop();
+}
+
+engine::Routine Level1GameManager::ResumeSpawningRoutine() {
+    co_await engine::WaitForSeconds{kTuning.spawnResumeDelay};
+    if (run.isDead) co_return;
+    if (ObstacleSpawner* spawner = mObstacleSpawner.get()) spawner->EnableSpawning();
+}
+
+void Level1GameManager::FinalGameOver() {
+    StoreHighScore();
+    StoreRunKolo();
+    AnnounceRunEnded();
+    if (WorldAudioManager* audio = WorldAudioManager::Instance()) audio->StopRunLoop();
+}
+
+void Level1GameManager::CompleteLevel() {
+    if (Level* level = run.currentLevel.get()) {
+        level->CheckpointCompleted();
+        level->LevelCompleted();
+    } else {
+        engine::Debug::LogError("Level1GameManager: no current level to complete");
+    }
+    EndRunCompleted();
+}
+
+void Level1GameManager::EndRunCompleted() {
+    SetRunState(HOME);
+    StopRunRoutines();
+    // A win during the offer closes it: no later final game over.
+    StopRoutine(run.saveMeRoutine);
+    run.saveMeRoutine.Clear();
+    SetShown(mSaveMePanel, false);
+    runSpeed = 0;
+    NotifySpeedChanged();
+    AnnounceRunEnded();
+    StoreHighScore();
+    StoreRunKolo();
+    if (WorldAudioManager* audio = WorldAudioManager::Instance()) audio->StopRunLoop();
+}
+
+void Level1GameManager::AnnounceRunEnded() {
+    // A win answered from inside the final game over's announcement must not end the run
+    // a second time; listeners still in that walk hear it once.
+    if (run.runEnded) return;
+    run.runEnded = true;
+    NotifyRunEnded();
+}
+
+void Level1GameManager::StoreHighScore() {
+    if (PersistentManager* saved = PersistentManager::GetInstance()) {
+        saved->SetHighScore(run.distanceScore);
+    } else {
+        engine::Debug::LogWarning("Level1GameManager: no saved progress; the score is not kept");
+    }
+}
+
+void Level1GameManager::StoreRunKolo() {
+    if (run.runKoloStored) return;
+    PersistentManager* saved = PersistentManager::GetInstance();
+    if (!saved) {
+        engine::Debug::LogWarning("Level1GameManager: no saved progress; the run's Kolo are not kept");
+        return;
+    }
+    run.runKoloStored = true;
+    saved->AddTotalKolos(run.runKolo - run.koloStoredDuringRun);
+}
+
+}  // namespace tovrin

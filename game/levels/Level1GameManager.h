@@ -1,0 +1,171 @@
+#pragma once
+// The run manager the game actually uses: it picks the level from the saved progress, sets
+// up that level's world and chaser, drives the run speed, the difficulty and the distance
+// score while the runner lives, credits Kolo and gems, and ends the run. A game over first
+// offers a save-me; a revive carries on the same run at the speed it had.
+//
+// The game scene is loaded again for every run, so one of these lives for one run and every
+// per-run value starts from its default.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameManagerListeners.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class SkinnedMeshRenderer;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace tovrin {
+
+class CheckPoint;
+class Level;
+class ObstacleSpawner;
+class PlayerAction;
+class PlayerMovement;
+class PowerUpManager;
+class TovrinAnimationManager;
+
+class Level1GameManager : public GameManager, public IRunStartedListener {
+public:
+    Level1GameManager() = default;
+    // A copy keeps the scene values and starts a fresh run.
+    Level1GameManager(const Level1GameManager& other) = default;
+
+    void Start() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    // The run manager's level-driver operations.
+    void GameOver(bool caught) override;
+    void StartLevel(int levelNumber) override;
+    void StartFreeRunner(int environment) override;
+    void AddKolo() override;
+    void AddKolo(int amount) override;
+    void AddGem() override;
+    void AddGem(int amount) override;
+    int GetHighScore() const override;
+    int GetRunKolo() const override { return run.runKolo; }
+    int GetDifficultyLevel() const override { return run.difficultyLevel; }
+    void CompleteLevel() override;
+    DayNightManager::TimeOfDay GetCurrentTimeOfDay() const override;
+    Level* GetCurrentLevel() const override { return run.currentLevel.get(); }
+    void StopDifficultyRamp() override;
+
+    void OnRunStarted() override;
+
+    // The tutorial stops the distance count while it holds the runner.
+    void StopDistanceCount();
+    // Sets the active world moving at the run speed; the level calls it when its run begins.
+    void StartActiveMover();
+    // No speed-changed notification: the caller tells the listeners when it wants.
+    void SetSpeed(float speed) { runSpeed = speed; }
+    // Points of a broken obstacle; counted only while the run state is RUNNING.
+    void AddScorePoints(int points);
+    void AddPrizeBox() { ++run.prizeBoxesCollected; }
+    int GetPrizeBoxCount() const { return run.prizeBoxesCollected; }
+    // An option button of the Kolo meter: restarts the escape run with that power-up, free.
+    void onKoloMeterPowerupSelected(int option);
+
+    // The save-me offer. Paying gems (or a finished video) revives the runner; otherwise the
+    // run ends for good when the countdown has run out.
+    void OnGameOverSaveGem();
+    void OnWatchAdFinished();
+    void SetNotEnoughCurrencyClosed() { run.notEnoughCurrencyOpen = false; }
+    // Ends the game over in force: same run, speed given back, spawning again 1 s later.
+    void Revive();
+
+    int GetDistanceScore() const { return run.distanceScore; }
+    bool IsDead() const { return run.isDead; }
+    bool IsAdReviveAvailable() const { return run.adReviveAvailable; }
+    // The run has ended for good (final game over or level completed).
+    bool HasRunEnded() const { return run.runEnded; }
+
+    // Scene values.
+    float mMaxSpeed = 0;
+    float mSpeedUpInterval = 0;
+    // The campaign levels in order: index 0 is level 1. At least one is needed.
+    std::vector<engine::Ref<Level>> mLevels;
+    engine::Ref<Level> mFreeRunnerManager;
+    engine::Ref<engine::GameObject> mLevel1World;
+    engine::Ref<engine::GameObject> mLevel2World;
+    engine::Ref<engine::GameObject> mLevel3World;
+    // Shown only with the level-3 world.
+    engine::Ref<engine::GameObject> mLevel3Extra;
+    engine::Ref<engine::GameObject> mLevel1Chaser;
+    engine::Ref<engine::GameObject> mLevel2Chaser;
+    engine::Ref<engine::GameObject> mLevel3Chaser;
+    // Set by the tutorial: ramp steps keep the speed but still notify and raise the difficulty.
+    bool mHoldSpeed = false;
+    // Gem price of the next save-me; each paid one raises it.
+    int saveMePrice = 2;
+    engine::Ref<engine::Text> mSaveMePriceText;
+    engine::Ref<engine::Button> mWatchAdButton;
+    engine::Ref<engine::GameObject> mSaveMePanel;
+    engine::Ref<engine::Slider> mSaveMeSlider;
+    engine::Ref<ObstacleSpawner> mObstacleSpawner;
+    engine::Ref<engine::SkinnedMeshRenderer> mTovrinSkinnedMeshRenderer;
+
+    // Taken at the first frame from the player and from this object.
+    engine::Ref<TovrinAnimationManager> mTovrinAnimationManager;
+    engine::Ref<PlayerMovement> mPlayerMovement;
+    engine::Ref<PlayerAction> mPlayerAction;
+    engine::Ref<PowerUpManager> mPowerUpManager;
+
+private:
+    // What one run has gathered. Copying a run manager gives a fresh one: routines belong
+    // to their owner and the counts to the run they were made in.
+    struct PerRun {
+        PerRun() = default;
+        PerRun(const PerRun&) : PerRun() {}
+        PerRun& operator=(const PerRun&) = delete;
+
+        int distanceScore = 0;
+        int runKolo = 0;
+        // The part of runKolo already written to the saved total during the run (Kolo stacks).
+        int koloStoredDuringRun = 0;
+        int prizeBoxesCollected = 0;
+        int difficultyLevel = 1;
+        engine::Ref<Level> currentLevel;
+        bool adReviveAvailable = true;
+        engine::RoutineHandle saveMeRoutine;
+        engine::RoutineHandle speedUpRoutine;
+        engine::RoutineHandle distanceRoutine;
+        engine::RoutineHandle resumeSpawningRoutine;
+        float speedBeforeGameOver = 0;
+        bool isDead = false;
+        CheckPoint* gameOverCheckPoint = nullptr;
+        bool saveMeTaken = false;
+        bool gameOverHandled = false;
+        bool notEnoughCurrencyOpen = false;
+        bool runEnded = false;
+        bool runKoloStored = false;
+        float saveMeCountdown = 0;
+    };
+
+    engine::Routine SpeedUpRoutine();
+    engine::Routine DistanceRoutine();
+    engine::Routine SaveMeCountdown();
+    engine::Routine ResumeSpawningRoutine();
+    void StartRunRoutines();
+    void StopRunRoutines();
+    void FinalGameOver();
+    void EndRunCompleted();
+    void StoreHighScore();
+    void StoreRunKolo();
+    void AnnounceRunEnded();
+    // Shows the chosen world and chaser, hands the chaser to the runner, destroys the rest.
+    void SetUpWorld(int levelNumber, bool keepLevel3Extra);
+    void InitLevelPools();
+    // The campaign level the saved progress points at; null without levels.
+    Level* LevelFromProgress() const;
+
+    PerRun run;
+};
+
+}  // namespace tovrin

@@ -1,0 +1,76 @@
+#include "game/levels/LevelOne.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/core/PersistentManager.h"
+#include "game/levels/Level1GameManager.h"
+#include "game/powerups/PowerUpSpawner.h"
+#include "game/track/Obstacle.h"
+#include "game/track/ObstacleSpawner.h"
+
+namespace tovrin {
+namespace {
+
+struct LevelOneTuning {
+    int levelNumber;  // what "LevelsComplete" becomes when the level is won
+};
+constexpr LevelOneTuning kTuning{1};
+
+}  // namespace
+
+void LevelOne::Start() {
+    const PersistentManager* saved = PersistentManager::GetInstance();
+    if (!saved) {
+        engine::Debug::LogWarning("LevelOne: no saved progress; the level starts from its first checkpoint");
+        return;
+    }
+    isCompleted = saved->GetLevelsComplete() > 0;
+    currentIndex = saved->GetLevel1CheckPoint();
+}
+
+void LevelOne::RemapReferences(const engine::CloneMap& map) {
+    obstacleSpawner = map.Map(obstacleSpawner);
+    specialObstacle = map.Map(specialObstacle);
+    powerUpSpawner = map.Map(powerUpSpawner);
+}
+
+void LevelOne::StartLevel(PowerUpSpawner* spawner) {
+    if (spawner) powerUpSpawner = spawner;
+    BeginRun();
+}
+
+void LevelOne::RestartEscape(int /*powerUpKind*/) { BeginRun(); }
+
+void LevelOne::BeginRun() {
+    GameManager* manager = GameManager::instance.get();
+    if (!manager) {
+        engine::Debug::LogError("LevelOne: no run manager; the run cannot begin");
+        return;
+    }
+    manager->NotifyRunStarted();
+    manager->NotifySpeedChanged();
+    if (auto* driver = dynamic_cast<Level1GameManager*>(manager)) driver->StartActiveMover();
+    if (ObstacleSpawner* spawner = obstacleSpawner.get()) {
+        spawner->SetSpecialObstacle(specialObstacle.get());
+    } else {
+        engine::Debug::LogWarning("LevelOne: no obstacle spawner set; the special side obstacle is not handed over");
+    }
+}
+
+void LevelOne::CheckpointCompleted() {
+    if (currentIndex < checkPointCount) ++currentIndex;
+    if (PersistentManager* saved = PersistentManager::GetInstance()) saved->SetLevel1CheckPoint(currentIndex);
+}
+
+void LevelOne::LevelCompleted() {
+    isCompleted = true;
+    PersistentManager* saved = PersistentManager::GetInstance();
+    if (!saved) {
+        engine::Debug::LogWarning("LevelOne: no saved progress; the completed level is not kept");
+        return;
+    }
+    saved->SetLevelsComplete(kTuning.levelNumber);
+    saved->UnlockLevel2();
+}
+
+}  // namespace tovrin
