@@ -1,0 +1,207 @@
+#include "game/player/PlayerAction.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "game/player/TovrinAnimationManager.h"
+#include "game/powerups/ThrowAble.h"
+#include "game/track/ObjectPooler.h"
+#include "tests/game/track/TrackScene.h"
+
+namespace {
+
+using tovrin::PlayerAction;
+using tovrin::ThrowAble;
+using tovrin::TovrinAnimationManager;
+
+// The runner with its animator driver and thrower, a throw point ahead of it, pools with
+// a bone and a fire projectile, and modes that last 4 s. Frames are 0.25 s long, so the
+// cooldown boundary falls exactly on a frame.
+class PlayerActionTest : public tovrin_test::TrackScene {
+protected:
+    static constexpr float kModeSeconds = 4.0f;
+
+    void SetUp() override {
+        SetFrameLength(0.25);
+        BeginBuild();
+        MakeTrackServices(false);
+        powerUps->durationTable = {kModeSeconds};
+        powerUps->throwSpeedTable = {60.0f};
+        pools = Make("Pools")->AddComponent<tovrin::ObjectPooler>();
+        pools->boneTemplate = Template<ThrowAble>("Bone", "Throwable");
+        pools->bonePoolSize = 1;
+        pools->fireTemplate = Template<ThrowAble>("Fire", "Throwable");
+        pools->fireTemplate->kind = ThrowAble::FIRE;
+        pools->firePoolSize = 1;
+
+        auto* runner = Make("Tovrin");
+        runner->tag("Tovrin");
+        animator = runner->AddComponent<engine::Animator>(TovrinAnimationManager::CharacterController());
+        runner->AddComponent<TovrinAnimationManager>();
+        action = runner->AddComponent<PlayerAction>();
+        auto* hand = Make("ThrowPoint", runner);
+        hand->transform()->localPosition({0, 2, 3});
+        hand->transform()->localRotation(engine::Quaternion::Euler(10, 0, 0));
+        action->throwPoint = hand->transform();
+        EndBuild();
+        Step();
+    }
+
+    int ActiveProjectiles(const tovrin::ObjectPooler::Pool<ThrowAble>& pool) const {
+        int n = 0;
+        for (const auto& p : pool.instances) n += p->gameObject()->activeInHierarchy();
+        return n;
+    }
+    void Tap(int count = 1) { driver->NotifyTap(count); }
+    bool CollectAnimated() const { return animator->IsTriggerSet(TovrinAnimationManager::kCollectReward); }
+    void ClearCollect() { animator->ResetTrigger(TovrinAnimationManager::kCollectReward); }
+
+    tovrin::ObjectPooler* pools = nullptr;
+    engine::Animator* animator = nullptr;
+    PlayerAction* action = nullptr;
+};
+
+TEST_F(PlayerActionTest, ATapWithoutAModeChangesNothing) {
+    Tap();
+    EXPECT_EQ(action->throwCount(), 0);
+    EXPECT_EQ(action->nextThrowTime, 0);
+    EXPECT_FALSE(animator->GetBool(TovrinAnimationManager::kAttack));
+}
+
+// Each mode: the pick-up switches it on with the collect animation, a tap throws its kind
+// from the throw point, the pose is held 0.05 s, and the mode ends after its duration.
+TEST_F(PlayerActionTest, EachModeThrowsItsOwnKindForItsDuration) {
+    struct Mode {
+        const char* name;
+        std::function<void()> collect;
+        const tovrin::ObjectPooler::Pool<ThrowAble>* pool;
+        int pose;
+        const char* on;
+        const char* off;
+    };
+    const Mode modes[] = {
+        {"bone", [&] { driver->NotifyBoneCollected(); }, &pools->bonePool(), TovrinAnimationManager::kAttack,
+         "bone on", "bone off"},
+        {"fire", [&] { driver->NotifyFireCollected(); }, &pools->firePool(), TovrinAnimationManager::kConjureFire,
+         "fire on", "fire off"},
+    };
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.name);
+        powerUps->calls.clear();
+        ClearCollect();
+        m.collect();
+        EXPECT_TRUE(CollectAnimated());
+        EXPECT_EQ(powerUps->Names(), std::vector<std::string>{m.on});
+
+        const int before = action->throwCount();
+        Tap(2);  // a double tap is one throw attempt like any tap
+        EXPECT_EQ(action->throwCount(), before + 1);
+        ASSERT_EQ(ActiveProjectiles(*m.pool), 1);
+        const ThrowAble* thrown = m.pool->instances[0].get();
+        EXPECT_EQ(thrown->gameObject()->name(), std::string(m.name == std::string("bone") ? "Bone" : "Fire") + "(Clone)");
+        EXPECT_EQ(thrown->transform()->position(), action->throwPoint->position());
+        EXPECT_EQ(thrown->transform()->rotation(), action->throwPoint->rotation());
+        EXPECT_TRUE(animator->GetBool(m.pose));
+        EXPECT_FALSE(animator->GetBool(TovrinAnimationManager::kFinishAttack));
+        Step();
+        EXPECT_FALSE(animator->GetBool(m.pose));
+        EXPECT_TRUE(animator->GetBool(TovrinAnimationManager::kFinishAttack));
+
+        StepSeconds(kModeSeconds);
+        EXPECT_FALSE(action->boneActive || action->fireActive);
+        EXPECT_EQ(powerUps->Names(), (std::vector<std::string>{m.on, m.off}));
+        m.pool->instances[0]->gameObject()->SetActive(false);
+    }
+}
+
+TEST_F(PlayerActionTest, TheCooldownEndsStrictlyAfterItsTimeAndDropsTapsMeanwhile) {
+    action->throwCooldown = 0.5f;
+    driver->NotifyBoneCollected();
+    Tap();
+    ASSERT_EQ(action->throwCount(), 1);
+    const engine::TimeStamp thrownAt = engine::Time::time();
+    Step();
+    Tap();
+    Tap();
+    EXPECT_EQ(action->throwCount(), 1) << "taps during the cooldown are lost";
+    Step();
+    ASSERT_EQ(engine::Time::time(), thrownAt + 0.5);
+    Tap();
+    EXPECT_EQ(action->throwCount(), 1) << "a tap exactly at the end of the cooldown is refused";
+    Step();
+    Tap();
+    EXPECT_EQ(action->throwCount(), 2);
+}
+
+TEST_F(PlayerActionTest, RegisteredTwiceATapStillThrowsOnce) {
+    action->ListenForTaps();
+    driver->NotifyBoneCollected();
+    Tap();
+    EXPECT_EQ(action->throwCount(), 1);
+}
+
+// The other kind waits: no animation and no power-up call until the running mode ends, then
+// one pending pick-up starts a full mode of its own.
+TEST_F(PlayerActionTest, APickUpOfTheOtherKindWaitsForTheRunningModeToEnd) {
+    driver->NotifyBoneCollected();
+    StepSeconds(1);
+    ClearCollect();
+    driver->NotifyFireCollected();
+    driver->NotifyFireCollected();
+    EXPECT_EQ(action->pendingFires, 2);
+    EXPECT_FALSE(CollectAnimated());
+    EXPECT_EQ(powerUps->Names(), std::vector<std::string>{"bone on"});
+
+    StepSeconds(3);  // the bone mode ends at 4 s: one fire is served at once
+    EXPECT_FALSE(action->boneActive);
+    EXPECT_TRUE(action->fireActive);
+    EXPECT_EQ(action->pendingFires, 1);
+    EXPECT_EQ(powerUps->Names(), (std::vector<std::string>{"bone on", "bone off", "fire on"}));
+    const double fireOn = powerUps->calls.back().gameTime;
+
+    StepSeconds(kModeSeconds);
+    EXPECT_FALSE(action->fireActive);
+    EXPECT_EQ(powerUps->calls.back().what, "fire off");
+    EXPECT_NEAR(powerUps->calls.back().gameTime - fireOn, kModeSeconds, 0.26);
+    EXPECT_EQ(action->pendingFires, 1) << "a fire mode's end serves bones, not fires";
+
+    driver->NotifyBoneCollected();
+    StepSeconds(kModeSeconds + 0.25);
+    EXPECT_TRUE(action->fireActive) << "the second fire follows the next bone mode";
+    EXPECT_EQ(action->pendingFires, 0);
+}
+
+TEST_F(PlayerActionTest, APickUpOfTheRunningKindRestartsTheFullDuration) {
+    driver->NotifyBoneCollected();
+    StepSeconds(3);
+    driver->NotifyBoneCollected();
+    const double restartedAt = engine::Time::time();
+    StepSeconds(2);
+    EXPECT_TRUE(action->boneActive) << "the first duration no longer counts";
+    StepSeconds(2.25);
+    EXPECT_FALSE(action->boneActive);
+    EXPECT_EQ(powerUps->Names(), (std::vector<std::string>{"bone on", "bone on", "bone off"}));
+    EXPECT_NEAR(powerUps->calls.back().gameTime - restartedAt, kModeSeconds, 0.26);
+}
+
+TEST_F(PlayerActionTest, AfterAFatalHitTapsThrowNothingWhileTheModeRunsOut) {
+    driver->NotifyBoneCollected();
+    driver->NotifyFireCollected();
+    action->StopListeningForTaps();
+    Tap();
+    EXPECT_EQ(action->throwCount(), 0);
+    StepSeconds(kModeSeconds + 0.25);
+    EXPECT_TRUE(action->fireActive) << "the pending fire is still served";
+    action->ListenForTaps();
+    Tap();
+    EXPECT_EQ(action->throwCount(), 1);
+    EXPECT_EQ(ActiveProjectiles(pools->firePool()), 1);
+}
+
+}  // namespace
