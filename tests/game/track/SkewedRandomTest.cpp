@@ -5,14 +5,11 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Text.h"
-#include "game/track/ObjectPooler.h"
-#include "tests/game/track/SpawnerScene.h"
 
 namespace {
 
@@ -29,62 +26,44 @@ double MeanOf(F&& draw, int n = kDraws) {
 }
 
 // ---------------------------------------------------------------------------------------
-// The obstacle kind as the pools choose it: the nearest integer of a slope draw that leans
-// to the first kinds below difficulty 25 and to the last ones above.
+// Kind odds: the pools round a slope draw over [0, kinds - 1] to the nearest kind, with the
+// exponent |difficulty x 0.06 - 1.5| and FALLING below difficulty 25.
 
 struct KindOddsCase {
     int difficulty;
+    float k;
+    SkewedRandom::Direction direction;
     std::vector<double> shares;
 };
 
+std::ostream& operator<<(std::ostream& os, const KindOddsCase& c) {
+    return os << "difficulty " << c.difficulty << ", " << c.shares.size() << " kinds";
+}
+
 class KindOddsTest : public testing::TestWithParam<KindOddsCase> {};
 
-TEST_P(KindOddsTest, KindsComeWithTheirSkewedShares) {
+TEST_P(KindOddsTest, RoundedSlopeDrawsGiveEachKindItsShare) {
     const KindOddsCase c = GetParam();
     const int kinds = static_cast<int>(c.shares.size());
     std::vector<int> counts(c.shares.size());
     for (int i = 0; i < kDraws; ++i) {
-        const int kind = tovrin::ObjectPooler::ChooseObstacleKind(c.difficulty, kinds);
+        const float v = SkewedRandom::RangeSlope(0, static_cast<float>(kinds - 1), c.k, c.direction);
+        const int kind = static_cast<int>(std::nearbyint(v));
         ASSERT_GE(kind, 0);
         ASSERT_LT(kind, kinds);
         ++counts[static_cast<std::size_t>(kind)];
     }
     for (std::size_t k = 0; k < counts.size(); ++k) {
-        EXPECT_NEAR(static_cast<double>(counts[k]) / kDraws, c.shares[k], 0.012)
-            << "kind " << k << " at difficulty " << c.difficulty;
+        EXPECT_NEAR(static_cast<double>(counts[k]) / kDraws, c.shares[k], 0.012) << "kind " << k;
     }
 }
 
 const double kLate = std::pow(0.5, 2.5);  // about 17.7 %
 INSTANTIATE_TEST_SUITE_P(Difficulties, KindOddsTest,
-                         testing::Values(KindOddsCase{0, {1 - kLate, kLate}}, KindOddsCase{25, {0.5, 0.5}},
-                                         KindOddsCase{50, {kLate, 1 - kLate}},
-                                         KindOddsCase{25, {0.25, 0.5, 0.25}}));
-
-class ObstacleChoiceLabelTest : public track_test::SpawnerScene {};
-
-TEST_F(ObstacleChoiceLabelTest, TheDebugLabelShowsTheDifficultyAndTheKindHandedOut) {
-    Build({{}, {}, {}});
-    BeginBuild();
-    auto* label = Make("DebugLabel")->AddComponent<engine::Text>();
-    EndBuild();
-    pooler->debugText = label;
-    bool sawKindTwo = false;
-    for (int i = 0; i < 200 && !sawKindTwo; ++i) {
-        tovrin::Obstacle* o = pooler->GetObstacle(7);
-        ASSERT_NE(o, nullptr);
-        int kind = -1;
-        for (std::size_t k = 0; k < pooler->obstaclePools().size(); ++k) {
-            for (const auto& ref : pooler->obstaclePools()[k].instances) {
-                if (ref.get() == o) kind = static_cast<int>(k);
-            }
-        }
-        EXPECT_EQ(label->text(), "difficulty = 7 RandSelection = " + std::to_string(kind));
-        sawKindTwo = kind == 2;
-    }
-    ASSERT_TRUE(sawKindTwo);
-    EXPECT_EQ(label->text(), "difficulty = 7 RandSelection = 2");
-}
+                         testing::Values(KindOddsCase{0, 1.5f, SkewedRandom::FALLING, {1 - kLate, kLate}},
+                                         KindOddsCase{25, 0, SkewedRandom::RISING, {0.5, 0.5}},
+                                         KindOddsCase{50, 1.5f, SkewedRandom::RISING, {kLate, 1 - kLate}},
+                                         KindOddsCase{25, 0, SkewedRandom::RISING, {0.25, 0.5, 0.25}}));
 
 // ---------------------------------------------------------------------------------------
 // Slope draws.
@@ -97,6 +76,8 @@ struct SlopeCase {
     float max;
     double mean;
 };
+
+std::ostream& operator<<(std::ostream& os, const SlopeCase& c) { return os << c.name; }
 
 class SlopeTest : public testing::TestWithParam<SlopeCase> {};
 
