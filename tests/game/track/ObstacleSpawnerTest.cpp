@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -39,6 +40,8 @@ struct RowCase {
     std::vector<ObstacleKind> kinds;
     std::vector<Row> allowed;
 };
+
+std::ostream& operator<<(std::ostream& os, const RowCase& c) { return os << c.name; }
 
 const ObstacleKind kOne{Obstacle::ONE};
 const ObstacleKind kOneRoomy{Obstacle::ONE, true};
@@ -161,6 +164,8 @@ struct RowsCase {
     int rows;
 };
 
+std::ostream& operator<<(std::ostream& os, const RowsCase& c) { return os << "level " << c.level; }
+
 class WaveRowsTest : public track_test::SpawnerScene, public testing::WithParamInterface<RowsCase> {};
 
 TEST_P(WaveRowsTest, RowsGrowWithEveryOtherLevelUpToEightThenTheMarkerFollows) {
@@ -181,7 +186,10 @@ TEST_P(WaveRowsTest, RowsGrowWithEveryOtherLevelUpToEightThenTheMarkerFollows) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, WaveRowsTest,
                          testing::Values(RowsCase{1, 1}, RowsCase{2, 1}, RowsCase{3, 2}, RowsCase{4, 2},
-                                         RowsCase{15, 8}, RowsCase{16, 8}, RowsCase{17, 8}, RowsCase{60, 8}));
+                                         RowsCase{15, 8}, RowsCase{16, 8}, RowsCase{17, 8}, RowsCase{60, 8},
+                                         // A level below 1 still lays one row, so the marker
+                                         // never lands behind the spawn line.
+                                         RowsCase{0, 1}, RowsCase{-3, 1}));
 
 struct UnlockCase {
     int level;
@@ -189,6 +197,8 @@ struct UnlockCase {
     bool special;
     int chance;
 };
+
+std::ostream& operator<<(std::ostream& os, const UnlockCase& c) { return os << "level " << c.level; }
 
 class UnlockTest : public track_test::SpawnerScene, public testing::WithParamInterface<UnlockCase> {};
 
@@ -219,6 +229,10 @@ struct WaitCase {
     int wait;
     float extraGapAfter;
 };
+
+std::ostream& operator<<(std::ostream& os, const WaitCase& c) {
+    return os << "level " << c.level << " speed " << c.speed << " gap " << c.extraGapBefore;
+}
 
 class WaveWaitTest : public track_test::SpawnerScene, public testing::WithParamInterface<WaitCase> {};
 
@@ -263,6 +277,8 @@ struct SpeedCase {
     bool lays;
     int wait;
 };
+
+std::ostream& operator<<(std::ostream& os, const SpeedCase& c) { return os << c.name; }
 
 class StandingRunTest : public track_test::SpawnerScene, public testing::WithParamInterface<SpeedCase> {};
 
