@@ -158,9 +158,11 @@ Engine::BuildScope::~BuildScope() {
 }
 
 void Engine::AwakenAll() {
-    for (Scene* s : {persistentScene_.get(), activeScene_.get()}) {
-        for (std::size_t i = 0; i < s->roots_.size(); ++i) AwakenSubtree(s->roots_[i]);
-    }
+    // A snapshot: an Awake may move its root to the persistent scene (DontDestroyOnLoad),
+    // which would otherwise shift the list under the walk and skip the next root.
+    std::vector<GameObject*> roots = persistentScene_->roots_;
+    roots.insert(roots.end(), activeScene_->roots_.begin(), activeScene_->roots_.end());
+    for (GameObject* root : roots) AwakenSubtree(root);
 }
 
 void Engine::AwakenSubtree(GameObject* object) {

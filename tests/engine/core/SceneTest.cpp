@@ -224,5 +224,16 @@ TEST_F(SceneTest, ObjectsMadeWhileTheSceneUnloadsGoWithIt) {
     }
 }
 
+TEST_F(SceneTest, AnAwakeThatKeepsItsObjectAcrossLoadsDoesNotSkipTheNextRoot) {
+    SceneManager::Register("Boot", [this] {
+        Make("Music")->AddComponent<Music>();
+        AddProbe(Make("AfterMusic"), "after");
+    });
+    engineInstance->LoadSceneNow("Boot");
+    Step();
+    EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "after.Awake"));
+    EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "after.Start"));
+}
+
 }  // namespace
 }  // namespace engine
