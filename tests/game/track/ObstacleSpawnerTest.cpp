@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/player/LaneLayout.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "tests/game/track/SpawnerScene.h"
@@ -23,8 +24,8 @@ using tovrin::Obstacle;
 using track_test::Laid;
 using track_test::ObstacleKind;
 
-constexpr float kLeft = -25.0f;
-constexpr float kRight = 25.0f;
+constexpr float kLeft = tovrin::LaneLayout::LaneX(tovrin::LaneLayout::kLeftLane);
+constexpr float kRight = tovrin::LaneLayout::LaneX(tovrin::LaneLayout::kRightLane);
 constexpr float kHalf = 12.5f;
 // Difficulty at which the pools choose between kinds uniformly.
 constexpr int kEvenKinds = 25;
