@@ -100,7 +100,9 @@ protected:
         obstacle->OnTriggerEnter(*runnerHead);
         EXPECT_FALSE(obstacle->handled);
         EXPECT_TRUE(bone->gameObject()->activeSelf());
-        if (driver) EXPECT_TRUE(driver->gameOvers.empty());
+        if (driver) {
+            EXPECT_TRUE(driver->gameOvers.empty());
+        }
     }
 
     bool Broken() const { return animator->IsTriggerSet(ObstacleAnimationManager::kDestroy); }

@@ -100,8 +100,12 @@ TEST_P(PastDestroyerTagTest, LeavingObjectIsHandledByItsTag) {
             EXPECT_FALSE(watched);
             break;
     }
-    if (kolo) EXPECT_FALSE(kolo->collected);
-    if (powerUp) EXPECT_FALSE(powerUp->attracted);
+    if (kolo) {
+        EXPECT_FALSE(kolo->collected);
+    }
+    if (powerUp) {
+        EXPECT_FALSE(powerUp->attracted);
+    }
     EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), c.warns ? 1 : 0);
 }
 
