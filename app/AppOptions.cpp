@@ -14,6 +14,19 @@ bool ParseDouble(const std::string& text, double& out) {
     return end && *end == '\0' && std::isfinite(out);
 }
 
+// "540x960": both sides whole numbers of pixels within what a desktop can show.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    constexpr int kMaxSide = 16384;
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    auto [wEnd, wErr] = std::from_chars(begin, begin + x, width);
+    auto [hEnd, hErr] = std::from_chars(begin + x + 1, end, height);
+    return wErr == std::errc() && hErr == std::errc() && wEnd == begin + x && hEnd == end && width > 0 && height > 0 &&
+           width <= kMaxSide && height <= kMaxSide;
+}
+
 bool ParseSeed(const std::string& text, uint32_t& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
@@ -36,6 +49,12 @@ std::string UsageText() {
            "  --data-dir DIR        where stored settings live (default $XDG_DATA_HOME/tovrin,\n"
            "                        else ~/.local/share/tovrin)\n"
            "  --summary-json        print a JSON summary of the run on the last line of output\n"
+           "  --window WxH          size of the window in points (default 540x960)\n"
+           "  --screenshot FILE     save the window as a PNG at the time --at gives, then stop\n"
+           "  --at SECONDS          when to take the screenshot (default 0: the first frame)\n"
+           "  --scene NAME          start in this scene instead of the first one\n"
+           "  --autoplay            let the computer play (takes effect once the automatic\n"
+           "                        player lands; accepted now)\n"
            "  --help                show this text\n";
 }
 
@@ -43,6 +62,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
     ParseResult r;
     AppOptions& o = r.options;
     bool dataDirGiven = false;
+    bool atGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::string value;
@@ -75,6 +95,38 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
         } else if (arg == "--summary-json") {
             if (!noValue()) return r;
             o.summaryJson = true;
+        } else if (arg == "--autoplay") {
+            if (!noValue()) return r;
+            o.autoplay = true;
+        } else if (arg == "--window") {
+            if (!takeValue("a size like 540x960")) return r;
+            if (!ParseWindowSize(value, o.windowWidth, o.windowHeight)) {
+                r.error = "--window needs a size like 540x960, not '" + value + "'";
+                return r;
+            }
+        } else if (arg == "--screenshot") {
+            if (!takeValue("a file name")) return r;
+            if (value.empty()) {
+                r.error = "--screenshot needs a file name";
+                return r;
+            }
+            o.screenshot = std::filesystem::path(value);
+        } else if (arg == "--at") {
+            if (!takeValue("a number of seconds")) return r;
+            double s;
+            if (!ParseDouble(value, s) || s < 0) {
+                r.error = "--at needs a number of seconds of 0 or more, not '" + value + "'";
+                return r;
+            }
+            o.screenshotAt = s;
+            atGiven = true;
+        } else if (arg == "--scene") {
+            if (!takeValue("a scene name")) return r;
+            if (value.empty()) {
+                r.error = "--scene needs a scene name";
+                return r;
+            }
+            o.scene = value;
         } else if (arg == "--help" || arg == "-h") {
             if (!noValue()) return r;
             o.help = true;
@@ -114,6 +166,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
             r.error = "unknown option '" + args[i] + "'";
             return r;
         }
+    }
+    if (atGiven && !o.screenshot) {
+        r.error = "--at needs --screenshot";
+        return r;
     }
     if (!dataDirGiven) o.dataDir = DefaultDataDir(xdgDataHome, home);
     return r;

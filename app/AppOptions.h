@@ -16,6 +16,12 @@ struct AppOptions {
     std::filesystem::path dataDir;
     bool summaryJson = false;
     bool help = false;
+    int windowWidth = 540;  // --window WxH, in points
+    int windowHeight = 960;
+    std::optional<std::filesystem::path> screenshot;  // saved at screenshotAt, then the run ends
+    double screenshotAt = 0;                          // engine-clock seconds
+    bool autoplay = false;                            // the computer plays
+    std::optional<std::string> scene;                 // start here instead of the first scene
 };
 
 struct ParseResult {

@@ -20,7 +20,7 @@ RunSummary RunHeadless(const AppOptions& options) {
     auto wallStart = std::chrono::steady_clock::now();
     engine::Engine engine;
     engine::ManualClock clock(options.fixedDt);
-    engine.LoadSceneNow(scenes::FirstScene());
+    engine.LoadSceneNow(options.scene ? options.scene->c_str() : scenes::FirstScene());
 
     RunSummary summary;
     while (!engine.quitRequested() && !StopRequested().load()) {

@@ -16,7 +16,7 @@ struct RunSummary {
 // Set from a signal handler to end the run cleanly.
 std::atomic<bool>& StopRequested();
 
-// Loads the first scene and steps frames of options.fixedDt until options.seconds
+// Loads the first scene (or --scene) and steps frames of options.fixedDt until options.seconds
 // of engine-clock time have passed, the game quits, or a stop is requested.
 RunSummary RunHeadless(const AppOptions& options);
 

@@ -8,9 +8,11 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "platform/InstallStores.h"
 #include "scenes/GameScenes.h"
@@ -44,19 +46,39 @@ int main(int argc, char** argv) {
         engine::Debug::Log("No display found: running headless");
         options.headless = true;
     }
-    if (!options.headless) {
-        engine::Debug::Log("The window is not built yet: running headless");
-        options.headless = true;
+    if (options.screenshot && options.headless) {
+        std::cerr << "tovrin: --screenshot needs the window, and this run is headless"
+                  << (HasDisplay() ? "" : " (no display found)") << "\n";
+        return 2;
     }
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     if (options.seed) engine::Random::InitState(*options.seed);
     tovrin::scenes::RegisterGameScenes();
+    if (options.scene && !engine::SceneManager::IsRegistered(*options.scene)) {
+        std::cerr << "tovrin: there is no scene named '" << *options.scene << "'\n";
+        return 2;
+    }
     engine::Application::persistentDataPath(options.dataDir);
     tovrin::platform::InstallStores(options.dataDir);
 
-    RunSummary summary = RunHeadless(options);
+    RunSummary summary;
+    bool screenshotMissing = false;
+    if (options.headless) {
+        summary = RunHeadless(options);
+    } else {
+        WindowRunResult windowed = RunWindowed(options);
+        if (windowed.opened) {
+            summary = windowed.summary;
+            screenshotMissing = options.screenshot && !windowed.screenshotSaved;
+        } else if (options.screenshot) {
+            screenshotMissing = true;
+        } else {
+            engine::Debug::LogWarning("The window cannot be opened: running headless");
+            summary = RunHeadless(options);
+        }
+    }
 
     // A clean quit keeps what the run stored.
     bool saved = engine::PlayerPrefs::Save();
@@ -64,5 +86,5 @@ int main(int argc, char** argv) {
     if (options.summaryJson) {
         std::cout << SummaryJson(summary) << std::endl;
     }
-    return saved ? 0 : 1;
+    return (saved && !screenshotMissing) ? 0 : 1;
 }

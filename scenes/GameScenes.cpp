@@ -1,11 +1,13 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/core/Scene.h"
+#include "scenes/WindowDemoScene.h"
 
 namespace tovrin::scenes {
 
 void RegisterGameScenes() {
     engine::SceneManager::Register(kEmptyScene, [] {});
+    engine::SceneManager::Register(kWindowDemoScene, BuildWindowDemoScene);
 }
 
 const char* FirstScene() { return kEmptyScene; }

@@ -49,11 +49,40 @@ TEST(AppOptions, RejectsBadInputWithAMessage) {
         {{"--fixed-dt", "5"}, "--fixed-dt"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"--headless=yes"}, "takes no value"},
+        {{"--window", "540"}, "--window"},
+        {{"--window", "0x960"}, "--window"},
+        {{"--window", "540x960x2"}, "--window"},
+        {{"--window", "-540x960"}, "--window"},
+        {{"--window", "99999x960"}, "--window"},
+        {{"--screenshot", ""}, "--screenshot"},
+        {{"--screenshot", "a.png", "--at", "-1"}, "--at"},
+        {{"--at", "4"}, "--at needs --screenshot"},
+        {{"--scene", ""}, "--scene"},
+        {{"--autoplay=1"}, "takes no value"},
     };
     for (const Case& c : cases) {
         ParseResult r = Parse(c.args);
         EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.args[0] << " gave '" << r.error << "'";
     }
+}
+
+TEST(AppOptions, ReadsTheWindowOptions) {
+    ParseResult r = Parse({"--autoplay", "--window", "720x1280", "--screenshot", "out/run.png", "--at=4.5", "--scene",
+                           "WindowDemo"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_TRUE(r.options.autoplay);
+    EXPECT_EQ(r.options.windowWidth, 720);
+    EXPECT_EQ(r.options.windowHeight, 1280);
+    EXPECT_EQ(*r.options.screenshot, "out/run.png");
+    EXPECT_DOUBLE_EQ(r.options.screenshotAt, 4.5);
+    EXPECT_EQ(*r.options.scene, "WindowDemo");
+
+    ParseResult plain = Parse({});
+    EXPECT_EQ(plain.options.windowWidth, 540);
+    EXPECT_EQ(plain.options.windowHeight, 960);
+    EXPECT_FALSE(plain.options.screenshot.has_value());
+    EXPECT_FALSE(plain.options.autoplay);
+    EXPECT_FALSE(plain.options.scene.has_value());
 }
 
 TEST(AppOptions, DataDirFallsBackToHomeThenCurrentFolder) {

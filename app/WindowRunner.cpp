@@ -1,0 +1,72 @@
+#include "app/WindowRunner.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "frontend/Presenter.h"
+#include "scenes/GameScenes.h"
+
+namespace tovrin::app {
+namespace {
+
+// Where the window looks for recorded clips: TOVRIN_SOUND_DIR, else data/sounds in the
+// folder the game was started from.
+std::filesystem::path SoundFolder() {
+    const char* dir = std::getenv("TOVRIN_SOUND_DIR");
+    return (dir && *dir) ? std::filesystem::path(dir) : std::filesystem::path("data") / "sounds";
+}
+
+}  // namespace
+
+WindowRunResult RunWindowed(const AppOptions& options) {
+    WindowRunResult result;
+    auto wallStart = std::chrono::steady_clock::now();
+    frontend::Presenter presenter;
+    frontend::PresenterOptions look;
+    look.width = options.windowWidth;
+    look.height = options.windowHeight;
+    look.soundFolder = SoundFolder();
+    if (!presenter.Open(look)) return result;
+    result.opened = true;
+
+    engine::Engine engine;
+    presenter.Attach(engine);
+    engine.LoadSceneNow(options.scene ? options.scene->c_str() : scenes::FirstScene());
+    // Made after the scene is built, so loading it does not count as a frame's length.
+    engine::WallClock clock;
+
+    RunSummary& summary = result.summary;
+    bool windowClosed = false;
+    while (!engine.quitRequested() && !StopRequested().load()) {
+        if (!presenter.PumpEvents()) {
+            windowClosed = true;
+            break;
+        }
+        if (options.seconds && engine::Time::realtimeSinceStartup() + 1e-9 >= *options.seconds) break;
+        engine.Frame(clock);
+        summary.frames++;
+        presenter.Draw();
+        if (options.screenshot && engine::Time::realtimeSinceStartup() + 1e-9 >= options.screenshotAt) {
+            result.screenshotSaved = presenter.SaveScreenshot(*options.screenshot);
+            break;
+        }
+        presenter.Present();
+    }
+    if (options.screenshot && !result.screenshotSaved && !windowClosed && summary.frames > 0) {
+        // The run ended before --at: the last frame is the nearest picture there is.
+        engine::Debug::LogWarning("Window: the run ended at " + std::to_string(engine::Time::realtimeSinceStartup()) +
+                                  " s, before --at; saving its last frame");
+        presenter.Draw();
+        result.screenshotSaved = presenter.SaveScreenshot(*options.screenshot);
+    }
+    engine.SendApplicationQuit();
+    summary.gameSeconds = engine::Time::realtimeSinceStartup();
+    summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return result;
+}
+
+}  // namespace tovrin::app

@@ -1,0 +1,125 @@
+#include "frontend/SdlAudio.h"
+
+#include <cstring>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Log.h"
+
+namespace tovrin::frontend {
+namespace {
+
+struct AudioFormat {
+    int rate;
+    Uint16 bufferFrames;  // small enough that a jump sounds with the jump
+};
+constexpr AudioFormat kFormat{48000, 1024};
+
+// A clip name that could leave the sound folder is no file of ours.
+bool SafeName(std::string_view name) {
+    return !name.empty() && name.find("..") == std::string_view::npos && name.front() != '/' &&
+           name.find('\0') == std::string_view::npos;
+}
+
+}  // namespace
+
+SdlAudio::~SdlAudio() { Close(); }
+
+bool SdlAudio::Open(const std::filesystem::path& soundFolder) {
+    folder_ = soundFolder;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        engine::Debug::LogWarning(std::string("Window: no sound (") + SDL_GetError() + "); the game plays silent");
+        return false;
+    }
+    subsystem_ = true;
+    SDL_AudioSpec want{};
+    want.freq = kFormat.rate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = kFormat.bufferFrames;
+    want.callback = &SdlAudio::Callback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_ == 0) {
+        engine::Debug::LogWarning(std::string("Window: no sound output (") + SDL_GetError() +
+                                  "); the game plays silent");
+        Close();
+        return false;
+    }
+    rate_ = have.freq;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder_, ec)) {
+        engine::Debug::Log("Window: no sound folder at " + folder_.string() + "; clips play silent");
+    }
+    // Made before the callback can run, removed after it has stopped.
+    mixer_ = std::make_unique<AudioMixer>([this](const std::string& name) { return Load(name); });
+    engine::AudioOutput::AddSink(mixer_.get());
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void SdlAudio::Close() {
+    if (mixer_) engine::AudioOutput::RemoveSink(mixer_.get());
+    if (device_) SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    mixer_.reset();
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem_ = false;
+}
+
+void SdlAudio::Update() {
+    if (mixer_) mixer_->Update(engine::AudioListener::volume());
+}
+
+void SdlAudio::Callback(void* self, Uint8* stream, int length) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    int frames = length / static_cast<int>(2 * sizeof(float));
+    if (audio->mixer_) {
+        audio->mixer_->Mix(reinterpret_cast<float*>(stream), frames);
+    } else {
+        std::memset(stream, 0, static_cast<std::size_t>(length));
+    }
+}
+
+std::shared_ptr<const ClipSamples> SdlAudio::Load(const std::string& clipName) const {
+    if (!SafeName(clipName)) return nullptr;
+    std::filesystem::path file = folder_ / (clipName + ".wav");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;  // not recorded yet: silent, as designed
+
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &bytes)) {
+        engine::Debug::LogWarning("Window: sound file " + file.string() + " cannot be read (" + SDL_GetError() +
+                                  "); the clip plays silent");
+        return nullptr;
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, rate_) < 0) {
+        engine::Debug::LogWarning("Window: sound file " + file.string() +
+                                  " has a format that cannot be converted; silent");
+        SDL_FreeWAV(data);
+        return nullptr;
+    }
+    std::vector<Uint8> buffer(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(buffer.data(), data, bytes);
+    SDL_FreeWAV(data);
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(bytes);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        engine::Debug::LogWarning("Window: sound file " + file.string() + " cannot be converted; silent");
+        return nullptr;
+    }
+    int outBytes = cvt.needed ? cvt.len_cvt : static_cast<int>(bytes);
+    auto samples = std::make_shared<ClipSamples>();
+    samples->frames.resize(static_cast<std::size_t>(outBytes) / sizeof(float));
+    std::memcpy(samples->frames.data(), buffer.data(), samples->frames.size() * sizeof(float));
+    return samples;
+}
+
+}  // namespace tovrin::frontend

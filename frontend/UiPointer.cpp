@@ -1,0 +1,151 @@
+#include "frontend/UiPointer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/input/PointerEvents.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "frontend/UiTree.h"
+
+namespace tovrin::frontend {
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+bool TakesPresses(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* g = dynamic_cast<const engine::Graphic*>(c.get()); g && g->raycastTarget()) return true;
+        if (dynamic_cast<const engine::Selectable*>(c.get())) return true;
+    }
+    return false;
+}
+
+bool HandlesPresses(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (dynamic_cast<const engine::Selectable*>(c.get()) ||
+            dynamic_cast<const engine::IPointerDownHandler*>(c.get()) ||
+            dynamic_cast<const engine::IPointerUpHandler*>(c.get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+GameObject* HandlerFrom(GameObject* hit) {
+    for (GameObject* g = hit; g; g = g->parent()) {
+        if (HandlesPresses(*g)) return g;
+    }
+    return nullptr;
+}
+
+engine::PointerEventData EventData(int pointerId, Vector2 position, Vector2 pressPosition, int clickCount) {
+    engine::PointerEventData d;
+    d.pointerId = pointerId;
+    d.position = position;
+    d.pressPosition = pressPosition;
+    d.clickCount = clickCount;
+    return d;
+}
+
+// Handlers may destroy or deactivate things: collect first, call after.
+template <class Handler>
+std::vector<Handler*> HandlersOn(GameObject& object) {
+    std::vector<Handler*> out;
+    for (const auto& c : object.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* h = dynamic_cast<Handler*>(c.get())) out.push_back(h);
+    }
+    return out;
+}
+
+}  // namespace
+
+GameObject* UiPointer::RaycastTarget(Vector2 screen) {
+    std::vector<engine::Canvas*> canvases = CanvasesInDrawOrder();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Vector2 p = ScreenToCanvas(**it, screen);
+        GameObject* top = nullptr;
+        ForEachInDrawOrder(**it, [&](GameObject& g) {
+            auto* rt = g.GetComponent<engine::RectTransform>();
+            if (rt && rt->isActiveAndEnabled() && TakesPresses(g) && rt->CanvasRect().Contains(p)) top = &g;
+        });
+        if (top) return top;
+    }
+    return nullptr;
+}
+
+GameObject* UiPointer::HandlerAt(Vector2 screen) { return HandlerFrom(RaycastTarget(screen)); }
+
+void UiPointer::Press(int pointerId, Vector2 screen, int clickCount) {
+    if (pressed_) return;
+    GameObject* handler = HandlerAt(screen);
+    if (!handler) return;
+    pressed_ = handler;
+    pointerId_ = pointerId;
+    pressPosition_ = lastPosition_ = screen;
+    clickCount_ = clickCount;
+    over_ = true;
+    for (auto* h : HandlersOn<engine::IPointerDownHandler>(*handler))
+        h->OnPointerDown(EventData(pointerId, screen, screen, clickCount));
+    DragSlider(screen);
+}
+
+void UiPointer::Drag(int pointerId, Vector2 screen) {
+    if (!pressed_ || pointerId != pointerId_) return;
+    lastPosition_ = screen;
+    over_ = HandlerAt(screen) == pressed_.get();
+    DragSlider(screen);
+}
+
+void UiPointer::Release(int pointerId, Vector2 screen) {
+    if (!pressed_ || pointerId != pointerId_) return;
+    lastPosition_ = screen;
+    engine::Ref<GameObject> released(pressed_.get());
+    bool overSame = HandlerAt(screen) == released.get();
+    SendUp(screen);
+    pressed_ = nullptr;
+    if (!overSame || !released || !released->activeInHierarchy()) return;
+    for (auto* b : released->GetComponents<engine::Button>()) b->Click();
+    for (auto* t : released->GetComponents<engine::Toggle>()) t->Click();
+}
+
+void UiPointer::Cancel() {
+    if (pressed_) SendUp(lastPosition_);
+    pressed_ = nullptr;
+}
+
+void UiPointer::SendUp(Vector2 screen) {
+    GameObject* pressed = pressed_.get();
+    if (pressed) {
+        for (auto* h : HandlersOn<engine::IPointerUpHandler>(*pressed)) {
+            h->OnPointerUp(EventData(pointerId_, screen, pressPosition_, clickCount_));
+        }
+    }
+    over_ = false;
+}
+
+bool UiPointer::ShowsPressed(const GameObject* object) const { return object && over_ && pressed_.get() == object; }
+
+void UiPointer::DragSlider(Vector2 screen) {
+    GameObject* pressed = pressed_.get();
+    if (!pressed) return;
+    auto* slider = pressed->GetComponent<engine::Slider>();
+    auto* rt = pressed->GetComponent<engine::RectTransform>();
+    auto* canvas = pressed->GetComponentInParent<engine::Canvas>();
+    if (!slider || !rt || !canvas || !slider->IsInteractable()) return;
+    engine::Rect box = rt->CanvasRect();
+    if (box.width <= 0) return;
+    Vector2 p = ScreenToCanvas(*canvas, screen);
+    slider->normalizedValue(std::clamp((p.x - box.xMin()) / box.width, 0.0f, 1.0f));
+}
+
+}  // namespace tovrin::frontend

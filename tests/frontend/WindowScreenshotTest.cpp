@@ -1,0 +1,208 @@
+// The game in a real window: a private Xvfb server, Mesa's software renderer, and the
+// screenshot the game saves of its own window, checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include "scenes/WindowDemoScene.h"
+
+extern char** environ;
+
+namespace tovrin::frontend {
+namespace {
+
+struct RunLimits {
+    int xvfbStartMs;
+    int gameSeconds;  // well above what the run takes, so only a hang trips it
+};
+constexpr RunLimits kLimits{10000, 50};
+
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> env(extraEnv);
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        std::string key = entry.substr(0, entry.find('='));
+        bool overridden = std::any_of(extraEnv.begin(), extraEnv.end(),
+                                      [&](const std::string& x) { return x.rfind(key + "=", 0) == 0; });
+        if (!overridden) env.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+    return pid;
+}
+
+// Waits up to `seconds` for the process; its exit code, or -1 when it had to be killed.
+int WaitFor(pid_t pid, int seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// An X server of its own on a display number it picks itself, so parallel runs and a
+// developer's desktop never collide.
+class PrivateXServer {
+public:
+    PrivateXServer() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+        pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                      "-noreset"},
+                     {});
+        close(fds[1]);
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLimits.xvfbStartMs);
+        while (pid_ > 0 && std::chrono::steady_clock::now() < deadline) {
+            if (poll(&p, 1, 100) <= 0) continue;
+            char c;
+            if (read(fds[0], &c, 1) != 1) break;
+            if (c == '\n') {
+                display_ = ":" + number;
+                break;
+            }
+            number.push_back(c);
+        }
+        close(fds[0]);
+    }
+    ~PrivateXServer() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            WaitFor(pid_, 5);
+        }
+    }
+    PrivateXServer(const PrivateXServer&) = delete;
+    PrivateXServer& operator=(const PrivateXServer&) = delete;
+
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+// The sanitizers still watch the game's memory, but not for leaks at exit: libdbus, which
+// SDL loads to hold off the screen saver, keeps buffers to the end of the process, and
+// its frames carry no pointers a suppression could match.
+std::string GameSanitizerOptions() {
+    const char* inherited = std::getenv("ASAN_OPTIONS");
+    std::string options = (inherited && *inherited) ? std::string(inherited) + ":" : std::string();
+    return "ASAN_OPTIONS=" + options + "detect_leaks=0";
+}
+
+struct Hsv {
+    float h, s, v;
+};
+
+Hsv ToHsv(float r, float g, float b) {
+    float mx = std::max({r, g, b});
+    float mn = std::min({r, g, b});
+    float d = mx - mn;
+    float h = 0;
+    if (d > 0) {
+        if (mx == r)
+            h = 60 * std::fmod((g - b) / d + 6, 6.0f);
+        else if (mx == g)
+            h = 60 * ((b - r) / d + 2);
+        else
+            h = 60 * ((r - g) / d + 4);
+    }
+    return {h, mx > 0 ? d / mx : 0, mx};
+}
+
+float HueDistance(float a, float b) {
+    float d = std::fabs(a - b);
+    return std::min(d, 360 - d);
+}
+
+TEST(WindowScreenshot, ARunShowsTheSceneWithTheRunnerInTheLowerHalf) {
+    namespace fs = std::filesystem;
+    std::string dirTemplate = (fs::temp_directory_path() / "tovrin-window-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dirTemplate.data()), nullptr);
+    const fs::path dir = dirTemplate;
+    const fs::path png = dir / "out.png";
+
+    int exitCode = 0;
+    {
+        PrivateXServer x;
+        ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (tools/install-deps installs it)";
+        pid_t game = Spawn({TOVRIN_EXECUTABLE, "--autoplay", "--seconds", "5", "--screenshot", png.string(), "--at",
+                            "4", "--scene", scenes::kWindowDemoScene, "--data-dir", (dir / "data").string()},
+                           {"DISPLAY=" + x.display(), "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy",
+                            "WAYLAND_DISPLAY=", GameSanitizerOptions()});
+        ASSERT_GT(game, 0);
+        exitCode = WaitFor(game, kLimits.gameSeconds);
+    }
+    EXPECT_EQ(exitCode, 0);
+
+    int w = 0;
+    int h = 0;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &w, &h, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << "no screenshot at " << png;
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+
+    const engine::Color runner = scenes::kWindowDemoRunnerColor;
+    const float runnerHue = ToHsv(runner.r, runner.g, runner.b).h;
+    std::vector<unsigned> seen;
+    int runnerLower = 0;
+    int runnerUpper = 0;
+    int whiteNearTop = 0;  // the HUD title
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p =
+                pixels + 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x));
+            seen.push_back((static_cast<unsigned>(p[0]) << 16) | (static_cast<unsigned>(p[1]) << 8) | p[2]);
+            Hsv c = ToHsv(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
+            if (HueDistance(c.h, runnerHue) < 20 && c.s > 0.5f && c.v > 0.25f)
+                (y >= h / 2 ? runnerLower : runnerUpper)++;
+            if (y < h / 10 && p[0] > 230 && p[1] > 230 && p[2] > 230) whiteNearTop++;
+        }
+    }
+    stbi_image_free(pixels);
+    std::sort(seen.begin(), seen.end());
+    auto distinct = std::unique(seen.begin(), seen.end()) - seen.begin();
+
+    EXPECT_GT(distinct, 50) << "the picture is nearly one flat colour";
+    EXPECT_GT(runnerLower, 300) << "the runner's colour is missing from the lower half";
+    EXPECT_LT(runnerUpper, runnerLower / 10) << "the runner shows up where it should not";
+    EXPECT_GT(whiteNearTop, 100) << "the HUD title is not drawn";
+
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+}  // namespace
+}  // namespace tovrin::frontend
