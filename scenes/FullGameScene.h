@@ -1,0 +1,16 @@
+#pragma once
+// The game scene: the runner with its camera, the track (spawner, pools, recycler), the
+// moving world of each level, the run manager with the first campaign level, the saved
+// progress, the sound and the look of the sky. Every editor value sits in one table at
+// the top of FullGameScene.cpp.
+#include "engine/core/Math.h"
+
+namespace tovrin::scenes {
+
+inline constexpr const char* kFullGameScene = "FullGame";
+// Distinctive, so a screenshot check can find the runner.
+inline constexpr engine::Color kFullGameRunnerColor{0.95f, 0.2f, 0.55f, 1};
+
+void BuildFullGameScene();
+
+}  // namespace tovrin::scenes
