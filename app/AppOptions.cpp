@@ -53,8 +53,9 @@ std::string UsageText() {
            "  --screenshot FILE     save the window as a PNG at the time --at gives, then stop\n"
            "  --at SECONDS          when to take the screenshot (default 0: the first frame)\n"
            "  --scene NAME          start in this scene instead of the first one\n"
-           "  --autoplay            let the computer play (takes effect once the automatic\n"
-           "                        player lands; accepted now)\n"
+           "  --autoplay            let the computer play: it dodges, jumps, slides and throws,\n"
+           "                        misses now and then, and restarts after each run\n"
+           "  --autoplay-skill S    how well it plays, from 0 (never answers) to 1 (default 0.9)\n"
            "  --help                show this text\n";
 }
 
@@ -98,6 +99,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
         } else if (arg == "--autoplay") {
             if (!noValue()) return r;
             o.autoplay = true;
+        } else if (arg == "--autoplay-skill") {
+            if (!takeValue("a number from 0 to 1")) return r;
+            double skill;
+            if (!ParseDouble(value, skill) || skill < 0 || skill > 1) {
+                r.error = "--autoplay-skill needs a number from 0 to 1, not '" + value + "'";
+                return r;
+            }
+            o.autoplaySkill = skill;
         } else if (arg == "--window") {
             if (!takeValue("a size like 540x960")) return r;
             if (!ParseWindowSize(value, o.windowWidth, o.windowHeight)) {

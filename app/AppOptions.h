@@ -21,6 +21,7 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;  // saved at screenshotAt, then the run ends
     double screenshotAt = 0;                          // engine-clock seconds
     bool autoplay = false;                            // the computer plays
+    double autoplaySkill = 0.9;                       // 0 never answers an obstacle, 1 always
     std::optional<std::string> scene;                 // start here instead of the first scene
 };
 

@@ -7,6 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "game/core/PersistentManager.h"
 #include "scenes/GameScenes.h"
 
 namespace tovrin::app {
@@ -20,6 +22,13 @@ RunSummary RunHeadless(const AppOptions& options) {
     auto wallStart = std::chrono::steady_clock::now();
     engine::Engine engine;
     engine::ManualClock clock(options.fixedDt);
+    std::shared_ptr<AutoPlayer> player;
+    if (options.autoplay) {
+        // Unseeded runs repeat too: the player then starts from a fixed seed of its own.
+        constexpr uint32_t kUnseededPlayer = 0x5EED0001u;
+        player = std::make_shared<AutoPlayer>(options.seed.value_or(kUnseededPlayer), options.autoplaySkill);
+        engine::InputSystem::Get().AddSource(player);
+    }
     engine.LoadSceneNow(options.scene ? options.scene->c_str() : scenes::FirstScene());
 
     RunSummary summary;
@@ -27,6 +36,12 @@ RunSummary RunHeadless(const AppOptions& options) {
         if (options.seconds && engine::Time::realtimeSinceStartup() + 1e-9 >= *options.seconds) break;
         engine.Frame(clock);
         summary.frames++;
+    }
+    if (player) {
+        player->Observe();
+        summary.autoplay = player->Tally();
+        summary.seed = options.seed;
+        if (const PersistentManager* saved = PersistentManager::GetInstance()) summary.highScore = saved->GetHighScore();
     }
     engine.SendApplicationQuit();
     summary.gameSeconds = engine::Time::realtimeSinceStartup();
@@ -41,6 +56,17 @@ std::string SummaryJson(const RunSummary& s) {
     // Microseconds are plenty, and keep sums of frame lengths from printing as 9.999999999.
     j["gameSeconds"] = std::round(s.gameSeconds * 1e6) / 1e6;
     j["wallSeconds"] = s.wallSeconds;
+    if (const auto& a = s.autoplay) {
+        j["runs"] = a->runs;
+        j["crashes"] = a->crashes;
+        j["distance"] = std::round(a->distance * 1e3) / 1e3;
+        j["score"] = a->score;
+        j["kolo"] = a->kolo;
+        j["obstaclesPlaced"] = a->obstaclesPlaced;
+        j["throws"] = a->throws;
+        j["seed"] = s.seed ? nlohmann::json(*s.seed) : nlohmann::json(nullptr);
+        j["highScore"] = s.highScore;
+    }
     return j.dump();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // Runs the game's frame loop and reports what happened.
 #include <atomic>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/AutoPlayer.h"
 
 namespace tovrin::app {
 
@@ -11,6 +14,10 @@ struct RunSummary {
     long long frames = 0;
     double gameSeconds = 0;  // the engine clock, in seconds
     double wallSeconds = 0;
+    // With --autoplay: what the automatic player played, the seed and the saved high score.
+    std::optional<AutoPlayTally> autoplay;
+    std::optional<uint32_t> seed;
+    int highScore = 0;
 };
 
 // Set from a signal handler to end the run cleanly.

@@ -59,6 +59,10 @@ TEST(AppOptions, RejectsBadInputWithAMessage) {
         {{"--at", "4"}, "--at needs --screenshot"},
         {{"--scene", ""}, "--scene"},
         {{"--autoplay=1"}, "takes no value"},
+        {{"--autoplay-skill"}, "needs"},
+        {{"--autoplay-skill", "1.5"}, "--autoplay-skill"},
+        {{"--autoplay-skill", "-0.1"}, "--autoplay-skill"},
+        {{"--autoplay-skill", "good"}, "--autoplay-skill"},
     };
     for (const Case& c : cases) {
         ParseResult r = Parse(c.args);
@@ -83,6 +87,15 @@ TEST(AppOptions, ReadsTheWindowOptions) {
     EXPECT_FALSE(plain.options.screenshot.has_value());
     EXPECT_FALSE(plain.options.autoplay);
     EXPECT_FALSE(plain.options.scene.has_value());
+}
+
+TEST(AppOptions, ReadsTheAutomaticPlayersSkill) {
+    EXPECT_DOUBLE_EQ(Parse({}).options.autoplaySkill, 0.9);
+    for (const char* skill : {"0", "0.25", "1"}) {
+        ParseResult r = Parse({"--autoplay", "--autoplay-skill", skill});
+        ASSERT_TRUE(r.error.empty()) << r.error;
+        EXPECT_DOUBLE_EQ(r.options.autoplaySkill, std::stod(skill));
+    }
 }
 
 TEST(AppOptions, DataDirFallsBackToHomeThenCurrentFolder) {

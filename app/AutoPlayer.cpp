@@ -1,0 +1,387 @@
+#include "app/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "game/core/GameManager.h"
+#include "game/core/PersistentManager.h"
+#include "game/levels/Level.h"
+#include "game/levels/Level1GameManager.h"
+#include "game/player/LaneLayout.h"
+#include "game/player/PlayerAction.h"
+#include "game/player/PlayerMovement.h"
+#include "game/track/ObjectPooler.h"
+#include "game/track/Obstacle.h"
+#include "game/track/ObstacleSpawner.h"
+#include "game/track/ShiftyObstacle.h"
+#include "game/world/Mover.h"
+
+namespace tovrin::app {
+namespace {
+
+struct PlayerTuning {
+    float reactionSeconds;     // from seeing to the swipe acting: the press, then the move a frame later
+    float dodgeAheadSeconds;   // a blocked lane is left this long before the obstacle arrives
+    float laneChangeSeconds;   // a lane is safe to enter when nothing reaches it sooner
+    float slideLeadSeconds;    // a slide starts this long before the high obstacle arrives
+    float slideShare;          // of the slide time, what is counted on to keep the head down
+    float centreAfterSeconds;  // with nothing this close, the runner drifts back to the middle lane
+    float throwAheadSeconds;   // a breakable obstacle this close is worth a throw
+    double restartSeconds;     // real time spent on the results before asking for a restart
+    float jumpableShare;       // of the jump's height: obstacles up to this are jumped
+    float sunkTop;             // an obstacle whose top is this low has gone under the track
+    float laneMargin;          // beside the runner's radius, when telling which lanes an obstacle covers
+    float swipeStepShare;      // of the shorter screen side, per frame of a swipe's move
+    float groundedHeight;      // below this the runner counts as on the ground
+};
+constexpr PlayerTuning kTuning{2.0f / 60.0f, 1.0f, 0.35f, 0.12f, 0.85f, 1.2f, 1.5f, 1.0, 0.5f, 0.5f, 1.0f, 0.16f,
+                               1.0f};
+
+constexpr int kFinger = 0;
+constexpr float kNoThreat = 1e30f;
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(uint32_t seed, double skill) : rng_(seed), skill_(std::clamp(skill, 0.0, 1.0)) {}
+
+// Uniform in [0, 1) from the player's own generator, mapped here so every library gives the same.
+double AutoPlayer::Draw() { return static_cast<double>(rng_()) / 4294967296.0; }
+
+void AutoPlayer::Poll(engine::InputFrame& frame) {
+    FollowScene();
+    Level1GameManager* driver = driver_.get();
+    if (driver && GameManager::GetRunState() == GameManager::RUNNING && !driver->IsDead()) {
+        done_.distance += static_cast<double>(driver->runSpeed) * engine::Time::deltaTime();
+    }
+    if (gesture_ != Gesture::NONE) {
+        ContinueGesture(frame);
+        return;
+    }
+    if (driver) Play(frame, *driver);
+}
+
+void AutoPlayer::FollowScene() {
+    auto* current = dynamic_cast<Level1GameManager*>(GameManager::instance.get());
+    if (current != driver_.get()) {
+        // A new scene: what the last one gathered is final.
+        done_.score += live_.score;
+        done_.kolo += live_.kolo;
+        done_.obstaclesPlaced += live_.placed;
+        done_.throws += live_.throws;
+        live_ = {};
+        driver_ = current;
+        runCounted_ = false;
+        wasDead_ = false;
+        restartAsked_ = false;
+        runEndedAt_ = -1;
+        judged_ = nullptr;
+        // A finger still down belongs to the old scene; lifting it is harmless in the new one.
+    }
+    Observe();
+}
+
+void AutoPlayer::Observe() {
+    Level1GameManager* driver = driver_.get();
+    if (!driver) return;
+    live_.score = driver->GetDistanceScore();
+    live_.kolo = driver->GetRunKolo();
+    if (const ObstacleSpawner* spawner = driver->mObstacleSpawner.get()) live_.placed = spawner->placedObstacles();
+    if (const PlayerAction* action = driver->mPlayerAction.get()) live_.throws = action->throwCount();
+    if (!runCounted_ && GameManager::GetRunState() == GameManager::RUNNING) {
+        runCounted_ = true;
+        ++done_.runs;
+    }
+    const bool dead = driver->IsDead();
+    if (dead && !wasDead_) ++done_.crashes;
+    wasDead_ = dead;
+}
+
+AutoPlayTally AutoPlayer::Tally() const {
+    AutoPlayTally t = done_;
+    t.score += live_.score;
+    t.kolo += live_.kolo;
+    t.obstaclesPlaced += live_.placed;
+    t.throws += live_.throws;
+    return t;
+}
+
+void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
+    if (driver.HasRunEnded()) {
+        RequestRestart(driver);
+        return;
+    }
+    // During the save-me offer the player declines: the countdown runs out by itself.
+    if (GameManager::GetRunState() != GameManager::RUNNING || driver.IsDead()) return;
+    const PlayerMovement* movement = driver.mPlayerMovement.get();
+    const float speed = driver.runSpeed;
+    if (!movement || !(speed > 0)) return;
+
+    ReadTrack(driver);
+    const double now = engine::Time::time();
+    const int lane = movement->GetLane();
+    const bool grounded = movement->transform()->position().y < kTuning.groundedHeight;
+    const Threat* ahead = NextThreat(lane, now);
+
+    // Each approach of an obstacle is judged once; a miss lets that one come on unanswered.
+    if (ahead && ahead->obstacle != judged_.get()) {
+        judged_ = ahead->obstacle;
+        letPass_ = Draw() >= skill_;
+    }
+    if (ahead && !letPass_ && ahead->speed > 0) {
+        const float arrives = ahead->nearZ / ahead->speed;
+        const Threat* then = NextThreat(lane, now, ahead);
+        auto dodge = [&]() {
+            const int to = ChooseDodgeLane(lane, speed, now);
+            if (to == lane) return false;
+            StartSwipe(frame, {to > lane ? 1.0f : -1.0f, 0});
+            return true;
+        };
+        switch (ahead->answer) {
+            case Answer::DODGE:
+                if (arrives < kTuning.dodgeAheadSeconds && dodge()) return;
+                break;
+            case Answer::JUMP: {
+                // Timed so the top of the jump comes as the obstacle's middle passes.
+                const float middle = 0.5f * (ahead->nearZ + ahead->farZ) / ahead->speed;
+                const bool due = middle <= 0.5f * airSeconds_ + kTuning.reactionSeconds;
+                if (!grounded) {
+                    // Still up from the last jump, and this one comes before the landing.
+                    if (now + arrives < landsAt_ && arrives < kTuning.dodgeAheadSeconds && dodge()) return;
+                    break;
+                }
+                if (!due) break;
+                // A jump that would still be in the air when the next one must begin, or that
+                // would lift the body into a high obstacle, is worse than another lane.
+                const float landing = kTuning.reactionSeconds + airSeconds_;
+                bool landsOnNext = false;
+                if (then && then->answer == Answer::JUMP && then->speed > 0) {
+                    const float thenMiddle = 0.5f * (then->nearZ + then->farZ) / then->speed;
+                    const float thenDue = thenMiddle - 0.5f * airSeconds_ - kTuning.reactionSeconds;
+                    landsOnNext = thenDue < landing && !JumpClears(*then, *movement);
+                }
+                bool underHigh = false;
+                for (int i = 0; i < threatCount_[lane]; ++i) {
+                    const Threat& t = threats_[lane][i];
+                    if (t.answer == Answer::SLIDE && t.speed > 0 && t.nearZ / t.speed < landing) underHigh = true;
+                }
+                if ((landsOnNext || underHigh) && dodge()) return;
+                if (underHigh) break;
+                landsAt_ = now + kTuning.reactionSeconds + airSeconds_;
+                return StartSwipe(frame, {0, 1});
+            }
+            case Answer::SLIDE:
+                if (arrives <= kTuning.slideLeadSeconds + kTuning.reactionSeconds) {
+                    headUpAt_ = now + kTuning.reactionSeconds + slideSeconds_;
+                    return StartSwipe(frame, {0, -1});
+                }
+                break;
+            case Answer::NONE:
+                break;
+        }
+    }
+
+    const PlayerAction* action = driver.mPlayerAction.get();
+    const bool throwing = action && (action->boneActive || action->fireActive);
+    if (throwing && ahead && ahead->breakable && ahead->nearZ < speed * kTuning.throwAheadSeconds &&
+        now > action->nextThrowTime) {
+        return StartTap(frame);
+    }
+
+    // With the way ahead clear, back to the middle lane, which has a way out on both sides.
+    const float clear = speed * kTuning.centreAfterSeconds;
+    if (lane != LaneLayout::kMiddleLane && grounded && (!ahead || ahead->nearZ > clear)) {
+        const Threat* middle = NextThreat(LaneLayout::kMiddleLane, now);
+        if (!middle || middle->nearZ > clear) StartSwipe(frame, {lane < LaneLayout::kMiddleLane ? 1.0f : -1.0f, 0});
+    }
+}
+
+// Whether a jump starting a reaction from now keeps the body above the threat while it passes.
+bool AutoPlayer::JumpClears(const Threat& t, const PlayerMovement& movement) const {
+    const float j = movement.jumpVelocity, g = movement.gravity, scale = movement.moveScale;
+    if (!(g > 0) || !(scale > 0) || !(t.speed > 0)) return false;
+    const float root = j * j - 2 * g * t.top / scale;
+    if (root <= 0) return false;
+    const float rises = kTuning.reactionSeconds + (j - std::sqrt(root)) / g;
+    const float falls = kTuning.reactionSeconds + (j + std::sqrt(root)) / g;
+    return t.nearZ / t.speed > rises && t.farZ / t.speed < falls;
+}
+
+bool AutoPlayer::InHand(const Threat& t, double now) const {
+    if (t.nearZ < 0) return true;  // alongside already: too late to change anything
+    if (!(t.speed > 0)) return true;
+    const double clears = now + t.farZ / t.speed;
+    if (t.answer == Answer::JUMP) return clears < landsAt_;
+    // The head goes down a reaction after the swipe and comes up slideSeconds_ later.
+    if (t.answer == Answer::SLIDE) return now + t.nearZ / t.speed >= headUpAt_ - slideSeconds_ && clears < headUpAt_;
+    return false;
+}
+
+const AutoPlayer::Threat* AutoPlayer::NextThreat(int lane, double now, const Threat* after) const {
+    bool pastAfter = after == nullptr;
+    for (int i = 0; i < threatCount_[lane]; ++i) {
+        const Threat& t = threats_[lane][i];
+        if (!pastAfter) {
+            pastAfter = &t == after;
+            continue;
+        }
+        if (!InHand(t, now)) return &t;
+    }
+    return nullptr;
+}
+
+void AutoPlayer::ReadTrack(const Level1GameManager& driver) {
+    for (int& count : threatCount_) count = 0;
+    const PlayerMovement* movement = driver.mPlayerMovement.get();
+    const engine::CharacterController* body = movement ? movement->controller.get() : nullptr;
+    if (!body) return;
+    const engine::Bounds b = body->bounds();
+    runnerRadius_ = b.extents.x;
+    bodyTop_ = b.max().y - movement->transform()->position().y;
+    // The jump clears what is below a share of its height; anything whose foot is above the
+    // body is slid under.
+    const float g = movement->gravity;
+    jumpTop_ = g > 0 ? kTuning.jumpableShare * movement->moveScale * movement->jumpVelocity * movement->jumpVelocity /
+                           (2 * g)
+                     : 0;
+    airSeconds_ = g > 0 ? 2 * movement->jumpVelocity / g : 0;
+    slideSeconds_ = movement->slideTime * kTuning.slideShare;
+    const float runnerZ = b.center.z;
+    const float runSpeed = driver.runSpeed;
+
+    if (const ObjectPooler* pools = ObjectPooler::Instance()) {
+        for (const auto& pool : pools->obstaclePools()) {
+            for (const auto& ref : pool.instances) {
+                Obstacle* obstacle = ref.get();
+                if (obstacle && obstacle->gameObject()->activeInHierarchy()) Consider(*obstacle, runnerZ, runSpeed);
+            }
+        }
+    }
+    if (const ObstacleSpawner* spawner = driver.mObstacleSpawner.get()) {
+        Obstacle* special = spawner->specialObstacle.get();
+        if (special && special->gameObject()->activeInHierarchy()) Consider(*special, runnerZ, runSpeed);
+    }
+}
+
+void AutoPlayer::Consider(Obstacle& obstacle, float runnerZ, float runSpeed) {
+    const engine::Collider* collider = obstacle.GetComponent<engine::Collider>();
+    if (!collider || !collider->enabled() || obstacle.handled || obstacle.ignoresContacts) return;
+    const engine::Bounds b = collider->bounds();
+    const engine::Vector3 lo = b.min(), hi = b.max();
+    // A sunk lane-shifting stone comes up again where it is: it counts at its full height.
+    const bool shifts = obstacle.GetComponent<ShiftyObstacle>() != nullptr;
+    if (hi.y <= kTuning.sunkTop && !shifts) return;
+    const float farZ = hi.z - (runnerZ - runnerRadius_);
+    if (farZ < 0) return;  // passed
+
+    Threat t;
+    t.obstacle = &obstacle;
+    t.nearZ = lo.z - (runnerZ + runnerRadius_);
+    t.farZ = farZ;
+    t.top = hi.y;
+    t.breakable = obstacle.CompareTag("Obstacle");
+    const Mover* mover = obstacle.GetComponent<Mover>();
+    t.speed = mover ? mover->GetSpeed() + (mover->useExtraSpeed ? mover->extraSpeed : 0.0f) : runSpeed;
+    if (mover && !mover->IsMoving()) t.speed = 0;
+    if (shifts || hi.y <= jumpTop_) {
+        t.answer = Answer::JUMP;
+    } else if (lo.y >= bodyTop_) {
+        t.answer = Answer::SLIDE;
+    } else {
+        t.answer = Answer::DODGE;
+    }
+
+    const float reach = runnerRadius_ + kTuning.laneMargin;
+    for (int lane = 0; lane < kLanes; ++lane) {
+        const float x = LaneLayout::LaneX(lane);
+        if (hi.x < x - reach || lo.x > x + reach) continue;
+        // Kept nearest first; past the last slot only nearer ones get in.
+        Threat* list = threats_[lane];
+        int& count = threatCount_[lane];
+        int at = count;
+        while (at > 0 && list[at - 1].nearZ > t.nearZ) --at;
+        if (at >= kPerLane) continue;
+        for (int i = std::min(count, kPerLane - 1); i > at; --i) list[i] = list[i - 1];
+        list[at] = t;
+        count = std::min(count + 1, kPerLane);
+    }
+}
+
+bool AutoPlayer::LaneIsSafe(int lane, float speed) const {
+    for (int i = 0; i < threatCount_[lane]; ++i) {
+        const Threat& t = threats_[lane][i];
+        const float comes = t.speed > 0 ? t.nearZ / t.speed : kNoThreat;
+        if (t.nearZ < speed * kTuning.laneChangeSeconds || comes < kTuning.laneChangeSeconds) return false;
+        if (t.answer == Answer::DODGE && comes < kTuning.dodgeAheadSeconds) return false;
+    }
+    return true;
+}
+
+// One lane at a time; the farther-reaching free neighbour wins, a tie goes to a coin.
+int AutoPlayer::ChooseDodgeLane(int lane, float speed, double now) {
+    int best = lane;
+    float bestReach = -kNoThreat;
+    for (int to : {lane - 1, lane + 1}) {
+        if (to < 0 || to >= kLanes || !LaneIsSafe(to, speed)) continue;
+        const Threat* next = NextThreat(to, now);
+        const float reach = next ? next->nearZ : kNoThreat;
+        if (reach > bestReach || (reach == bestReach && Draw() < 0.5)) {
+            best = to;
+            bestReach = reach;
+        }
+    }
+    return best;
+}
+
+void AutoPlayer::RequestRestart(Level1GameManager& driver) {
+    if (restartAsked_) return;
+    const double now = engine::Time::realtimeSinceStartup();
+    if (runEndedAt_ < 0) runEndedAt_ = now;
+    if (now - runEndedAt_ < kTuning.restartSeconds) return;
+    restartAsked_ = true;
+    // As the results screen's restart does: the request survives the reload, the scene reloads.
+    if (PersistentManager* saved = PersistentManager::GetInstance()) {
+        const Level* level = driver.GetCurrentLevel();
+        saved->restartPending = true;
+        saved->restartLevel = level ? level->LevelNumber() : 1;
+        saved->restartFreeRun = false;
+        saved->returnedHome = false;
+    }
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
+}
+
+void AutoPlayer::StartSwipe(engine::InputFrame& frame, engine::Vector2 direction) {
+    const float w = static_cast<float>(engine::Input::screenWidth());
+    const float h = static_cast<float>(engine::Input::screenHeight());
+    pressAt_ = {0.5f * w, 0.5f * h};
+    swipeStep_ = direction * (kTuning.swipeStepShare * std::min(w, h));
+    gesture_ = Gesture::SWIPE;
+    gestureFrame_ = 0;
+    frame.TouchDown(kFinger, pressAt_);
+}
+
+void AutoPlayer::StartTap(engine::InputFrame& frame) {
+    const float w = static_cast<float>(engine::Input::screenWidth());
+    const float h = static_cast<float>(engine::Input::screenHeight());
+    pressAt_ = {0.5f * w, 0.5f * h};
+    gesture_ = Gesture::TAP;
+    gestureFrame_ = 0;
+    frame.TouchDown(kFinger, pressAt_);
+}
+
+// A swipe moves for two frames and lifts on the third; a tap lifts on the next frame.
+void AutoPlayer::ContinueGesture(engine::InputFrame& frame) {
+    ++gestureFrame_;
+    if (gesture_ == Gesture::SWIPE && gestureFrame_ <= 2) {
+        frame.TouchMove(kFinger, pressAt_ + swipeStep_ * static_cast<float>(gestureFrame_));
+        return;
+    }
+    frame.TouchUp(kFinger);
+    gesture_ = Gesture::NONE;
+}
+
+}  // namespace tovrin::app

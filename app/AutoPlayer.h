@@ -1,0 +1,121 @@
+#pragma once
+// A stand-in for a person playing the game scene, for headless runs, tests and benchmarks.
+// It is an input source: every frame it looks at the track ahead of the runner (the
+// obstacles in the runner's lane and the two beside it) and answers with touches, the way
+// fingers would: a swipe (press, move, lift over a few frames) to change lane, jump or
+// slide, a tap to throw while a throwing mode runs. It misses on purpose now and then, so
+// runs end; when a run has ended it asks for a restart the way the results screen does.
+//
+// It draws from its own generator and never from the game's, so the game's random sequence
+// does not depend on whether it plays.
+#include <cstdint>
+#include <random>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/input/IInputSource.h"
+
+namespace tovrin {
+class Level1GameManager;
+class Obstacle;
+class PlayerMovement;
+}  // namespace tovrin
+
+namespace tovrin::app {
+
+// What the automatic player saw over all its runs.
+struct AutoPlayTally {
+    int runs = 0;          // runs that got going
+    int crashes = 0;       // fatal hits (each game over)
+    double distance = 0;   // world units the world ran past the runner
+    long long score = 0;   // each run's distance score (with broken-obstacle points)
+    long long kolo = 0;    // Kolo collected in the runs
+    long long obstaclesPlaced = 0;
+    long long throws = 0;
+};
+
+class AutoPlayer : public engine::IInputSource {
+public:
+    // skill: the chance of answering an obstacle at all, from 0 (never) to 1 (always).
+    AutoPlayer(uint32_t seed, double skill);
+
+    void Poll(engine::InputFrame& frame) override;
+
+    // Reads the counters of the scene being played; call before Tally at the end of a run.
+    void Observe();
+    // The finished runs plus the one in progress.
+    AutoPlayTally Tally() const;
+    double skill() const { return skill_; }
+
+private:
+    enum class Gesture { NONE, SWIPE, TAP };
+    enum class Answer { NONE, JUMP, SLIDE, DODGE };
+    struct Threat {
+        Obstacle* obstacle = nullptr;
+        float nearZ = 0;  // from the runner's front to the obstacle's near face
+        float farZ = 0;   // from the runner's back to the obstacle's far face
+        float speed = 0;  // how fast it comes
+        float top = 0;
+        Answer answer = Answer::NONE;
+        bool breakable = false;
+    };
+    struct RunCounters {
+        long long score = 0;
+        long long kolo = 0;
+        long long placed = 0;
+        long long throws = 0;
+    };
+    static constexpr int kLanes = 3;
+
+    void FollowScene();
+    void Play(engine::InputFrame& frame, Level1GameManager& driver);
+    void ReadTrack(const Level1GameManager& driver);
+    void Consider(Obstacle& obstacle, float runnerZ, float runSpeed);
+    // Whether what the runner is doing already takes it past this threat.
+    bool InHand(const Threat& t, double now) const;
+    bool JumpClears(const Threat& t, const PlayerMovement& movement) const;
+    // The first threat of the lane not in hand, after `after` when given; null when none.
+    const Threat* NextThreat(int lane, double now, const Threat* after = nullptr) const;
+    bool LaneIsSafe(int lane, float speed) const;
+    int ChooseDodgeLane(int lane, float speed, double now);
+    void RequestRestart(Level1GameManager& driver);
+    void StartSwipe(engine::InputFrame& frame, engine::Vector2 direction);
+    void StartTap(engine::InputFrame& frame);
+    void ContinueGesture(engine::InputFrame& frame);
+    double Draw();
+
+    std::mt19937 rng_;
+    double skill_;
+
+    engine::Ref<Level1GameManager> driver_;
+    RunCounters live_;
+    AutoPlayTally done_;
+    bool runCounted_ = false;
+    bool wasDead_ = false;
+    bool restartAsked_ = false;
+    double runEndedAt_ = -1;
+
+    // The nearest threats of each lane, nearest first, read this frame.
+    static constexpr int kPerLane = 4;
+    Threat threats_[kLanes][kPerLane];
+    int threatCount_[kLanes] = {};
+    float runnerRadius_ = 0;
+    float bodyTop_ = 0;
+    float jumpTop_ = 0;
+    float airSeconds_ = 0;
+    float slideSeconds_ = 0;
+
+    // The threat last judged, and whether this approach of it is let pass on purpose.
+    engine::Ref<Obstacle> judged_;
+    bool letPass_ = false;
+    // Game times at which the last jump lands and the last slide lifts the head again.
+    double landsAt_ = -1;
+    double headUpAt_ = -1;
+
+    Gesture gesture_ = Gesture::NONE;
+    int gestureFrame_ = 0;
+    engine::Vector2 pressAt_;
+    engine::Vector2 swipeStep_;
+};
+
+}  // namespace tovrin::app
