@@ -1,0 +1,166 @@
+#include "scenes/FullGameScene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "game/core/PersistentManager.h"
+#include "game/levels/Level1GameManager.h"
+#include "game/player/CameraController.h"
+#include "game/player/LaneLayout.h"
+#include "game/player/PlayerMovement.h"
+#include "game/track/ObjectPooler.h"
+#include "game/track/Obstacle.h"
+#include "game/track/ObstacleSpawner.h"
+#include "scenes/GameScenes.h"
+#include "tests/platform/StoreSandbox.h"
+#include "tests/support/SceneFixture.h"
+
+namespace tovrin::scenes {
+namespace {
+
+// Hears the stops (the world told speed 0) and the ends of the run.
+class RunWatch : public engine::Component, public ISpeedChangedListener, public IRunEndedListener {
+public:
+    void OnSpeedChanged(float speed) override {
+        if (speed == 0) ++stops;
+    }
+    void OnRunEnded() override { ++runEnds; }
+
+    int stops = 0;
+    int runEnds = 0;
+};
+
+// The sweep's log lines are its usage marks: numbers, spaces and line breaks only.
+bool IsSweepLine(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("-0123456789 \n") == std::string::npos;
+}
+
+// The real game scene, launched as the game does, played by nobody: the runner stays in the
+// middle lane and meets whatever comes.
+class FullGameSceneTest : public testing_support::SceneFixture {
+protected:
+    void Launch(uint32_t seed) {
+        engine::Random::InitState(seed);
+        RegisterGameScenes();
+        engineInstance->LoadSceneNow(FirstScene());
+        driver = dynamic_cast<Level1GameManager*>(GameManager::instance.get());
+        ASSERT_NE(driver, nullptr);
+        spawner = driver->mObstacleSpawner.get();
+        ASSERT_NE(spawner, nullptr);
+        watch = engine::GameObject::Find("GameController")->AddComponent<RunWatch>();
+        driver->AddSpeedChangedListener(watch);
+        driver->AddRunEndedListener(watch);
+    }
+
+    // Steps frames until the condition holds, at most the given game time.
+    bool StepUntil(const std::function<bool()>& condition, double seconds) {
+        const double until = engine::Time::time() + seconds;
+        while (!condition()) {
+            if (engine::Time::time() >= until) return false;
+            Step();
+        }
+        return true;
+    }
+
+    // An obstacle out on the track, or null.
+    static Obstacle* ActiveObstacle() {
+        for (const auto& pool : ObjectPooler::Instance()->obstaclePools()) {
+            for (const auto& ref : pool.instances) {
+                if (ref && ref->gameObject()->activeInHierarchy()) return ref.get();
+            }
+        }
+        return nullptr;
+    }
+
+    test::StoreSandbox sandbox;
+    Level1GameManager* driver = nullptr;
+    ObstacleSpawner* spawner = nullptr;
+    RunWatch* watch = nullptr;
+};
+
+TEST_F(FullGameSceneTest, TheLaunchStartsARunWhoseObstaclesComeTowardTheRunner) {
+    Launch(7);
+    ASSERT_STREQ(FirstScene(), kFullGameScene);
+    Step();
+    EXPECT_EQ(GameManager::GetRunState(), GameManager::RUNNING);
+    EXPECT_GT(driver->runSpeed, 0);
+
+    // The runner's lanes and the spawner's are the same three.
+    const PlayerMovement* movement = driver->mPlayerMovement.get();
+    ASSERT_NE(movement, nullptr);
+    EXPECT_EQ(movement->laneSpacing, LaneLayout::kLaneSpacing);
+    EXPECT_EQ(spawner->laneLeftX, LaneLayout::LaneX(LaneLayout::kLeftLane));
+    EXPECT_EQ(spawner->laneMiddleX, LaneLayout::LaneX(LaneLayout::kMiddleLane));
+    EXPECT_EQ(spawner->laneRightX, LaneLayout::LaneX(LaneLayout::kRightLane));
+
+    StepSeconds(3);
+    EXPECT_GT(spawner->placedObstacles(), 0);
+    EXPECT_TRUE(ObjectPooler::Instance()->trimRoutine().IsRunning());
+    const auto* camera = engine::GameObject::Find("CameraRig")->GetComponent<CameraController>();
+    EXPECT_TRUE(camera->isFollowing);
+    EXPECT_NE(engine::GameObject::Find("TovrinDust"), nullptr);
+
+    Obstacle* obstacle = ActiveObstacle();
+    ASSERT_NE(obstacle, nullptr);
+    const float before = obstacle->transform()->position().z;
+    StepSeconds(0.5);
+    EXPECT_LT(obstacle->transform()->position().z, before - 0.4f * driver->runSpeed);
+}
+
+TEST_F(FullGameSceneTest, TwoMinutesOfAHitARevivedRunAndItsEnd) {
+    Launch(7);
+
+    // Waves come, and the idle runner is hit: one game over, however many contacts follow.
+    ASSERT_TRUE(StepUntil([&] { return driver->IsDead(); }, 30)) << "the runner was never hit";
+    EXPECT_GT(spawner->placedObstacles(), 0);
+    EXPECT_EQ(watch->stops, 1);
+    EXPECT_FALSE(spawner->spawningEnabled);
+    StepSeconds(0.8);
+    EXPECT_TRUE(driver->IsDead());
+    EXPECT_EQ(watch->stops, 1);
+
+    // Revived through the save-me's gem button: the run goes on, laying waits one second.
+    PersistentManager* saved = PersistentManager::GetInstance();
+    ASSERT_NE(saved, nullptr);
+    saved->SetTotalGems(driver->saveMePrice);
+    driver->OnGameOverSaveGem();
+    ASSERT_FALSE(driver->IsDead());
+    EXPECT_GT(driver->runSpeed, 0);
+    const int placedAtRevive = spawner->placedObstacles();
+    StepSeconds(0.95);
+    EXPECT_FALSE(spawner->spawningEnabled);
+    StepSeconds(0.1);
+    EXPECT_TRUE(spawner->spawningEnabled);
+    EXPECT_TRUE(StepUntil([&] { return spawner->placedObstacles() > placedAtRevive; }, 15))
+        << "no wave was laid after the revive";
+
+    // The next hit is not revived: the offer runs out and the run ends for good.
+    ASSERT_TRUE(StepUntil([&] { return driver->IsDead(); }, 60)) << "the runner was not hit again";
+    EXPECT_EQ(watch->stops, 2);
+    ASSERT_TRUE(StepUntil([&] { return driver->HasRunEnded(); }, 5));
+    EXPECT_EQ(watch->runEnds, 1);
+
+    // The run's end stops the spawner and the pool sweep; nothing is laid or swept after it.
+    EXPECT_FALSE(spawner->spawningEnabled);
+    EXPECT_FALSE(spawner->waveRoutine().IsRunning());
+    EXPECT_FALSE(ObjectPooler::Instance()->trimRoutine().IsRunning());
+    const int placedAtEnd = spawner->placedObstacles();
+    int sweepsDuringTheRun = 0;
+    for (const auto& line : log.lines()) sweepsDuringTheRun += IsSweepLine(line.text);
+    EXPECT_GT(sweepsDuringTheRun, 0);
+    log.Clear();
+    const double rest = 120 - engine::Time::time();
+    ASSERT_GT(rest, 30) << "the run ended too late to watch what follows it";
+    StepSeconds(rest);
+    EXPECT_EQ(spawner->placedObstacles(), placedAtEnd);
+    for (const auto& line : log.lines()) EXPECT_FALSE(IsSweepLine(line.text)) << "a sweep after the run ended";
+    EXPECT_EQ(watch->stops, 2);
+    EXPECT_EQ(watch->runEnds, 1);
+}
+
+}  // namespace
+}  // namespace tovrin::scenes
