@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -31,7 +32,8 @@ public:
     Transform* transform() const;
     const std::string& name() const;
     const std::string& tag() const;
-    bool CompareTag(const std::string& tag) const;
+    // A view, so comparing with a literal longer than the short-string buffer allocates nothing.
+    bool CompareTag(std::string_view tag) const;
 
     bool enabled() const { return enabled_; }
     void enabled(bool on);
