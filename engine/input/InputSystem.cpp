@@ -108,7 +108,11 @@ void InputSystem::OnFrameBegin() {
     BeginFrameState();
     const TimeStamp now = Time::unscaledTime();
 
-    InputFrame frame;
+    // The frame's buffers are kept from frame to frame, so steady input allocates nothing.
+    InputFrame& frame = frame_;
+    frame.events.clear();
+    frame.acceleration.reset();
+    frame.axisChanges.clear();
     for (std::size_t i = 0; i < sources_.size(); ++i) {
         std::shared_ptr<IInputSource> keep = sources_[i];  // a source may remove itself while polled
         keep->Poll(frame);
@@ -116,10 +120,12 @@ void InputSystem::OnFrameBegin() {
 
     // Held-over changes go first; once one change of a finger waits, the rest of that
     // finger's events wait behind it so their order is kept.
-    std::deque<InputEvent> pending;
+    std::deque<InputEvent>& pending = pending_;
+    pending.clear();
     pending.swap(backlog_);
     pending.insert(pending.end(), frame.events.begin(), frame.events.end());
-    std::vector<int> waitingFingers;
+    std::vector<int>& waitingFingers = waitingFingers_;
+    waitingFingers.clear();
     for (const InputEvent& e : pending) {
         const bool isTouch = e.type != InputEvent::Type::KeyDown && e.type != InputEvent::Type::KeyUp;
         if (isTouch) {
@@ -146,11 +152,9 @@ void InputSystem::OnFrameBegin() {
 }
 
 void InputSystem::BeginFrameState() {
-    std::erase_if(touches_, [&](const Touch& t) {
-        if (!Ended(t)) return false;
-        tracked_.erase(t.fingerId);
-        return true;
-    });
+    // A lifted finger's record stays for its next press, which overwrites it: presses then
+    // allocate nothing.
+    std::erase_if(touches_, [](const Touch& t) { return Ended(t); });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2::zero();

@@ -93,6 +93,9 @@ private:
     Engine* engine_;
     std::vector<std::shared_ptr<IInputSource>> sources_;
     std::deque<InputEvent> backlog_;  // changes held over to the next frame, in order
+    InputFrame frame_;                  // what the sources hand over; reused every frame
+    std::deque<InputEvent> pending_;    // this frame's changes being applied; reused
+    std::vector<int> waitingFingers_;   // fingers with a change held over; reused
     std::vector<Touch> touches_;
     std::unordered_map<int, Tracked> tracked_;
     std::unordered_map<int, TapRecord> taps_;
