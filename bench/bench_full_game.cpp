@@ -1,0 +1,188 @@
+// The whole game scene played headless by the automatic player, as `tovrin --headless
+// --autoplay` runs it: simulated seconds per wall second, heap allocations per frame of
+// steady play after a warm-up (counted by a global operator new), and the peak resident
+// memory of the process.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "app/AutoPlayer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/InputSystem.h"
+#include "game/core/GameManager.h"
+#include "game/levels/Level1GameManager.h"
+#include "platform/InstallStores.h"
+#include "scenes/FullGameScene.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+struct BenchTuning {
+    double frameSeconds = 1.0 / 60.0;
+    double warmUpSeconds = 60;      // pools, lists and routine frames reach their sizes
+    double measuredSeconds = 240;   // of play for the allocation count
+    int framesPerIteration = 60;    // one simulated second
+    uint32_t seed = 1;
+    double skill = 0.9;             // as `tovrin --autoplay` plays: runs end and restart
+    double steadySkill = 1.0;       // one long run, for play that has settled
+};
+constexpr BenchTuning kTuning{};
+
+// One launch of the game with the automatic player plugged in.
+struct Game {
+    explicit Game(double skill) : clock(kTuning.frameSeconds) {
+        engine::Random::InitState(kTuning.seed);
+        player = std::make_shared<tovrin::app::AutoPlayer>(kTuning.seed, skill);
+        engine::InputSystem::Get().AddSource(player);
+        engine.LoadSceneNow(tovrin::scenes::kFullGameScene);
+    }
+    void Play(double seconds) {
+        const auto frames = static_cast<long long>(seconds / kTuning.frameSeconds + 0.5);
+        for (long long i = 0; i < frames; ++i) engine.Frame(clock);
+    }
+
+    engine::Engine engine;
+    engine::ManualClock clock;
+    std::shared_ptr<tovrin::app::AutoPlayer> player;
+};
+
+void BM_FullGamePlayed(benchmark::State& state) {
+    Game game(kTuning.skill);
+    game.Play(kTuning.warmUpSeconds);
+    for (auto _ : state) {
+        for (int i = 0; i < kTuning.framesPerIteration; ++i) game.engine.Frame(game.clock);
+    }
+    const double simulated = static_cast<double>(state.iterations()) * kTuning.framesPerIteration * kTuning.frameSeconds;
+    state.counters["simSecondsPerWallSecond"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    game.player->Observe();
+    state.counters["runs"] = game.player->Tally().runs;
+}
+BENCHMARK(BM_FullGamePlayed)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+struct AllocationCount {
+    long long runningFrames = 0;
+    long long runningAllocations = 0;
+    long long worstRunningFrame = 0;
+    long long framesWithAllocations = 0;
+    long long allFrames = 0;
+    long long allAllocations = 0;
+    int runs = 0;
+};
+
+// Frames in which a run goes on (not the crash, the offer or the reload to the next run)
+// are steady play; the rest is counted apart.
+AllocationCount CountAllocations(double skill) {
+    Game game(skill);
+    game.Play(kTuning.warmUpSeconds);
+    AllocationCount count;
+    const auto frames = static_cast<long long>(kTuning.measuredSeconds / kTuning.frameSeconds);
+    for (long long i = 0; i < frames; ++i) {
+        auto* driver = dynamic_cast<tovrin::Level1GameManager*>(tovrin::GameManager::instance.get());
+        const bool running = driver && tovrin::GameManager::GetRunState() == tovrin::GameManager::RUNNING &&
+                             !driver->IsDead() && !driver->HasRunEnded();
+        const long long before = g_allocations.load();
+        game.engine.Frame(game.clock);
+        const long long made = g_allocations.load() - before;
+        const bool sameScene = driver == tovrin::GameManager::instance.get();
+        ++count.allFrames;
+        count.allAllocations += made;
+        if (running && sameScene) {
+            ++count.runningFrames;
+            count.runningAllocations += made;
+            count.worstRunningFrame = std::max(count.worstRunningFrame, made);
+            if (made > 0) ++count.framesWithAllocations;
+        }
+    }
+    game.player->Observe();
+    count.runs = game.player->Tally().runs;
+    return count;
+}
+
+// The most resident memory the process has had, from the kernel's own record.
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    }
+    return -1;
+}
+
+class FigureReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            auto it = r.counters.find("simSecondsPerWallSecond");
+            if (it != r.counters.end()) simSecondsPerWallSecond = it->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double simSecondsPerWallSecond = 0;
+};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// The compiler sees free() meet pointers from new once these are inlined; they pair with the
+// malloc above, which it cannot see.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+int main(int argc, char** argv) {
+    engine::Debug::SetStderrEnabled(false);
+    // Saved progress in a folder of its own, as a first launch.
+    char folder[] = "/tmp/tovrin-bench-XXXXXX";
+    if (!mkdtemp(folder)) {
+        std::perror("bench_full_game: mkdtemp");
+        return 1;
+    }
+    tovrin::platform::InstallStores(folder);
+    tovrin::scenes::RegisterGameScenes();
+
+    benchmark::Initialize(&argc, argv);
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const AllocationCount steady = CountAllocations(kTuning.steadySkill);
+    const AllocationCount restarting = CountAllocations(kTuning.skill);
+
+    auto perFrame = [](long long allocations, long long frames) {
+        return frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    };
+    std::printf("simulated seconds per wall second: %.0f (target: at least 500)\n", reporter.simSecondsPerWallSecond);
+    std::printf("heap allocations per frame of steady play after %.0f s: %.3f, worst frame %lld, %lld of %lld frames "
+                "allocate (%d run; target: 0)\n",
+                kTuning.warmUpSeconds, perFrame(steady.runningAllocations, steady.runningFrames),
+                steady.worstRunningFrame, steady.framesWithAllocations, steady.runningFrames, steady.runs);
+    std::printf("with runs ending and restarting (skill %.1f, %d runs): %.3f per running frame, %.3f per frame with "
+                "the crashes and reloads\n",
+                kTuning.skill, restarting.runs, perFrame(restarting.runningAllocations, restarting.runningFrames),
+                perFrame(restarting.allAllocations, restarting.allFrames));
+    std::printf("peak resident memory: %.1f MB (target: under 64 MB)\n", PeakResidentMegabytes());
+
+    tovrin::platform::CloseStores();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    benchmark::Shutdown();
+    return 0;
+}
