@@ -96,16 +96,16 @@ struct FullGameValues {
     } runner;
 
     struct Camera {
-        Vector3 rigPosition{0, 34, -62};
-        float pitchDegrees = 14;
+        Vector3 rigPosition{0, 40, -72};
+        float pitchDegrees = 17;
         float fieldOfView = 60;
         float farClip = 1600;
         float followSpeed = 3;
-        Vector3 offset{0, 0, -62};  // z is the camera's fixed depth
+        Vector3 offset{0, 0, -72};  // z is the camera's fixed depth
         float lowerLimit = 12;
-        float lowHeight = 34;
+        float lowHeight = 40;
         float upperLimit = 40;
-        float middleHeight = 44;
+        float middleHeight = 48;
         float highOffset = 20;
         float shakeAmplitude = 0.7f;
     } camera;
@@ -143,6 +143,7 @@ struct FullGameValues {
         int fireAshPoolSize = 3;
         int prizeBoxPoolSize = 2;
         float koloRadius = 3;
+        float coinThickness = 1;
         int coinsPerKoloLine = 5;
         float koloLineSpacing = 8;
         float projectileFallStep = 0.02f;
@@ -330,12 +331,20 @@ Obstacle* BuildObstacle(GameObject* root, const ObstacleKind& kind) {
     return obstacle;
 }
 
+// A coin: a disk standing up, its face toward the runner.
+GameObject* Coin(GameObject* parent, const Vector3& at, const std::shared_ptr<engine::Material>& gold) {
+    const float d = 2 * kScene.track.koloRadius;
+    GameObject* coin = LookChild(parent, "Coin", PrimitiveType::Cylinder, at, {d, kScene.track.coinThickness, d}, gold);
+    coin->transform()->localRotation(engine::Quaternion::Euler(90, 0, 0));
+    return coin;
+}
+
 template <class T>
 T* KoloLike(GameObject* root, const char* tag, const std::shared_ptr<engine::Material>& gold) {
     root->tag(tag);
     auto* c = root->AddComponent<T>();
     root->AddComponent<engine::SphereCollider>(kScene.track.koloRadius)->isTrigger(true);
-    Look(root, PrimitiveType::Cylinder, {2 * kScene.track.koloRadius, 1, 2 * kScene.track.koloRadius}, gold);
+    Coin(root, Vector3::zero(), gold);
     WithRunMover(root);
     return c;
 }
@@ -575,8 +584,7 @@ void BuildFullGameScene() {
                    {0, 0, -0.5f * length});
         WithRunMover(line);
         for (int i = 0; i < track.coinsPerKoloLine; ++i) {
-            LookChild(line, "Coin", PrimitiveType::Cylinder, {0, 0, -track.koloLineSpacing * static_cast<float>(i)},
-                      {2 * track.koloRadius, 1, 2 * track.koloRadius}, gold);
+            Coin(line, {0, 0, -track.koloLineSpacing * static_cast<float>(i)}, gold);
         }
     }
     pools->specialKoloPoolSize = track.specialKoloPoolSize;
