@@ -18,17 +18,20 @@ std::atomic<bool>& StopRequested() {
     return stop;
 }
 
+std::shared_ptr<AutoPlayer> PlugInAutoPlayer(const AppOptions& options) {
+    if (!options.autoplay) return nullptr;
+    // Unseeded runs repeat too: the player then starts from a fixed seed of its own.
+    constexpr uint32_t kUnseededPlayer = 0x5EED0001u;
+    auto player = std::make_shared<AutoPlayer>(options.seed.value_or(kUnseededPlayer), options.autoplaySkill);
+    engine::InputSystem::Get().AddSource(player);
+    return player;
+}
+
 RunSummary RunHeadless(const AppOptions& options) {
     auto wallStart = std::chrono::steady_clock::now();
     engine::Engine engine;
     engine::ManualClock clock(options.fixedDt);
-    std::shared_ptr<AutoPlayer> player;
-    if (options.autoplay) {
-        // Unseeded runs repeat too: the player then starts from a fixed seed of its own.
-        constexpr uint32_t kUnseededPlayer = 0x5EED0001u;
-        player = std::make_shared<AutoPlayer>(options.seed.value_or(kUnseededPlayer), options.autoplaySkill);
-        engine::InputSystem::Get().AddSource(player);
-    }
+    std::shared_ptr<AutoPlayer> player = PlugInAutoPlayer(options);
     engine.LoadSceneNow(options.scene ? options.scene->c_str() : scenes::FirstScene());
 
     RunSummary summary;

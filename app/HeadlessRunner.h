@@ -2,6 +2,7 @@
 // Runs the game's frame loop and reports what happened.
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,10 @@ struct RunSummary {
     std::optional<uint32_t> seed;
     int highScore = 0;
 };
+
+// With --autoplay, an automatic player seeded from --seed, plugged into the current engine's
+// input; null without it.
+std::shared_ptr<AutoPlayer> PlugInAutoPlayer(const AppOptions& options);
 
 // Set from a signal handler to end the run cleanly.
 std::atomic<bool>& StopRequested();

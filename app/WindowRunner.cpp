@@ -35,6 +35,7 @@ WindowRunResult RunWindowed(const AppOptions& options) {
 
     engine::Engine engine;
     presenter.Attach(engine);
+    PlugInAutoPlayer(options);
     engine.LoadSceneNow(options.scene ? options.scene->c_str() : scenes::FirstScene());
     // Made after the scene is built, so loading it does not count as a frame's length.
     engine::WallClock clock;
