@@ -9,8 +9,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "game/core/GameManager.h"
-#include "game/core/PersistentManager.h"
-#include "game/levels/Level.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/player/LaneLayout.h"
 #include "game/player/PlayerAction.h"
@@ -20,6 +18,7 @@
 #include "game/track/ObstacleSpawner.h"
 #include "game/track/ShiftyObstacle.h"
 #include "game/world/Mover.h"
+#include "scenes/FullGameStarter.h"
 
 namespace tovrin::app {
 namespace {
@@ -343,15 +342,7 @@ void AutoPlayer::RequestRestart(Level1GameManager& driver) {
     if (runEndedAt_ < 0) runEndedAt_ = now;
     if (now - runEndedAt_ < kTuning.restartSeconds) return;
     restartAsked_ = true;
-    // As the results screen's restart does: the request survives the reload, the scene reloads.
-    if (PersistentManager* saved = PersistentManager::GetInstance()) {
-        const Level* level = driver.GetCurrentLevel();
-        saved->restartPending = true;
-        saved->restartLevel = level ? level->LevelNumber() : 1;
-        saved->restartFreeRun = false;
-        saved->returnedHome = false;
-    }
-    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
+    scenes::FullGameStarter::RestartLevel(driver);
 }
 
 void AutoPlayer::StartSwipe(engine::InputFrame& frame, engine::Vector2 direction) {

@@ -72,14 +72,14 @@ TEST(AppOptions, RejectsBadInputWithAMessage) {
 
 TEST(AppOptions, ReadsTheWindowOptions) {
     ParseResult r = Parse({"--autoplay", "--window", "720x1280", "--screenshot", "out/run.png", "--at=4.5", "--scene",
-                           "WindowDemo"});
+                           "FullGame"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_TRUE(r.options.autoplay);
     EXPECT_EQ(r.options.windowWidth, 720);
     EXPECT_EQ(r.options.windowHeight, 1280);
     EXPECT_EQ(*r.options.screenshot, "out/run.png");
     EXPECT_DOUBLE_EQ(r.options.screenshotAt, 4.5);
-    EXPECT_EQ(*r.options.scene, "WindowDemo");
+    EXPECT_EQ(*r.options.scene, "FullGame");
 
     ParseResult plain = Parse({});
     EXPECT_EQ(plain.options.windowWidth, 540);

@@ -21,7 +21,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
-#include "scenes/WindowDemoScene.h"
+#include "scenes/FullGameScene.h"
 
 extern char** environ;
 
@@ -158,7 +158,7 @@ TEST(WindowScreenshot, ARunShowsTheSceneWithTheRunnerInTheLowerHalf) {
         PrivateXServer x;
         ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (tools/install-deps installs it)";
         pid_t game = Spawn({TOVRIN_EXECUTABLE, "--autoplay", "--seconds", "5", "--screenshot", png.string(), "--at",
-                            "4", "--scene", scenes::kWindowDemoScene, "--data-dir", (dir / "data").string()},
+                            "4", "--data-dir", (dir / "data").string()},
                            {"DISPLAY=" + x.display(), "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy",
                             "WAYLAND_DISPLAY=", GameSanitizerOptions()});
         ASSERT_GT(game, 0);
@@ -174,12 +174,11 @@ TEST(WindowScreenshot, ARunShowsTheSceneWithTheRunnerInTheLowerHalf) {
     EXPECT_EQ(w, 540);
     EXPECT_EQ(h, 960);
 
-    const engine::Color runner = scenes::kWindowDemoRunnerColor;
+    const engine::Color runner = scenes::kFullGameRunnerColor;
     const float runnerHue = ToHsv(runner.r, runner.g, runner.b).h;
     std::vector<unsigned> seen;
     int runnerLower = 0;
     int runnerUpper = 0;
-    int whiteNearTop = 0;  // the HUD title
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const unsigned char* p =
@@ -188,7 +187,6 @@ TEST(WindowScreenshot, ARunShowsTheSceneWithTheRunnerInTheLowerHalf) {
             Hsv c = ToHsv(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
             if (HueDistance(c.h, runnerHue) < 20 && c.s > 0.5f && c.v > 0.25f)
                 (y >= h / 2 ? runnerLower : runnerUpper)++;
-            if (y < h / 10 && p[0] > 230 && p[1] > 230 && p[2] > 230) whiteNearTop++;
         }
     }
     stbi_image_free(pixels);
@@ -198,7 +196,6 @@ TEST(WindowScreenshot, ARunShowsTheSceneWithTheRunnerInTheLowerHalf) {
     EXPECT_GT(distinct, 50) << "the picture is nearly one flat colour";
     EXPECT_GT(runnerLower, 300) << "the runner's colour is missing from the lower half";
     EXPECT_LT(runnerUpper, runnerLower / 10) << "the runner shows up where it should not";
-    EXPECT_GT(whiteNearTop, 100) << "the HUD title is not drawn";
 
     std::error_code ec;
     fs::remove_all(dir, ec);

@@ -7,6 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ManualInput.h"
 #include "game/core/PersistentManager.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/player/CameraController.h"
@@ -160,6 +162,34 @@ TEST_F(FullGameSceneTest, TwoMinutesOfAHitARevivedRunAndItsEnd) {
     for (const auto& line : log.lines()) EXPECT_FALSE(IsSweepLine(line.text)) << "a sweep after the run ended";
     EXPECT_EQ(watch->stops, 2);
     EXPECT_EQ(watch->runEnds, 1);
+}
+
+TEST_F(FullGameSceneTest, AfterARunEndsAPressPlaysTheLevelAgain) {
+    Launch(7);
+    auto keys = std::make_shared<engine::ManualInput>();
+    engine::InputSystem::Get().AddSource(keys);
+    auto press = [&] {
+        keys->PressKey(engine::KeyCode::Space);
+        Step();
+        keys->ReleaseKey(engine::KeyCode::Space);
+        Step();
+    };
+    ASSERT_TRUE(StepUntil([&] { return driver->HasRunEnded(); }, 60)) << "the idle runner's run never ended";
+    engine::Ref<GameManager> ended(driver);
+
+    // The key that may still be down from the crash does not skip the end of the run.
+    press();
+    StepSeconds(0.2);
+    EXPECT_TRUE(ended) << "a press right at the end restarted";
+
+    StepSeconds(1);
+    press();
+    Step();
+    EXPECT_FALSE(ended) << "the scene was not reloaded";
+    ASSERT_NE(GameManager::instance.get(), nullptr);
+    StepSeconds(0.5);
+    EXPECT_EQ(GameManager::GetRunState(), GameManager::RUNNING);
+    EXPECT_GT(GameManager::instance->runSpeed, 0);
 }
 
 }  // namespace
