@@ -1,6 +1,8 @@
 #include "engine/core/RoutineScheduler.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -128,7 +130,20 @@ void RoutineScheduler::Resume(RoutineState* s) {
     s->leaf.resume();
     s->running = false;
     if (s->alive && s->root.done()) Kill(s);
-    if (!s->alive) Release(s);
+    if (s->alive) {
+        NoteWait(s->wait);
+    } else {
+        Release(s);
+    }
+}
+
+void RoutineScheduler::NoteWait(const RoutineWait& w) {
+    switch (w.kind) {
+        case WaitKind::Seconds: nextDue_ = std::min(nextDue_, w.until); break;
+        case WaitKind::Realtime: nextRealDue_ = std::min(nextRealDue_, w.until); break;
+        case WaitKind::Until: hasPolledWaits_ = true; break;
+        default: nextDue_ = -1; break;
+    }
 }
 
 void RoutineScheduler::Kill(RoutineState* s) {
@@ -137,6 +152,7 @@ void RoutineScheduler::Kill(RoutineState* s) {
     s->generation++;
     s->owner->routineCount_--;
     live_--;
+    hasEnded_ = true;
 }
 
 void RoutineScheduler::Release(RoutineState* s) {
@@ -176,6 +192,10 @@ void RoutineScheduler::Tick() {
     const int64_t frame = Time::frameCount();
     const TimeStamp now = Time::time() + kDueSlack;
     const TimeStamp realNow = Time::realtimeSinceStartup() + kDueSlack;
+    if (!hasEnded_ && !hasPolledWaits_ && now < nextDue_ && realNow < nextRealDue_) return;
+    nextDue_ = nextRealDue_ = std::numeric_limits<TimeStamp>::infinity();
+    hasPolledWaits_ = false;
+    hasEnded_ = false;
     // One pass resumes what is due and compacts out what ended. Routines started during
     // the pass are appended; having begun their wait in this frame, they are not resumed.
     std::size_t keep = 0;
@@ -193,6 +213,7 @@ void RoutineScheduler::Tick() {
             if (due) Resume(s);
         }
         if (s->alive || s->running) {
+            if (s->alive) NoteWait(s->wait);
             active_[keep++] = s;
         } else {
             Release(s);

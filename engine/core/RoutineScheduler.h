@@ -43,12 +43,18 @@ private:
     void Resume(RoutineState* s);
     void Kill(RoutineState* s);
     void Release(RoutineState* s);
+    void NoteWait(const RoutineWait& w);
 
     // Live routines in start order, which is also the order they resume in.
     std::vector<RoutineState*> active_;
     std::deque<RoutineState> slots_;  // stable addresses, laid out together
     std::vector<RoutineState*> free_;
     std::size_t live_ = 0;
+    // The earliest moment any wait can end, kept so frames in which nothing is due skip the walk.
+    TimeStamp nextDue_ = 0;
+    TimeStamp nextRealDue_ = 0;
+    bool hasPolledWaits_ = false;
+    bool hasEnded_ = false;  // something to compact out of active_
 };
 
 }  // namespace engine
