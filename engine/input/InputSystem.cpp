@@ -28,10 +28,13 @@ struct AxisDefinition {
     float gravity;      // units per second back to 0
     bool snap;
 };
+constexpr float kSwitch = 1e6f;  // units per second: any frame reaches full deflection
 constexpr AxisDefinition kAxes[] = {
     {"Horizontal", {KeyCode::LeftArrow, KeyCode::A}, {KeyCode::RightArrow, KeyCode::D}, 3, 3, true},
     {"Vertical", {KeyCode::DownArrow, KeyCode::S}, {KeyCode::UpArrow, KeyCode::W}, 3, 3, true},
-    {"HorizontalMovementKey", {KeyCode::LeftArrow, KeyCode::None}, {KeyCode::RightArrow, KeyCode::None}, 3, 3, true},
+    // The runner changes lane only at full deflection, so its key axis switches at once.
+    {"HorizontalMovementKey", {KeyCode::LeftArrow, KeyCode::None}, {KeyCode::RightArrow, KeyCode::None}, kSwitch,
+     kSwitch, true},
 };
 
 bool IsFinite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }

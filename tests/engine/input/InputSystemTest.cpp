@@ -226,7 +226,7 @@ TEST_F(InputTest, KeyEventsForThePointerButtonAreRefused) {
 
 // ---- axes ---------------------------------------------------------------------------
 
-TEST_F(InputTest, ArrowKeysDriveTheMovementAxisWithRampAndSnap) {
+TEST_F(InputTest, ArrowKeysRampTheGeneralAxisAndSwitchTheMovementAxis) {
     script->KeyDown(AtFrame{1}, KeyCode::RightArrow);
     script->KeyDown(AtFrame{8}, KeyCode::LeftArrow);  // both held: cancel out
     script->KeyUp(AtFrame{9}, KeyCode::RightArrow);   // reversed: snaps through 0
@@ -240,9 +240,11 @@ TEST_F(InputTest, ArrowKeysDriveTheMovementAxisWithRampAndSnap) {
                         {9, -1, -0.15f}, {10, 0, 0.0f}, {11, 0, 0.0f}};
     for (const Row& r : rows) {
         while (Time::frameCount() < r.frame) Step();
-        EXPECT_EQ(Input::GetAxisRaw("HorizontalMovementKey"), r.raw) << "frame " << r.frame;
-        EXPECT_NEAR(Input::GetAxis("HorizontalMovementKey"), r.smoothed, 1e-4f) << "frame " << r.frame;
         EXPECT_EQ(Input::GetAxisRaw("Horizontal"), r.raw) << "frame " << r.frame;
+        EXPECT_NEAR(Input::GetAxis("Horizontal"), r.smoothed, 1e-4f) << "frame " << r.frame;
+        // The runner's lane axis reads full deflection from the frame a key goes down.
+        EXPECT_EQ(Input::GetAxisRaw("HorizontalMovementKey"), r.raw) << "frame " << r.frame;
+        EXPECT_EQ(Input::GetAxis("HorizontalMovementKey"), r.raw) << "frame " << r.frame;
     }
 }
 
