@@ -1,8 +1,10 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -13,6 +15,8 @@ struct WorldTuning {
     Vector3 gravity{0, -9.81f, 0};
     float contactSlop = 0.01f;   // solid colliders closer than this touch
     int sortShiftsPerProxy = 8;  // past this many insertion-sort shifts a full sort is cheaper
+    std::size_t radixSortMinContacts = 64;  // fewer contacts sort faster by comparison
+    std::size_t prefetchAhead = 8;          // proxies between a memory request and its use
 };
 constexpr WorldTuning kTuning{};
 
@@ -68,6 +72,7 @@ void PhysicsWorld::Add(Collider& c) {
     c.proxy_ = static_cast<int>(proxies_.size());
     Proxy p;
     p.collider = &c;
+    p.object = c.gameObject();
     p.serial = c.serial_;
     p.controller = dynamic_cast<CharacterController*>(&c) != nullptr;
     // Sorted in at the next step; until then nothing reads its bounds.
@@ -192,8 +197,19 @@ void PhysicsWorld::RefreshProxies() {
     if (deadProxies_ > 0) {
         std::erase_if(proxies_, [](const Proxy& p) { return p.collider == nullptr; });
         deadProxies_ = 0;
+        indicesStale_ = true;
     }
-    for (Proxy& p : proxies_) {
+    const std::size_t n = proxies_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // Colliders and their objects lie scattered on the heap; with thousands of them each
+        // read is a cache miss unless it is asked for a few proxies ahead.
+        if (i + kTuning.prefetchAhead < n) {
+            const Proxy& ahead = proxies_[i + kTuning.prefetchAhead];
+            __builtin_prefetch(ahead.collider);
+            __builtin_prefetch(ahead.object);
+            __builtin_prefetch(ahead.object->transform());
+        }
+        Proxy& p = proxies_[i];
         Collider* c = p.collider;
         p.skip = true;
         p.minZ = p.maxZ = Mathf::Infinity;
@@ -231,6 +247,8 @@ void PhysicsWorld::RefreshProxies() {
 void PhysicsWorld::SortProxies() {
     // Between steps most things keep their place along the track, so insertion sort does
     // nearly no work; a shuffled list (a fresh scene) falls back to a full sort.
+    // Only the proxies that moved get their index written back: touching every collider
+    // each step costs a cache miss apiece once the scene outgrows the cache.
     const std::size_t n = proxies_.size();
     long long budget = static_cast<long long>(n) * kTuning.sortShiftsPerProxy + 64;
     bool sorted = true;
@@ -247,12 +265,18 @@ void PhysicsWorld::SortProxies() {
             }
         }
         proxies_[j] = moving;
+        if (sorted) {
+            for (std::size_t k = j; k <= i; ++k) proxies_[k].collider->proxy_ = static_cast<int>(k);
+        }
     }
-    if (!sorted) {
-        std::sort(proxies_.begin(), proxies_.end(),
-                  [](const Proxy& x, const Proxy& y) { return ProxyLess(x.minZ, x.serial, y.minZ, y.serial); });
+    if (!sorted || indicesStale_) {
+        if (!sorted) {
+            std::sort(proxies_.begin(), proxies_.end(),
+                      [](const Proxy& x, const Proxy& y) { return ProxyLess(x.minZ, x.serial, y.minZ, y.serial); });
+        }
+        for (std::size_t i = 0; i < n; ++i) proxies_[i].collider->proxy_ = static_cast<int>(i);
+        indicesStale_ = false;
     }
-    for (std::size_t i = 0; i < n; ++i) proxies_[i].collider->proxy_ = static_cast<int>(i);
 }
 
 void PhysicsWorld::FindContacts() {
@@ -306,8 +330,47 @@ bool PhysicsWorld::ContactLess(const Contact& x, const Contact& y) {
     return std::tie(x.first, x.second, x.trigger) < std::tie(y.first, y.second, y.trigger);
 }
 
+void PhysicsWorld::SortFound() {
+    // A radix sort on (first, second, trigger) keeps this step linear in the contacts; it is
+    // stable, so of two equal contacts the one found first (the sweep's, not a move hit's) stays.
+    const int serialBits = std::bit_width(nextSerial_);
+    if (found_.size() < kTuning.radixSortMinContacts) {
+        for (std::size_t i = 1; i < found_.size(); ++i) {
+            const Contact k = found_[i];
+            std::size_t j = i;
+            for (; j > 0 && ContactLess(k, found_[j - 1]); --j) found_[j] = found_[j - 1];
+            found_[j] = k;
+        }
+        return;
+    }
+    if (2 * serialBits + 1 > 64) {
+        std::stable_sort(found_.begin(), found_.end(), ContactLess);
+        return;
+    }
+    sortKeys_.resize(found_.size());
+    for (std::size_t i = 0; i < found_.size(); ++i) {
+        const Contact& k = found_[i];
+        sortKeys_[i] = {(k.first << (serialBits + 1)) | (k.second << 1) | (k.trigger ? 1u : 0u),
+                        static_cast<uint32_t>(i)};
+    }
+    sortKeysScratch_.resize(sortKeys_.size());
+    constexpr int kDigitBits = 8;
+    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+    for (int shift = 0; shift < 2 * serialBits + 1; shift += kDigitBits) {
+        std::size_t start[kBuckets] = {};
+        for (const SortKey& e : sortKeys_) ++start[(e.key >> shift) & (kBuckets - 1)];
+        std::size_t sum = 0;
+        for (std::size_t& c : start) sum += std::exchange(c, sum);
+        for (const SortKey& e : sortKeys_) sortKeysScratch_[start[(e.key >> shift) & (kBuckets - 1)]++] = e;
+        sortKeys_.swap(sortKeysScratch_);
+    }
+    sortedScratch_.clear();
+    for (const SortKey& e : sortKeys_) sortedScratch_.push_back(found_[e.index]);
+    found_.swap(sortedScratch_);
+}
+
 void PhysicsWorld::CollectEvents() {
-    std::sort(found_.begin(), found_.end(), ContactLess);
+    SortFound();
     found_.erase(
         std::unique(found_.begin(), found_.end(),
                     [](const Contact& x, const Contact& y) { return !ContactLess(x, y) && !ContactLess(y, x); }),

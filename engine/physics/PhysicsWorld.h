@@ -76,6 +76,7 @@ public:
 private:
     struct Proxy {
         Collider* collider = nullptr;  // null once it left; compacted at the next step
+        GameObject* object = nullptr;  // the collider's, kept here to fetch it early
         uint64_t serial = 0;
         int bodySlot = -1;  // with bodySerial: the body it belongs to, if that is still registered
         uint64_t bodySerial = 0;
@@ -115,6 +116,10 @@ private:
         Vector3 point;
         Vector3 normal;  // from other towards the mover
     };
+    struct SortKey {
+        uint64_t key;
+        uint32_t index;
+    };
     struct BodySlot {
         Rigidbody* body = nullptr;
         uint64_t serial = 0;
@@ -122,6 +127,7 @@ private:
 
     explicit PhysicsWorld(Engine& engine);
     static bool ContactLess(const Contact& x, const Contact& y);
+    void SortFound();
     void MoveBodies(float deltaTime);
     void RefreshProxies();
     void SortProxies();
@@ -145,10 +151,14 @@ private:
     uint64_t nextBodySerial_ = 1;
     std::vector<Proxy> proxies_;  // sorted by (minZ, serial) after each step
     std::size_t deadProxies_ = 0;
+    bool indicesStale_ = false;  // proxies were dropped: every collider's index needs rewriting
     std::vector<BodySlot> bodies_;
     std::vector<int> freeBodySlots_;
     std::vector<Contact> contacts_;  // the last step's, sorted
     std::vector<Contact> found_;     // this step's, while they are being found
+    std::vector<Contact> sortedScratch_;
+    std::vector<SortKey> sortKeys_;
+    std::vector<SortKey> sortKeysScratch_;
     std::vector<MoveHit> moveHits_;
     std::vector<Event> events_;
     std::vector<Event> enterEvents_;
