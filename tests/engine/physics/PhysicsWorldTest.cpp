@@ -447,6 +447,31 @@ TEST_F(PhysicsWorldTest, ExitsGoFirstThenEntersInTheOrderCollidersJoined) {
                                     "Old.OnTriggerEnter:Mover", "Mover.OnTriggerEnter:Old"));
 }
 
+TEST_F(PhysicsWorldTest, ManyContactsInOneStepStillComeInTheOrderCollidersJoined) {
+    // Enough at once that the world sorts them in bulk; laid out against the join order.
+    constexpr int kTriggers = 100;
+    BeginBuild();
+    for (int i = 0; i < kTriggers; ++i) {
+        Probe(Box("T" + std::to_string(i), {0, 0, static_cast<float>(2 * (kTriggers - 1 - i))}, true));
+    }
+    GameObject* mover = Make("Mover");
+    mover->transform()->position({0, 0, -1000});
+    mover->AddComponent<BoxCollider>(Vector3(4, 4, 4 * kTriggers));
+    Probe(mover);
+    Rigidbody* body = Body(mover, Vector3::zero(), true);
+    EndBuild();
+    Step(2);
+    ASSERT_TRUE(events.empty());
+    body->MovePosition({0, 0, static_cast<float>(kTriggers)});
+    Step(2);
+    std::vector<std::string> want;
+    for (int i = 0; i < kTriggers; ++i) {
+        want.push_back("T" + std::to_string(i) + ".OnTriggerEnter:Mover");
+        want.push_back("Mover.OnTriggerEnter:T" + std::to_string(i));
+    }
+    EXPECT_EQ(std::vector<std::string>(events.begin(), events.end()), want);
+}
+
 // ---- lifetime -------------------------------------------------------------------------
 
 TEST_F(PhysicsWorldTest, CopiesJoinOnTheirOwnAndTemplatesStayOut) {
