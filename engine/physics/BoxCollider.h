@@ -1,24 +1,14 @@
 #pragma once
 // A box collider: centre and size in the object's local space.
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxShapedCollider.h"
 
 namespace engine {
 
-class BoxCollider : public Collider {
+class BoxCollider : public BoxShapedCollider {
 public:
     BoxCollider() = default;
-    explicit BoxCollider(const Vector3& size, const Vector3& center = Vector3::zero()) : center_(center), size_(size) {}
-
-    const Vector3& center() const { return center_; }
-    void center(const Vector3& c) { center_ = c; }
-    const Vector3& size() const { return size_; }
-    void size(const Vector3& s) { size_ = s; }
-
-    Shape WorldShape() const override { return BoxShape(frame(), center_, size_); }
-
-private:
-    Vector3 center_;
-    Vector3 size_{1, 1, 1};
+    explicit BoxCollider(const Vector3& size, const Vector3& center = Vector3::zero())
+        : BoxShapedCollider(size, center) {}
 };
 
 }  // namespace engine
