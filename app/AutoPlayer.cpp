@@ -284,7 +284,7 @@ void AutoPlayer::Consider(Obstacle& obstacle, float runnerZ, float runSpeed) {
     t.top = hi.y;
     t.breakable = obstacle.CompareTag("Obstacle");
     const Mover* mover = obstacle.GetComponent<Mover>();
-    t.speed = mover ? mover->GetSpeed() + (mover->useExtraSpeed ? mover->extraSpeed : 0.0f) : runSpeed;
+    t.speed = mover ? mover->GetSpeed() + (mover->addExtraSpeed ? mover->extraSpeed : 0.0f) : runSpeed;
     if (mover && !mover->IsMoving()) t.speed = 0;
     if (shifts || hi.y <= jumpTop_) {
         t.answer = Answer::JUMP;

@@ -263,7 +263,7 @@ void KinematicBody(GameObject* go) { go->AddComponent<engine::Rigidbody>()->isKi
 
 Mover* WithRunMover(GameObject* go) {
     auto* m = go->AddComponent<Mover>();
-    m->moveWithRun = true;
+    m->startIfRunning = true;
     return m;
 }
 
@@ -309,7 +309,7 @@ Obstacle* BuildObstacle(GameObject* root, const ObstacleKind& kind) {
 
     switch (kind.motion) {
         case Motion::RUNNING:
-            mover->useExtraSpeed = true;
+            mover->addExtraSpeed = true;
             mover->extraSpeed = kScene.track.runningObstacleExtraSpeed;
             break;
         case Motion::FALLING: {

@@ -87,8 +87,12 @@ void Level1GameManager::Start() {
     run.currentLevel = LevelFromProgress();
     if (!run.currentLevel) engine::Debug::LogError("Level1GameManager: no levels set; no level can start");
 
-    // Hidden until a level chooses one; a mover that has not started yet registers itself
-    // for speed changes when its world is shown again.
+    // Hidden until a level chooses one. A hidden world has had no first frame, so its mover
+    // joins the run's lists now and hears the run start and every speed change.
+    for (const engine::Ref<engine::GameObject>* world : {&mLevel1World, &mLevel2World, &mLevel3World}) {
+        engine::GameObject* go = world->get();
+        if (Mover* mover = go ? go->GetComponent<Mover>() : nullptr) mover->RegisterListeners();
+    }
     SetShown(mLevel1World, false);
     SetShown(mLevel2World, false);
     SetShown(mLevel3World, false);

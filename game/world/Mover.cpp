@@ -1,6 +1,7 @@
 #include "game/world/Mover.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -10,65 +11,115 @@ namespace tovrin {
 namespace {
 
 struct MoverTuning {
-    float fixedSpeed;  // what a fixed-speed mover runs at whatever the run speed
+    float fixedSpeed = 120.0f;           // what a fixed-speed mover runs at whatever the run speed
+    const char* chaserTag = "Chaser";    // movers on the chaser wait for their own start
 };
-constexpr MoverTuning kTuning{120.0f};
-
-engine::Rigidbody* MovingBody(const engine::Component& c) {
-    engine::Rigidbody* body = c.GetComponent<engine::Rigidbody>();
-    return (body && !body->isKinematic() && body->enabled()) ? body : nullptr;
-}
+constexpr MoverTuning kTuning{};
 
 }  // namespace
 
 void Mover::Start() {
-    GameManager* gm = GameManager::instance.get();
-    if (!gm) return;
-    gm->AddSpeedChangedListener(this);
-    gm->AddRunStartedListener(this);
-    listening = true;
-    if (moveWithRun && GameManager::GetRunState() == GameManager::RUNNING) {
+    gameManager = GameManager::instance.get();
+    body = GetComponent<engine::Rigidbody>();
+    RegisterListeners();
+    GameManager* gm = gameManager.get();
+    if (gm && startIfRunning && GameManager::GetRunState() == GameManager::RUNNING) {
+        startMoving = true;
         SetSpeed(gm->runSpeed);
-        SetMoving(true);
+    }
+    placement = transform();
+}
+
+void Mover::RegisterListeners() {
+    gameManager = GameManager::instance.get();
+    GameManager* gm = gameManager.get();
+    if (!gm) {
+        engine::Debug::LogWarning("Mover on " + gameObject()->name() +
+                                  ": no run manager; it hears no run start and no speed change");
+        return;
+    }
+    if (!speedListenerAdded) {
+        gm->AddSpeedChangedListener(this);
+        speedListenerAdded = true;
+    }
+    if (!runStartListenerAdded) {
+        gm->AddRunStartedListener(this);
+        runStartListenerAdded = true;
     }
 }
 
 void Mover::OnDestroy() {
-    if (!listening) return;
-    if (GameManager* gm = GameManager::instance.get()) gm->RemoveSpeedChangedListener(this);
+    if (GameManager* gm = GameManager::instance.get()) {
+        gm->RemoveSpeedChangedListener(this);
+        gm->RemoveRunStartedListener(this);
+    }
 }
 
-void Mover::OnSpeedChanged(float newSpeed) { SetSpeed(newSpeed); }
+// A copy is a new mover: not in any list yet, and the body is its own object's.
+void Mover::RemapReferences(const engine::CloneMap& map) {
+    body = map.Map(body);
+    placement = nullptr;
+    speedListenerAdded = false;
+    runStartListenerAdded = false;
+}
+
+void Mover::OnSpeedChanged(float value) {
+    if (value == 0 && addExtraSpeed) return;
+    SetSpeed(value);
+    if (startMoving && speed != 0) {
+        ApplyVelocity();
+    } else {
+        StopVelocity();
+    }
+}
 
 void Mover::OnRunStarted() {
-    if (!moveWithRun) return;
-    if (GameManager* gm = GameManager::instance.get()) SetSpeed(gm->runSpeed);
+    if (!gameObject() || CompareTag(kTuning.chaserTag)) return;
     SetMoving(true);
 }
 
-void Mover::SetSpeed(float newSpeed) {
-    speed = (useFixedSpeed && newSpeed != 0) ? kTuning.fixedSpeed : newSpeed;
-    if (startMoving) ApplyMotion();
+void Mover::SetSpeed(float value) {
+    speed = (value != 0 && fixedSpeed) ? kTuning.fixedSpeed : value;
+    if (startMoving) ApplyVelocity();
 }
 
-void Mover::SetMoving(bool on) {
-    startMoving = on;
-    ApplyMotion();
+void Mover::SetMoving(bool moving) {
+    startMoving = moving;
+    if (moving && speed != 0) {
+        if (!body) body = GetComponent<engine::Rigidbody>();
+        ApplyVelocity();
+    } else {
+        StopVelocity();
+    }
 }
 
-float Mover::EffectiveSpeed() const {
-    if (!startMoving || speed == 0) return 0;
-    return speed + (useExtraSpeed ? extraSpeed : 0);
+bool Mover::MovesByBody() const {
+    const engine::Rigidbody* b = body.get();
+    return b && !b->isKinematic();
 }
 
-void Mover::ApplyMotion() {
-    if (engine::Rigidbody* body = MovingBody(*this)) body->velocity(direction * -EffectiveSpeed());
+void Mover::ApplyVelocity() {
+    const engine::Vector3 velocity = direction * -(speed + (addExtraSpeed ? extraSpeed : 0));
+    if (MovesByBody()) {
+        body->velocity(velocity);
+    } else {
+        stepVelocity = velocity;
+    }
 }
 
+void Mover::StopVelocity() {
+    if (MovesByBody()) {
+        body->velocity(engine::Vector3::zero());
+    } else {
+        stepVelocity = engine::Vector3::zero();
+    }
+}
+
+// The velocity was worked out when the speed last changed: a step is one multiply and one
+// shift, in the object's own axes.
 void Mover::FixedUpdate() {
-    const float s = EffectiveSpeed();
-    if (s == 0 || MovingBody(*this)) return;
-    transform()->Translate(direction * (-s * engine::Time::deltaTime()), engine::Space::World);
+    if (!startMoving || !placement || MovesByBody()) return;
+    placement->Translate(stepVelocity * engine::Time::fixedDeltaTime(), engine::Space::Self);
 }
 
 }  // namespace tovrin
