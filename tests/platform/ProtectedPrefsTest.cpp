@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "engine/settings/PlayerPrefs.h"
+#include "engine/settings/SettingsFile.h"
+#include "platform/CredentialStore.h"
+#include "platform/InstallStores.h"
+#include "platform/SecretKeysFile.h"
 #include "tests/platform/StoreSandbox.h"
 
 namespace tovrin::platform {
@@ -77,6 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "kolos"},
         Tampering{"StoredAsAnotherKind", [] { PlayerPrefs::SetString("gems", "500"); }, "gems"},
         Tampering{"OtherSecret", [] { ProtectedPrefs::InstallSecretKeys({"another-secret"}); }, "gems"},
+        Tampering{"CheckWithExtraCharactersAtItsEnd",
+                  [] {
+                      const auto name = ProtectedPrefs::CheckEntryName("gems");
+                      PlayerPrefs::SetString(name, PlayerPrefs::GetString(name) + "0");
+                  },
+                  "gems"},
         Tampering{"NeverWritten", [] {}, "energy"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -144,6 +158,122 @@ TEST_F(ProtectedPrefsTest, WritesRecordWhichSecretTheyUsed) {
     EXPECT_EQ(PlayerPrefs::GetString(ProtectedPrefs::kKeyIdEntry), ProtectedPrefs::KeyId());
     // The fingerprint must not give the secret away.
     EXPECT_EQ(first.find(test::kTestSecret), std::string::npos);
+}
+
+TEST_F(ProtectedPrefsTest, GetBoolIsTrueOnlyWhenOneIsStored) {
+    const struct {
+        std::int32_t stored;
+        bool expected;
+    } cases[] = {{1, true}, {0, false}, {2, false}, {-1, false}};
+    for (const auto& c : cases) {
+        PlayerPrefs::SetInt("rated", c.stored);
+        for (const bool fallback : {false, true}) {
+            EXPECT_EQ(ProtectedPrefs::GetBool("rated", fallback), c.expected) << c.stored << " " << fallback;
+        }
+    }
+    PlayerPrefs::DeleteKey("rated");
+    EXPECT_TRUE(ProtectedPrefs::GetBool("rated", true));
+    EXPECT_FALSE(ProtectedPrefs::GetBool("rated", false));
+}
+
+// tests/data/stores-v1 as an earlier build wrote it, with this key in its keys.json.
+const std::string kGoldenSecret = "5eed0f1e2d3c4b5a69788796a5b4c3d2e1f00112233445566778899aabbccddee";
+constexpr const char* kGoldenToken = "tok-golden-0001";
+
+struct GoldenInt {
+    const char* key;
+    std::int32_t value;
+};
+const GoldenInt kGoldenInts[] = {
+    {"TotalGems", 1234}, {"HighScore", 98765}, {"TotalKolos", 0}, {"LastDayFacebookShared", -3},
+    {"DistanceRunOnEscape", 2147483647},
+};
+struct GoldenBool {
+    const char* key;
+    bool value;
+};
+const GoldenBool kGoldenBools[] = {{"ViewDemoShown", true}, {"RewardFacebookLogin", false}};
+struct GoldenString {
+    const char* key;
+    const char* value;
+};
+const GoldenString kGoldenStrings[] = {{"PlayerName", "Abebe Zo\xc3\xab"}};
+
+std::string GoldenBytes(const std::string& name) {
+    return engine::test::ReadBytes(engine::test::TestDataPath("stores-v1/" + name));
+}
+
+// An upgrade must read what players already have: the checks, the key id and the file layouts
+// written today stay valid, or every saved value would read as tampered.
+class StoredFormatTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* value = std::getenv(SecretKeysFile::kEnvironmentVariable)) savedEnvironment = value;
+        ::unsetenv(SecretKeysFile::kEnvironmentVariable);
+    }
+    void TearDown() override {
+        if (savedEnvironment) ::setenv(SecretKeysFile::kEnvironmentVariable, savedEnvironment->c_str(), 1);
+    }
+    std::optional<std::string> savedEnvironment;
+};
+
+TEST_F(StoredFormatTest, StoresAnEarlierBuildWroteReadAsValid) {
+    // The sandbox only lends a fresh folder here; the stores are opened the way the game opens them.
+    test::StoreSandbox sandbox(false);
+    engine::PlayerPrefs::ResetForTests();
+    CredentialStore::ResetForTests();
+    for (const char* name : {"settings.json", "keys.json", "credentials.json"}) {
+        const auto bytes = GoldenBytes(name);
+        ASSERT_FALSE(bytes.empty()) << name;
+        engine::test::WriteBytes(sandbox.Dir() / name, bytes);
+        std::filesystem::permissions(sandbox.Dir() / name,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    sandbox.log.Clear();
+
+    ASSERT_TRUE(InstallStores(sandbox.Dir()));
+    EXPECT_EQ(sandbox.log.CountAt(engine::LogLevel::Warning) + sandbox.log.CountAt(engine::LogLevel::Error), 0);
+    for (const auto& g : kGoldenInts) {
+        EXPECT_EQ(ProtectedPrefs::CheckInt(g.key), Verdict::Valid) << g.key;
+        EXPECT_EQ(ProtectedPrefs::GetInt(g.key, 7), g.value) << g.key;
+    }
+    for (const auto& g : kGoldenBools) {
+        EXPECT_EQ(ProtectedPrefs::CheckBool(g.key), Verdict::Valid) << g.key;
+        EXPECT_EQ(ProtectedPrefs::GetBool(g.key, !g.value), g.value) << g.key;
+    }
+    for (const auto& g : kGoldenStrings) {
+        EXPECT_EQ(ProtectedPrefs::CheckString(g.key), Verdict::Valid) << g.key;
+        EXPECT_EQ(ProtectedPrefs::GetString(g.key), g.value) << g.key;
+    }
+    EXPECT_EQ(CredentialStore::Get("ApiAccessToken"), kGoldenToken);
+    CloseStores();
+}
+
+TEST_F(StoredFormatTest, TheSameValuesAndKeyWriteTheSameChecksAndFiles) {
+    const auto golden = engine::SettingsFile::Parse(GoldenBytes("settings.json"), "golden settings.json");
+    ASSERT_TRUE(golden.has_value());
+    test::StoreSandbox sandbox;
+    sandbox.Relaunch(true, kGoldenSecret);
+
+    for (const auto& g : kGoldenInts) ASSERT_TRUE(ProtectedPrefs::SetInt(g.key, g.value));
+    for (const auto& g : kGoldenBools) ASSERT_TRUE(ProtectedPrefs::SetBool(g.key, g.value));
+    for (const auto& g : kGoldenStrings) ASSERT_TRUE(ProtectedPrefs::SetString(g.key, g.value));
+    const auto expectGoldenCheck = [&](const char* key) {
+        const auto entry = ProtectedPrefs::CheckEntryName(key);
+        ASSERT_TRUE(golden->strings.count(entry)) << entry;
+        EXPECT_EQ(PlayerPrefs::GetString(entry), golden->strings.at(entry)) << entry;
+    };
+    for (const auto& g : kGoldenInts) expectGoldenCheck(g.key);
+    for (const auto& g : kGoldenBools) expectGoldenCheck(g.key);
+    for (const auto& g : kGoldenStrings) expectGoldenCheck(g.key);
+    ASSERT_TRUE(golden->strings.count(std::string(ProtectedPrefs::kKeyIdEntry)));
+    EXPECT_EQ(ProtectedPrefs::KeyId(), golden->strings.at(std::string(ProtectedPrefs::kKeyIdEntry)));
+    EXPECT_EQ(PlayerPrefs::GetString(ProtectedPrefs::kKeyIdEntry), ProtectedPrefs::KeyId());
+
+    EXPECT_EQ(SecretKeysFile::Serialize({kGoldenSecret}), GoldenBytes("keys.json"));
+    EXPECT_EQ(SecretKeysFile::Parse(GoldenBytes("keys.json")), std::vector<std::string>{kGoldenSecret});
+    ASSERT_TRUE(CredentialStore::Set("ApiAccessToken", kGoldenToken));
+    EXPECT_EQ(engine::test::ReadBytes(sandbox.CredentialsPath()), GoldenBytes("credentials.json"));
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "engine/settings/PlayerPrefs.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -380,31 +385,68 @@ struct SaveObstacle {
 
 void PrintTo(const SaveObstacle& value, std::ostream* out) { *out << value.name; }
 
-class SaveFailureTest : public PlayerPrefsTest, public ::testing::WithParamInterface<SaveObstacle> {};
+// Root passes every permission check, so such a case runs in a child process that owns the folder
+// as an ordinary user. The child prints its own failures; its exit code carries them back.
+template <class Body>
+void RunAsUnprivilegedUser(const fs::path& folder, Body body) {
+    uid_t uid = 65534;
+    gid_t gid = 65534;
+    if (const passwd* nobody = ::getpwnam("nobody")) {
+        uid = nobody->pw_uid;
+        gid = nobody->pw_gid;
+    }
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1) << "fork failed";
+    if (child == 0) {
+        const bool dropped = ::chown(folder.c_str(), uid, gid) == 0 && ::setgroups(0, nullptr) == 0 &&
+                             ::setgid(gid) == 0 && ::setuid(uid) == 0 && ::geteuid() != 0;
+        if (!dropped) {
+            std::fprintf(stderr, "could not become user %u for the test\n", static_cast<unsigned>(uid));
+            std::_Exit(2);
+        }
+        body();
+        std::fflush(nullptr);
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the case failed as user " << uid << " (wait status " << status << ")";
+}
+
+class SaveFailureTest : public PlayerPrefsTest, public ::testing::WithParamInterface<SaveObstacle> {
+protected:
+    void SaveIntoTheObstacle() {
+        const auto& obstacle = GetParam();
+        Open();
+        PlayerPrefs::SetInt("coins", 1);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        PlayerPrefs::SetInt("coins", 2);
+        obstacle.block(folder.Path());
+
+        log.Clear();
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_GE(log.CountAt(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains("settings.json"));
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2);
+        if (obstacle.oldFileReachable) {
+            EXPECT_EQ(Contents(MainFile()).ints.at("coins"), 1);
+        }
+
+        obstacle.unblock(folder.Path());
+        EXPECT_TRUE(PlayerPrefs::Save());
+        Restart();
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2);
+    }
+};
 
 TEST_P(SaveFailureTest, ReturnsFalseLogsAndKeepsTheValuesForTheNextTry) {
-    const auto& obstacle = GetParam();
-    if (obstacle.ignoredByRoot && ::geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
-
-    Open();
-    PlayerPrefs::SetInt("coins", 1);
-    ASSERT_TRUE(PlayerPrefs::Save());
-    PlayerPrefs::SetInt("coins", 2);
-    obstacle.block(folder.Path());
-
-    log.Clear();
-    EXPECT_FALSE(PlayerPrefs::Save());
-    EXPECT_GE(log.CountAt(LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains("settings.json"));
-    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2);
-    if (obstacle.oldFileReachable) {
-        EXPECT_EQ(Contents(MainFile()).ints.at("coins"), 1);
+    if (GetParam().ignoredByRoot && ::geteuid() == 0) {
+        RunAsUnprivilegedUser(folder.Path(), [this] { SaveIntoTheObstacle(); });
+    } else {
+        SaveIntoTheObstacle();
     }
-
-    obstacle.unblock(folder.Path());
-    EXPECT_TRUE(PlayerPrefs::Save());
-    Restart();
-    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2);
 }
 
 const SaveObstacle kObstacles[] = {

@@ -5,10 +5,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "tests/engine/settings/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -196,6 +198,78 @@ TEST(SettingsFileFormat, SkipsOnlyTheEntriesOfTheWrongKind) {
         }
     }
     for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("s3cret"), std::string::npos) << line.text;
+}
+
+TEST(SettingsFileFormat, AFileAnEarlierBuildWroteLoadsWhole) {
+    const std::string golden = test::ReadBytes(test::TestDataPath("stores-v1/settings.json"));
+    ASSERT_FALSE(golden.empty());
+    test::TempFolder folder;
+    SettingsFile file(folder.Path());
+    test::WriteBytes(file.MainPath(), golden);
+
+    LogCapture log;
+    const SettingsData data = file.Load();
+    EXPECT_TRUE(log.lines().empty());
+    const std::map<std::string, std::int32_t, std::less<>> ints = {
+        {"DistanceRunOnEscape", 2147483647}, {"HighScore", 98765},    {"LanguageSelection", 2},
+        {"LastDayFacebookShared", -3},       {"RewardFacebookLogin", 0}, {"TotalGems", 1234},
+        {"TotalKolos", 0},                   {"ViewDemoShown", 1},
+    };
+    EXPECT_EQ(data.ints, ints);
+    ASSERT_EQ(data.floats.size(), 1u);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(data.floats.at("MusicVolume")), std::bit_cast<std::uint32_t>(0.1f));
+    EXPECT_EQ(data.strings.size(), 11u);
+    EXPECT_EQ(data.strings.at("PlayerName"), "Abebe Zo\xc3\xab");
+    EXPECT_EQ(data.strings.at("LastLevel"), "Level1");
+
+    // Layout, indentation and key order are part of the format: the same values write the same bytes.
+    EXPECT_EQ(SettingsFile::Serialize(data), golden);
+    ASSERT_TRUE(file.Save(data));
+    EXPECT_EQ(test::ReadBytes(file.MainPath()), golden);
+}
+
+TEST(SettingsFileLoad, FallingBackToTheBackupLeavesItsGoodBytesInPlace) {
+    test::TempFolder folder;
+    SettingsFile file(folder.Path());
+    SettingsData good;
+    good.ints["coins"] = 10;
+    good.strings["name"] = "Ada";
+    const std::string goodBytes = SettingsFile::Serialize(good);
+    const std::string damaged = "{\"ints\": {oops";
+    test::WriteBytes(file.BackupPath(), goodBytes);
+    test::WriteBytes(file.MainPath(), damaged);
+
+    LogCapture log;
+    EXPECT_EQ(file.Load(), good);
+    EXPECT_EQ(test::ReadBytes(file.BackupPath()), goodBytes);
+    EXPECT_EQ(test::ReadBytes(file.MainPath()), goodBytes);
+    EXPECT_EQ(test::ReadBytes(file.MainPath().string() + ".damaged"), damaged);
+    // Should the restored file be damaged again, the backup still saves the day.
+    test::WriteBytes(file.MainPath(), damaged);
+    EXPECT_EQ(file.Load(), good);
+}
+
+TEST(SettingsFileLoad, KeepsAThousandAndOneDamagedCopiesThenLeavesTheFileWhereItIs) {
+    test::TempFolder folder;
+    SettingsFile file(folder.Path());
+    const std::string main = file.MainPath().string();
+    // .damaged, then .damaged.1 up to .damaged.1000.
+    test::WriteBytes(main + ".damaged", "older");
+    for (int n = 1; n < 1000; ++n) test::WriteBytes(main + ".damaged." + std::to_string(n), "older");
+
+    LogCapture log;
+    test::WriteBytes(main, "last one kept");
+    EXPECT_EQ(file.Load(), SettingsData{});
+    EXPECT_EQ(test::ReadBytes(main + ".damaged.1000"), "last one kept");
+    EXPECT_FALSE(std::filesystem::exists(main));
+
+    log.Clear();
+    test::WriteBytes(main, "no room left");
+    EXPECT_EQ(file.Load(), SettingsData{});
+    EXPECT_FALSE(std::filesystem::exists(main + ".damaged.1001"));
+    EXPECT_EQ(test::ReadBytes(main), "no room left");
+    EXPECT_EQ(test::ReadBytes(main + ".damaged.1000"), "last one kept");
+    EXPECT_TRUE(log.Contains("could not keep a copy"));
 }
 
 }  // namespace

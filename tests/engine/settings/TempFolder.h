@@ -36,6 +36,11 @@ private:
     std::filesystem::path path_;
 };
 
+// A file under tests/data/, read in place.
+inline std::filesystem::path TestDataPath(const std::string& relative) {
+    return std::filesystem::path(TOVRIN_TEST_DATA_DIR) / relative;
+}
+
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
