@@ -27,6 +27,13 @@ void StopLoop(engine::AudioSource* source) {
     if (source && source->isPlaying()) source->Stop();
 }
 
+void RestartAmbience(engine::AudioSource* source, bool muted) {
+    if (!source) return;
+    source->mute(muted);
+    source->Stop();
+    source->Play();
+}
+
 }  // namespace
 
 engine::Ref<WorldAudioManager> WorldAudioManager::instance;
@@ -45,6 +52,24 @@ void WorldAudioManager::RemapReferences(const engine::CloneMap& map) {
     secondLoopSource = map.Map(secondLoopSource);
     actionSource = map.Map(actionSource);
     for (auto& source : obstacleSources) source = map.Map(source);
+    ambienceSourceA = map.Map(ambienceSourceA);
+    ambienceSourceB = map.Map(ambienceSourceB);
+}
+
+void WorldAudioManager::SetSfxMuted(bool muted) {
+    sfxMuted = muted;
+    for (const auto& ref : {ambienceSourceA, ambienceSourceB}) {
+        if (engine::AudioSource* source = ref.get()) source->mute(muted);
+    }
+}
+
+void WorldAudioManager::PlayAmbienceA() { RestartAmbience(ambienceSourceA.get(), sfxMuted); }
+void WorldAudioManager::PlayAmbienceB() { RestartAmbience(ambienceSourceB.get(), sfxMuted); }
+
+const std::shared_ptr<engine::AudioClip>& WorldAudioManager::CaptureClip(int kind) const {
+    static const std::shared_ptr<engine::AudioClip> none;
+    if (kind < 0 || kind >= static_cast<int>(captureClips.size())) return none;
+    return captureClips[static_cast<std::size_t>(kind)];
 }
 
 void WorldAudioManager::PlayRunLoop() { PlayLoop(runLoopSource.get(), sfxMuted); }

@@ -36,8 +36,15 @@ public:
     void PlayActionClip3();  // fire throw
     // A broken obstacle: a random obstacle clip on the first idle obstacle source, if any.
     void PlayObstacleSound();
-    void SetSfxMuted(bool muted) { sfxMuted = muted; }
+    // Also mutes or unmutes the two ambience sources.
+    void SetSfxMuted(bool muted);
     bool IsSfxMuted() const { return sfxMuted; }
+    // The day (A) and night (B) ambience, from its start; muted, not skipped, while sound
+    // effects are off, so switching them on later is heard at once. The other is untouched.
+    void PlayAmbienceA();
+    void PlayAmbienceB();
+    // The chaser's capture clip by chaser kind (0 farmer, 1 dog, 2 hyena); null for others.
+    const std::shared_ptr<engine::AudioClip>& CaptureClip(int kind) const;
 
     // Scene values: the runner's sound sources and its action clips 1 to 5 (index 0 is clip 1).
     engine::Ref<engine::AudioSource> runLoopSource;
@@ -46,6 +53,9 @@ public:
     std::array<std::shared_ptr<engine::AudioClip>, 5> actionClips;
     std::vector<engine::Ref<engine::AudioSource>> obstacleSources;
     std::vector<std::shared_ptr<engine::AudioClip>> obstacleClips;
+    engine::Ref<engine::AudioSource> ambienceSourceA;
+    engine::Ref<engine::AudioSource> ambienceSourceB;
+    std::array<std::shared_ptr<engine::AudioClip>, 3> captureClips;
 
 private:
     void PlayActionClip(int number, float volume);
