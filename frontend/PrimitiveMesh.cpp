@@ -16,7 +16,14 @@ struct MeshDetail {
 };
 constexpr MeshDetail kDetail{24, 12, 128};
 
-// A flat face from `origin` along edges `u` and `v`, cut into nu x nv quads.
+// The engine's axes are left-handed (x right, y up, z forward), as GL's clip space is, so
+// a triangle seen counter-clockwise from outside has its cross product pointing inwards.
+bool CounterClockwiseFrom(Vector3 e1, Vector3 e2, Vector3 outward) {
+    return Vector3::Dot(Vector3::Cross(e1, e2), outward) < 0;
+}
+
+// A flat face from `origin` along edges `u` and `v`, cut into nu x nv quads, its
+// triangles counter-clockwise seen from the side `normal` points to.
 void AddGrid(PrimitiveMesh& m, Vector3 origin, Vector3 u, Vector3 v, int nu, int nv, Vector3 normal) {
     auto base = static_cast<uint32_t>(m.vertices.size());
     for (int j = 0; j <= nv; ++j) {
@@ -27,10 +34,14 @@ void AddGrid(PrimitiveMesh& m, Vector3 origin, Vector3 u, Vector3 v, int nu, int
         }
     }
     auto row = static_cast<uint32_t>(nu + 1);
+    const bool along = CounterClockwiseFrom(u, v, normal);
     for (uint32_t j = 0; j < static_cast<uint32_t>(nv); ++j) {
         for (uint32_t i = 0; i < static_cast<uint32_t>(nu); ++i) {
             uint32_t k = base + j * row + i;
-            m.indices.insert(m.indices.end(), {k, k + 1, k + row + 1, k, k + row + 1, k + row});
+            if (along)
+                m.indices.insert(m.indices.end(), {k, k + 1, k + row + 1, k, k + row + 1, k + row});
+            else
+                m.indices.insert(m.indices.end(), {k, k + row + 1, k + 1, k, k + row, k + row + 1});
         }
     }
 }
@@ -80,8 +91,8 @@ void Revolve(PrimitiveMesh& m, const std::vector<ProfilePoint>& profile) {
     for (std::size_t r = 0; r + 1 < profile.size(); ++r) {
         for (uint32_t s = 0; s < static_cast<uint32_t>(seg); ++s) {
             uint32_t a = base + static_cast<uint32_t>(r) * stride + s;
-            uint32_t b = a + stride;
-            m.indices.insert(m.indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+            uint32_t b = a + stride;  // the same angle one profile point up
+            m.indices.insert(m.indices.end(), {a, a + 1, b, a + 1, b + 1, b});
         }
     }
 }
@@ -96,8 +107,13 @@ void Disc(PrimitiveMesh& m, float y, float normalY) {
         float sn = std::sin(a);
         m.vertices.push_back({{0.5f * c, y, 0.5f * sn}, {0, normalY, 0}, {0.5f + 0.5f * c, 0.5f + 0.5f * sn}});
     }
-    for (uint32_t s = 0; s < static_cast<uint32_t>(seg); ++s)
-        m.indices.insert(m.indices.end(), {centre, centre + 1 + s, centre + 2 + s});
+    // The angle grows from +x towards +z: counter-clockwise seen from above.
+    for (uint32_t s = 0; s < static_cast<uint32_t>(seg); ++s) {
+        if (normalY > 0)
+            m.indices.insert(m.indices.end(), {centre, centre + 1 + s, centre + 2 + s});
+        else
+            m.indices.insert(m.indices.end(), {centre, centre + 2 + s, centre + 1 + s});
+    }
 }
 
 // Quarter circles of radius r centred at heights bottomCentre and topCentre, joined by

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,12 +38,14 @@ constexpr SceneLook kLook{
     .maxSlices = 128,
 };
 
-const std::string kVertexShader = std::string(R"(#version 330 core
+// Each program's source opens with #defines of LIT, TEXTURED and FOG_MODE.
+const std::string kVertexShader = std::string(R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 3) in mat4 iModel;         // 3 to 6
+layout(location = 7) in mat3 iNormalMatrix;  // 7 to 9
+layout(location = 10) in vec4 iColor;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform vec3 uCameraPosition;
@@ -50,59 +53,69 @@ uniform vec2 uCurvature;
 out vec3 vNormal;
 out vec2 vUv;
 out float vDepth;
+flat out vec4 vColor;
 )") + CurvatureGlsl() + R"(
 void main() {
-    vec3 world = (uModel * vec4(aPosition, 1.0)).xyz;
+    vec3 world = (iModel * vec4(aPosition, 1.0)).xyz;
     vec4 view = uView * vec4(CurvedPosition(world, uCameraPosition, uCurvature), 1.0);
     vDepth = view.z;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = iNormalMatrix * aNormal;
     vUv = aUv;
+    vColor = iColor;
     gl_Position = uProjection * view;
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+const char* kFragmentShader = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in float vDepth;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uHasTexture;
-uniform int uLit;
 uniform vec3 uAmbient;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
-uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor;
-    if (uHasTexture == 1) base *= texture(uTexture, vUv);
+    vec4 base = vColor;
+#if TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
     vec3 c = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        c *= uAmbient + uSunColor * max(dot(n, uSunDirection), 0.0);
-    }
+#if LIT
+    vec3 n = normalize(vNormal);
+    c *= uAmbient + uSunColor * max(dot(n, uSunDirection), 0.0);
+#endif
     float d = max(vDepth, 0.0);
     float f = 1.0;
-    if (uFogMode == 1) f = (uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.0001);
-    else if (uFogMode == 2) f = exp(-uFogParams.z * d);
-    else if (uFogMode == 3) f = exp(-(uFogParams.z * d) * (uFogParams.z * d));
+#if FOG_MODE == 1
+    f = (uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.0001);
+#elif FOG_MODE == 2
+    f = exp(-uFogParams.z * d);
+#elif FOG_MODE == 3
+    f = exp(-(uFogParams.z * d) * (uFogParams.z * d));
+#endif
     fragColor = vec4(mix(uFogColor, c, clamp(f, 0.0, 1.0)), base.a);
 }
 )";
 
-struct DrawItem {
-    Mat4 model;
-    Mat3 normal;
-    Color color;
-    std::string texture;
-    bool lit = true;
-    engine::PrimitiveType shape = engine::PrimitiveType::Box;
-    int capsuleTenths = 0;
-    MeshForm form;
-    Vector3 position;
+// The instance attributes: a mat4 and a mat3 take one location per column.
+struct InstanceAttribute {
+    GLuint location;
+    GLint floats;
+    std::size_t offset;
+};
+constexpr InstanceAttribute kInstanceAttributes[] = {
+    {3, 4, offsetof(DrawInstance, model)},
+    {4, 4, offsetof(DrawInstance, model) + 4 * sizeof(float)},
+    {5, 4, offsetof(DrawInstance, model) + 8 * sizeof(float)},
+    {6, 4, offsetof(DrawInstance, model) + 12 * sizeof(float)},
+    {7, 3, offsetof(DrawInstance, normal)},
+    {8, 3, offsetof(DrawInstance, normal) + 3 * sizeof(float)},
+    {9, 3, offsetof(DrawInstance, normal) + 6 * sizeof(float)},
+    {10, 4, offsetof(DrawInstance, color)},
 };
 
 Color SkyColor(const engine::Camera& camera) {
@@ -114,67 +127,61 @@ Color SkyColor(const engine::Camera& camera) {
     return camera.backgroundColor();
 }
 
-std::vector<DrawItem> CollectItems() {
-    std::vector<DrawItem> items;
-    engine::Engine* e = engine::Engine::TryCurrent();
-    if (!e) return items;
-    for (engine::Renderer* r : e->FindObjectsOfType<engine::Renderer>()) {
-        if (!r->isActiveAndEnabled()) continue;
-        const engine::Transform* t = r->transform();
-        DrawItem item;
-        Vector3 size = r->worldSize();
-        item.shape = r->shape();
-        if (item.shape == engine::PrimitiveType::Capsule) {
-            float across = std::max(std::fabs(size.x), std::fabs(size.z));
-            float aspect = across > 1e-6f ? std::fabs(size.y) / across : 1.0f;
-            item.capsuleTenths = std::max(10, static_cast<int>(std::lround(aspect / kLook.capsuleAspectStep)));
-            item.form.capsuleAspect = static_cast<float>(item.capsuleTenths) * kLook.capsuleAspectStep;
-            size.y /= item.form.capsuleAspect;
-        }
-        item.position = t->position();
-        engine::Quaternion rotation = t->rotation();
-        if (item.shape == engine::PrimitiveType::Box || item.shape == engine::PrimitiveType::Plane) {
-            const Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
-            const float sizes[3] = {size.x, size.y, size.z};
-            for (int a = 0; a < 3; ++a) {
-                float alongTrack = std::fabs((rotation * axes[a]).z * sizes[a]);
-                item.form.slices[a] =
-                    std::clamp(static_cast<int>(std::ceil(alongTrack / kLook.curveSliceLength)), 1, kLook.maxSlices);
-            }
-        }
-        item.model = Mat4::TRS(item.position, rotation, size);
-        item.normal = Mat3::Normal(rotation, size);
-        item.color = kLook.missingMaterialColor;
-        if (const auto& m = r->sharedMaterial()) {
-            if (m->HasProperty("_Color"))
-                item.color = m->GetColor("_Color");
-            else
-                item.color = Color::white();
-            item.texture = m->mainTexture();
-            item.lit = !std::string_view(m->shader()).starts_with("Unlit");  // "Unlit/Color" and kin
-        }
-        items.push_back(std::move(item));
+// The colour a camera clears to; false when it keeps what is there.
+bool ClearColor(const engine::Camera& camera, Color& color) {
+    switch (camera.clearFlags()) {
+        case engine::CameraClearFlags::Skybox: color = SkyColor(camera); return true;
+        case engine::CameraClearFlags::SolidColor: color = camera.backgroundColor(); return true;
+        case engine::CameraClearFlags::Depth:
+        case engine::CameraClearFlags::Nothing: return false;
     }
-    return items;
+    return false;
 }
 
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
-    for (auto& [key, m] : meshes_) {
+    for (GpuMesh& m : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ebo);
     }
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
 }
 
-bool SceneRenderer::Init() { return shader_.Build("scene", kVertexShader.c_str(), kFragmentShader); }
+bool SceneRenderer::Init() {
+    for (int fogMode = 0; fogMode < kFogModes; ++fogMode) {
+        for (bool textured : {false, true}) {
+            for (bool lit : {false, true}) {
+                const std::string defines = "#version 330 core\n#define LIT " + std::to_string(lit ? 1 : 0) +
+                                            "\n#define TEXTURED " + std::to_string(textured ? 1 : 0) +
+                                            "\n#define FOG_MODE " + std::to_string(fogMode) + "\n";
+                Program& p = programs_[static_cast<std::size_t>(ProgramIndex(lit, textured, fogMode))];
+                if (!p.shader.Build("scene", (defines + kVertexShader).c_str(),
+                                    (defines + kFragmentShader).c_str())) {
+                    return false;
+                }
+                p.view = p.shader.Uniform("uView");
+                p.projection = p.shader.Uniform("uProjection");
+                p.cameraPosition = p.shader.Uniform("uCameraPosition");
+                p.curvature = p.shader.Uniform("uCurvature");
+                p.ambient = p.shader.Uniform("uAmbient");
+                p.sunDirection = p.shader.Uniform("uSunDirection");
+                p.sunColor = p.shader.Uniform("uSunColor");
+                p.fogColor = p.shader.Uniform("uFogColor");
+                p.fogParams = p.shader.Uniform("uFogParams");
+                p.texture = p.shader.Uniform("uTexture");
+            }
+        }
+    }
+    glGenBuffers(1, &instanceBuffer_);
+    return true;
+}
 
-const SceneRenderer::GpuMesh& SceneRenderer::Mesh(engine::PrimitiveType shape, int capsuleTenths,
-                                                  const MeshForm& form) {
+uint32_t SceneRenderer::Mesh(engine::PrimitiveType shape, int capsuleTenths, const MeshForm& form) {
     MeshKey key{static_cast<int>(shape), capsuleTenths, form.slices[0], form.slices[1], form.slices[2]};
-    auto it = meshes_.find(key);
-    if (it != meshes_.end()) return it->second;
+    auto it = meshIndex_.find(key);
+    if (it != meshIndex_.end()) return it->second;
     static_assert(sizeof(MeshVertex) == 8 * sizeof(float), "vertices are uploaded as 8 packed floats");
     PrimitiveMesh mesh = BuildPrimitiveMesh(shape, form);
     GpuMesh g;
@@ -195,44 +202,117 @@ const SceneRenderer::GpuMesh& SceneRenderer::Mesh(engine::PrimitiveType shape, i
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+    for (const InstanceAttribute& a : kInstanceAttributes) {
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribDivisor(a.location, 1);
+    }
     glBindVertexArray(0);
     g.count = static_cast<GLsizei>(mesh.indices.size());
-    return meshes_.emplace(key, g).first->second;
+    meshes_.push_back(g);
+    auto index = static_cast<uint32_t>(meshes_.size() - 1);
+    meshIndex_.emplace(key, index);
+    return index;
+}
+
+// With the mesh's vertex array bound: its instance attributes start at instance `first`.
+void SceneRenderer::PointInstances(std::size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(DrawInstance));
+    for (const InstanceAttribute& a : kInstanceAttributes) {
+        glVertexAttribPointer(a.location, a.floats, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(first * sizeof(DrawInstance) + a.offset));
+    }
 }
 
 void SceneRenderer::Render(int width, int height) {
-    std::vector<engine::Camera*> cameras;
+    cameras_.clear();
     for (engine::Camera* c : engine::Camera::allCameras()) {
-        if (c && c->isActiveAndEnabled()) cameras.push_back(c);
+        if (c && c->isActiveAndEnabled()) cameras_.push_back(c);
     }
-    std::stable_sort(cameras.begin(), cameras.end(),
+    std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const engine::Camera* a, const engine::Camera* b) { return a->depth() < b->depth(); });
 
-    for (engine::Camera* c : cameras) {
+    for (engine::Camera* c : cameras_) {
         if (c->targetTexture().empty() || !targets_.Bind(c->targetTexture(), width, height)) continue;
-        DrawCamera(*c, width, height, c->targetTexture());
+        DrawCamera(*c, width, height, c->targetTexture(), false);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    glClearColor(0, 0, 0, 1);
+    // One clear of the window: in the first camera's colour when it clears to one, so
+    // that camera need not clear again.
+    auto first = std::find_if(cameras_.begin(), cameras_.end(),
+                              [](const engine::Camera* c) { return c->targetTexture().empty(); });
+    Color clear{0, 0, 0, 1};
+    if (first != cameras_.end()) ClearColor(**first, clear);
+    glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (engine::Camera* c : cameras) {
-        if (c->targetTexture().empty()) DrawCamera(*c, width, height, "");
+    for (auto it = first; it != cameras_.end(); ++it) {
+        if ((*it)->targetTexture().empty()) DrawCamera(**it, width, height, "", it == first);
     }
 }
 
-void SceneRenderer::DrawCamera(engine::Camera& camera, int width, int height, const std::string& target) {
-    switch (camera.clearFlags()) {
-        case engine::CameraClearFlags::Skybox:
-        case engine::CameraClearFlags::SolidColor: {
-            Color bg =
-                camera.clearFlags() == engine::CameraClearFlags::Skybox ? SkyColor(camera) : camera.backgroundColor();
-            glClearColor(bg.r, bg.g, bg.b, 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            break;
+void SceneRenderer::CollectItems(const Vector3& cameraPosition, const std::string& target) {
+    items_.clear();
+    engine::Engine* e = engine::Engine::TryCurrent();
+    if (!e) return;
+    for (engine::Renderer* r : e->FindObjectsOfType<engine::Renderer>()) {
+        if (!r->isActiveAndEnabled()) continue;
+        const engine::Transform* t = r->transform();
+        DrawItem& item = items_.emplace_back();
+        Vector3 size = r->worldSize();
+        const engine::PrimitiveType shape = r->shape();
+        MeshForm form;
+        int capsuleTenths = 0;
+        if (shape == engine::PrimitiveType::Capsule) {
+            float across = std::max(std::fabs(size.x), std::fabs(size.z));
+            float aspect = across > 1e-6f ? std::fabs(size.y) / across : 1.0f;
+            capsuleTenths = std::max(10, static_cast<int>(std::lround(aspect / kLook.capsuleAspectStep)));
+            form.capsuleAspect = static_cast<float>(capsuleTenths) * kLook.capsuleAspectStep;
+            size.y /= form.capsuleAspect;
         }
-        case engine::CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case engine::CameraClearFlags::Nothing: break;
+        const Vector3 position = t->position();
+        engine::Quaternion rotation = t->rotation();
+        if (shape == engine::PrimitiveType::Box || shape == engine::PrimitiveType::Plane) {
+            const Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
+            const float sizes[3] = {size.x, size.y, size.z};
+            for (int a = 0; a < 3; ++a) {
+                float alongTrack = std::fabs((rotation * axes[a]).z * sizes[a]);
+                form.slices[a] =
+                    std::clamp(static_cast<int>(std::ceil(alongTrack / kLook.curveSliceLength)), 1, kLook.maxSlices);
+            }
+        }
+        item.state.mesh = Mesh(shape, capsuleTenths, form);
+        const int flipped = (size.x < 0 ? 1 : 0) + (size.y < 0 ? 1 : 0) + (size.z < 0 ? 1 : 0);
+        item.state.mirrored = flipped % 2 == 1;
+        const Mat4 model = Mat4::TRS(position, rotation, size);
+        const Mat3 normal = Mat3::Normal(rotation, size);
+        std::copy(std::begin(model.m), std::end(model.m), item.instance.model);
+        std::copy(std::begin(normal.m), std::end(normal.m), item.instance.normal);
+        Color color = kLook.missingMaterialColor;
+        if (const auto& m = r->sharedMaterial()) {
+            color = m->HasProperty("_Color") ? m->GetColor("_Color") : Color::white();
+            // A camera never samples the texture it is drawing into.
+            const std::string texture = m->mainTexture();
+            item.state.texture = texture.empty() || texture == target ? 0 : targets_.Texture(texture);
+            item.state.lit = !std::string_view(m->shader()).starts_with("Unlit");  // "Unlit/Color" and kin
+        }
+        item.instance.color[0] = color.r;
+        item.instance.color[1] = color.g;
+        item.instance.color[2] = color.b;
+        item.instance.color[3] = color.a;
+        item.seeThrough = color.a < 0.999f;
+        item.distance = Vector3::Distance(position, cameraPosition);
+    }
+}
+
+void SceneRenderer::DrawCamera(engine::Camera& camera, int width, int height, const std::string& target,
+                               bool cleared) {
+    Color bg;
+    if (!cleared && ClearColor(camera, bg)) {
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (!cleared && camera.clearFlags() == engine::CameraClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
     }
 
     const engine::Transform* ct = camera.transform();
@@ -245,56 +325,59 @@ void SceneRenderer::DrawCamera(engine::Camera& camera, int width, int height, co
     Color ambient = engine::RenderSettings::ambientLight();
     Color fog = engine::RenderSettings::fogColor();
     int fogMode = 0;
-    if (engine::RenderSettings::fog()) fogMode = 1 + static_cast<int>(engine::RenderSettings::fogMode());
+    if (engine::RenderSettings::fog())
+        fogMode = std::clamp(1 + static_cast<int>(engine::RenderSettings::fogMode()), 1, kFogModes - 1);
 
-    shader_.Use();
-    glUniformMatrix4fv(shader_.Uniform("uView"), 1, GL_FALSE, view.m);
-    glUniformMatrix4fv(shader_.Uniform("uProjection"), 1, GL_FALSE, projection.m);
-    glUniform3f(shader_.Uniform("uCameraPosition"), cameraPosition.x, cameraPosition.y, cameraPosition.z);
-    glUniform2f(shader_.Uniform("uCurvature"), curvature.x, curvature.y);
-    glUniform3f(shader_.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
-    glUniform3f(shader_.Uniform("uSunDirection"), sun.x, sun.y, sun.z);
-    glUniform3f(shader_.Uniform("uSunColor"), kLook.sunColor.r, kLook.sunColor.g, kLook.sunColor.b);
-    glUniform1i(shader_.Uniform("uFogMode"), fogMode);
-    glUniform3f(shader_.Uniform("uFogColor"), fog.r, fog.g, fog.b);
-    glUniform3f(shader_.Uniform("uFogParams"), engine::RenderSettings::fogStartDistance(),
-                engine::RenderSettings::fogEndDistance(), engine::RenderSettings::fogDensity());
-    glUniform1i(shader_.Uniform("uTexture"), 0);
-
-    std::vector<DrawItem> items = CollectItems();
-    // Opaque first; see-through ones after, farthest first, without writing depth.
-    auto seeThrough = [](const DrawItem& i) { return i.color.a < 0.999f; };
-    std::stable_partition(items.begin(), items.end(), [&](const DrawItem& i) { return !seeThrough(i); });
-    auto firstClear = std::find_if(items.begin(), items.end(), seeThrough);
-    std::sort(firstClear, items.end(), [&](const DrawItem& a, const DrawItem& b) {
-        return Vector3::Distance(a.position, cameraPosition) > Vector3::Distance(b.position, cameraPosition);
-    });
+    CollectItems(cameraPosition, target);
+    GroupDraws(items_, instances_, batches_);
+    if (batches_.empty()) return;
+    ++pass_;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(DrawInstance)),
+                 instances_.data(), GL_STREAM_DRAW);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (auto it = items.begin(); it != items.end(); ++it) {
-        if (it == firstClear) {
+    glActiveTexture(GL_TEXTURE0);
+    bool blending = false;
+    for (const DrawBatch& b : batches_) {
+        if (b.seeThrough && !blending) {
+            // See-through ones last, without writing depth.
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
+            blending = true;
         }
-        const GpuMesh& mesh = Mesh(it->shape, it->capsuleTenths, it->form);
-        // A camera never samples the texture it is drawing into.
-        GLuint texture = it->texture.empty() || it->texture == target ? 0 : targets_.Texture(it->texture);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glUniform1i(shader_.Uniform("uHasTexture"), texture ? 1 : 0);
-        glUniform1i(shader_.Uniform("uLit"), it->lit ? 1 : 0);
-        glUniform4f(shader_.Uniform("uColor"), it->color.r, it->color.g, it->color.b, it->color.a);
-        glUniformMatrix4fv(shader_.Uniform("uModel"), 1, GL_FALSE, it->model.m);
-        glUniformMatrix3fv(shader_.Uniform("uNormalMatrix"), 1, GL_FALSE, it->normal.m);
+        Program& p = programs_[static_cast<std::size_t>(ProgramIndex(b.state.lit, b.state.texture != 0, fogMode))];
+        p.shader.Use();
+        if (p.pass != pass_) {
+            p.pass = pass_;
+            glUniformMatrix4fv(p.view, 1, GL_FALSE, view.m);
+            glUniformMatrix4fv(p.projection, 1, GL_FALSE, projection.m);
+            glUniform3f(p.cameraPosition, cameraPosition.x, cameraPosition.y, cameraPosition.z);
+            glUniform2f(p.curvature, curvature.x, curvature.y);
+            glUniform3f(p.ambient, ambient.r, ambient.g, ambient.b);
+            glUniform3f(p.sunDirection, sun.x, sun.y, sun.z);
+            glUniform3f(p.sunColor, kLook.sunColor.r, kLook.sunColor.g, kLook.sunColor.b);
+            glUniform3f(p.fogColor, fog.r, fog.g, fog.b);
+            glUniform3f(p.fogParams, engine::RenderSettings::fogStartDistance(),
+                        engine::RenderSettings::fogEndDistance(), engine::RenderSettings::fogDensity());
+            glUniform1i(p.texture, 0);
+        }
+        if (b.state.texture) glBindTexture(GL_TEXTURE_2D, b.state.texture);
+        glFrontFace(b.state.mirrored ? GL_CW : GL_CCW);
+        const GpuMesh& mesh = meshes_[b.state.mesh];
         glBindVertexArray(mesh.vao);
-        glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
+        PointInstances(b.first);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
     }
     glBindVertexArray(0);
+    glFrontFace(GL_CCW);
+    glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

@@ -3,12 +3,16 @@
 // colour, through each live camera, lit by one fixed sun and the scene's ambient light,
 // with fog and the world bent by the track's curvature. Cameras that name a target
 // texture draw into it first, so materials and images that show it see this frame.
+// Shapes sharing a mesh and material state go in one instanced draw, back faces culled.
+#include <array>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "frontend/DrawBatches.h"
 #include "frontend/GlApi.h"
 #include "frontend/GlShader.h"
 #include "frontend/PrimitiveMesh.h"
@@ -38,14 +42,46 @@ private:
         GLsizei count = 0;
     };
 
+    // One program per lit, textured and fog mode, so the shader carries no branch a
+    // software rasterizer would run for every pixel anyway; locations looked up once.
+    struct Program {
+        GlShader shader;
+        GLint view = -1;
+        GLint projection = -1;
+        GLint cameraPosition = -1;
+        GLint curvature = -1;
+        GLint ambient = -1;
+        GLint sunDirection = -1;
+        GLint sunColor = -1;
+        GLint fogColor = -1;
+        GLint fogParams = -1;
+        GLint texture = -1;
+        int pass = -1;  // the camera pass its camera values were last set for
+    };
+    static constexpr int kFogModes = 4;  // none, linear, exponential, squared exponential
+    static int ProgramIndex(bool lit, bool textured, int fogMode) {
+        return (lit ? 1 : 0) + (textured ? 2 : 0) + 4 * fogMode;
+    }
+
     // Shape, capsule ratio in tenths, slices along x, y, z.
     using MeshKey = std::tuple<int, int, int, int, int>;
-    const GpuMesh& Mesh(engine::PrimitiveType shape, int capsuleTenths, const MeshForm& form);
-    void DrawCamera(engine::Camera& camera, int width, int height, const std::string& target);
+    uint32_t Mesh(engine::PrimitiveType shape, int capsuleTenths, const MeshForm& form);
+    void CollectItems(const engine::Vector3& cameraPosition, const std::string& target);
+    void DrawCamera(engine::Camera& camera, int width, int height, const std::string& target, bool cleared);
+    void PointInstances(std::size_t first);
 
-    GlShader shader_;
-    std::map<MeshKey, GpuMesh> meshes_;
+    std::array<Program, 2 * 2 * kFogModes> programs_;
+    std::map<MeshKey, uint32_t> meshIndex_;
+    std::vector<GpuMesh> meshes_;
+    GLuint instanceBuffer_ = 0;
+    int pass_ = 0;
     RenderTexturePool targets_;
+
+    // Rebuilt every frame, kept for their capacity.
+    std::vector<engine::Camera*> cameras_;
+    std::vector<DrawItem> items_;
+    std::vector<DrawInstance> instances_;
+    std::vector<DrawBatch> batches_;
 };
 
 }  // namespace tovrin::frontend
