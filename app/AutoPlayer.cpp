@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "game/core/GameManager.h"
+#include "game/core/Tags.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/player/LaneLayout.h"
 #include "game/player/PlayerAction.h"
@@ -282,7 +283,7 @@ void AutoPlayer::Consider(Obstacle& obstacle, float runnerZ, float runSpeed) {
     t.nearZ = lo.z - (runnerZ + runnerRadius_);
     t.farZ = farZ;
     t.top = hi.y;
-    t.breakable = obstacle.CompareTag("Obstacle");
+    t.breakable = obstacle.CompareTag(tags::kObstacle);
     const Mover* mover = obstacle.GetComponent<Mover>();
     t.speed = mover ? mover->GetSpeed() + (mover->addExtraSpeed ? mover->extraSpeed : 0.0f) : runSpeed;
     if (mover && !mover->IsMoving()) t.speed = 0;

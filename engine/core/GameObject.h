@@ -30,7 +30,7 @@ public:
     const std::string& name() const { return name_; }
     void name(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
-    void tag(std::string t) { tag_ = std::move(t); }
+    void tag(std::string_view t) { tag_.assign(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void layer(int l) { layer_ = l; }

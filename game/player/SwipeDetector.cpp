@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/core/GameManager.h"
+#include "game/core/Tags.h"
 
 namespace tovrin {
 namespace {
@@ -22,10 +23,11 @@ constexpr SwipeTuning kTuning{50.0f, 1.0f};
 SwipeDetector::SwipeDetector() : minSwipeDistance(kTuning.minSwipeDistance), axisRatio(kTuning.axisRatio) {}
 
 void SwipeDetector::Start() {
-    engine::GameObject* controller = engine::GameObject::FindWithTag("GameController");
+    engine::GameObject* controller = engine::GameObject::FindWithTag(tags::kGameController);
     GameManager* gm = controller ? controller->GetComponent<GameManager>() : nullptr;
     if (!gm) {
-        engine::Debug::LogWarning("SwipeDetector: no run manager on an object tagged GameController; gestures go nowhere");
+        engine::Debug::LogWarning("SwipeDetector: no run manager on an object tagged " + std::string(tags::kGameController) +
+                                  "; gestures go nowhere");
         return;
     }
     gameManager = gm;

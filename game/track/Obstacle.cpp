@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "game/audio/WorldAudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Tags.h"
 #include "game/hud/BreakScore.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/powerups/PowerUpManager.h"
@@ -19,27 +20,19 @@ namespace tovrin {
 namespace {
 
 struct ObstacleTuning {
-    float recycleDelay;       // seconds of game time from a break to the put-away
-    float mirrorBeyondX;      // a side-only obstacle right of this x is shown mirrored
-    const char* obstacleTag;  // reacts to the runner and to projectiles
-    const char* runningTag;   // reacts to the runner only
-    const char* runnerTag;
-    const char* runnerHeadTag;
-    const char* projectileTag;
-    const char* runManagerTag;
-    const char* spawnerTag;
+    float recycleDelay = 5.0f;    // seconds of game time from a break to the put-away
+    float mirrorBeyondX = 10.0f;  // a side-only obstacle right of this x is shown mirrored
 };
-constexpr ObstacleTuning kTuning{5.0f,       10.0f,       "Obstacle",       "RunningObstacle", "Tovrin",
-                                 "TovrinHead", "Throwable", "GameController", "ObstacleSpawner"};
+constexpr ObstacleTuning kTuning{};
 
 }  // namespace
 
 void Obstacle::Start() {
-    if (engine::GameObject* controller = engine::GameObject::FindWithTag(kTuning.runManagerTag)) {
+    if (engine::GameObject* controller = engine::GameObject::FindWithTag(tags::kGameController)) {
         gameManager = controller->GetComponent<GameManager>();
         powerUpManager = controller->GetComponent<PowerUpManager>();
     }
-    if (engine::GameObject* spawnerObject = engine::GameObject::FindWithTag(kTuning.spawnerTag)) {
+    if (engine::GameObject* spawnerObject = engine::GameObject::FindWithTag(tags::kObstacleSpawner)) {
         spawner = spawnerObject->GetComponent<ObstacleSpawner>();
     }
     destructionListeners.clear();
@@ -64,13 +57,13 @@ void Obstacle::RemapReferences(const engine::CloneMap& map) {
 // run manager or spawner later is picked up at the next contact.
 bool Obstacle::SceneReady() {
     if (!gameManager || !powerUpManager) {
-        if (engine::GameObject* controller = engine::GameObject::FindWithTag(kTuning.runManagerTag)) {
+        if (engine::GameObject* controller = engine::GameObject::FindWithTag(tags::kGameController)) {
             gameManager = controller->GetComponent<GameManager>();
             powerUpManager = controller->GetComponent<PowerUpManager>();
         }
     }
     if (!spawner) {
-        if (engine::GameObject* spawnerObject = engine::GameObject::FindWithTag(kTuning.spawnerTag)) {
+        if (engine::GameObject* spawnerObject = engine::GameObject::FindWithTag(tags::kObstacleSpawner)) {
             spawner = spawnerObject->GetComponent<ObstacleSpawner>();
         }
     }
@@ -86,15 +79,15 @@ bool Obstacle::SceneReady() {
 
 void Obstacle::OnTriggerEnter(engine::Collider& other) {
     if (handled || ignoresContacts) return;
-    const bool obstacleTag = CompareTag(kTuning.obstacleTag);
-    if (!obstacleTag && !CompareTag(kTuning.runningTag)) return;
+    const bool obstacleTag = CompareTag(tags::kObstacle);
+    if (!obstacleTag && !CompareTag(tags::kRunningObstacle)) return;
     engine::GameObject* otherObject = other.gameObject();
     if (!otherObject) return;
     if (!SceneReady() || spawner->ignoreObstacleHits) return;
 
-    if (otherObject->CompareTag(kTuning.runnerTag) || otherObject->CompareTag(kTuning.runnerHeadTag)) {
+    if (otherObject->CompareTag(tags::kTovrin) || otherObject->CompareTag(tags::kTovrinHead)) {
         HitByCharacter();
-    } else if (obstacleTag && otherObject->CompareTag(kTuning.projectileTag)) {
+    } else if (obstacleTag && otherObject->CompareTag(tags::kThrowable)) {
         HitByProjectile(*otherObject);
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "game/core/GameManager.h"
+#include "game/core/Tags.h"
 #include "game/powerups/Kolo.h"
 #include "game/shop/PrizeBox.h"
 #include "game/track/ObjectPooler.h"
@@ -22,8 +23,6 @@ using engine::Random;
 using engine::Vector3;
 
 struct SpawnerTuning {
-    const char* runManagerTag = "GameController";
-    const char* markerTag = "LastObstacleFlag";
     float rowsPerLevel = 0.5f;
     int minRows = 1;
     int maxRows = 8;
@@ -85,7 +84,7 @@ void ObstacleSpawner::Awake() {
 }
 
 void ObstacleSpawner::Start() {
-    if (engine::GameObject* controller = engine::GameObject::FindWithTag(kTuning.runManagerTag)) {
+    if (engine::GameObject* controller = engine::GameObject::FindWithTag(tags::kGameController)) {
         gameManager = controller->GetComponent<GameManager>();
     }
     if (GameManager* manager = gameManager.get()) {
@@ -93,7 +92,8 @@ void ObstacleSpawner::Start() {
         manager->AddRunEndedListener(this);
     } else {
         engine::Debug::LogWarning("ObstacleSpawner on \"" + name() +
-                                  "\": no run manager on an object tagged \"GameController\"; nothing will be laid");
+                                  "\": no run manager on an object tagged \"" + std::string(tags::kGameController) +
+                                  "\"; nothing will be laid");
     }
     spawnStartZ = transform()->position().z;
     if (!LanesMeetLayout()) {
@@ -141,7 +141,7 @@ void ObstacleSpawner::OnRunEnded() {
 void ObstacleSpawner::SetSpecialObstacle(Obstacle* obstacle) { specialObstacle = obstacle; }
 
 void ObstacleSpawner::OnTriggerEnter(engine::Collider& other) {
-    if (!other.CompareTag(kTuning.markerTag)) return;
+    if (!other.CompareTag(tags::kLastObstacleFlag)) return;
     other.gameObject()->SetActive(false);
     waveRunning = false;
     StartRoutine(GapFillRoutine());

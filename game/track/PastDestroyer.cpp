@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/core/GameManager.h"
+#include "game/core/Tags.h"
 #include "game/powerups/Kolo.h"
 #include "game/powerups/PowerUp.h"
 #include "game/shop/PrizeBoxBetweenObstacle.h"
@@ -22,21 +23,21 @@ struct TagRule {
 };
 // Tested in this order; the first match acts.
 constexpr TagRule kTagRules[] = {
-    {"ground", PastDestroyer::Action::LEAVE},
-    {"TerrainBox", PastDestroyer::Action::LEAVE},
-    {"Chaser", PastDestroyer::Action::LEAVE},
-    {"Tovrin", PastDestroyer::Action::LEAVE},
-    {"DontDestroy", PastDestroyer::Action::LEAVE},
-    {"Obstacle", PastDestroyer::Action::RECYCLE_OBSTACLE},
-    {"Platform", PastDestroyer::Action::RECYCLE_OBSTACLE},
-    {"Kolo", PastDestroyer::Action::RECYCLE_KOLO},
-    {"EmptyObstacle", PastDestroyer::Action::DEACTIVATE},
-    {"PowerUp", PastDestroyer::Action::HIDE_POWER_UP},
-    {"PrizeBox", PastDestroyer::Action::DEACTIVATE},
-    {"LastObstacleFlag", PastDestroyer::Action::DEACTIVATE},
-    {"FallingObstacles", PastDestroyer::Action::RECYCLE_PARENT_OBSTACLE},
-    {"RunningObstacle", PastDestroyer::Action::RECYCLE_OBSTACLE},
-    {"DryingCloth", PastDestroyer::Action::DEACTIVATE},
+    {tags::kGround, PastDestroyer::Action::LEAVE},
+    {tags::kTerrainBox, PastDestroyer::Action::LEAVE},
+    {tags::kChaser, PastDestroyer::Action::LEAVE},
+    {tags::kTovrin, PastDestroyer::Action::LEAVE},
+    {tags::kDontDestroy, PastDestroyer::Action::LEAVE},
+    {tags::kObstacle, PastDestroyer::Action::RECYCLE_OBSTACLE},
+    {tags::kPlatform, PastDestroyer::Action::RECYCLE_OBSTACLE},
+    {tags::kKolo, PastDestroyer::Action::RECYCLE_KOLO},
+    {tags::kEmptyObstacle, PastDestroyer::Action::DEACTIVATE},
+    {tags::kPowerUp, PastDestroyer::Action::HIDE_POWER_UP},
+    {tags::kPrizeBox, PastDestroyer::Action::DEACTIVATE},
+    {tags::kLastObstacleFlag, PastDestroyer::Action::DEACTIVATE},
+    {tags::kFallingObstacles, PastDestroyer::Action::RECYCLE_PARENT_OBSTACLE},
+    {tags::kRunningObstacle, PastDestroyer::Action::RECYCLE_OBSTACLE},
+    {tags::kDryingCloth, PastDestroyer::Action::DEACTIVATE},
 };
 
 }  // namespace

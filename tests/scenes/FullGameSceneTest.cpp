@@ -9,9 +9,10 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ManualInput.h"
+#include "game/camera/CameraController.h"
 #include "game/core/PersistentManager.h"
+#include "game/core/Tags.h"
 #include "game/levels/Level1GameManager.h"
-#include "game/player/CameraController.h"
 #include "game/player/LaneLayout.h"
 #include "game/player/PlayerMovement.h"
 #include "game/track/ObjectPooler.h"
@@ -53,7 +54,7 @@ protected:
         ASSERT_NE(driver, nullptr);
         spawner = driver->mObstacleSpawner.get();
         ASSERT_NE(spawner, nullptr);
-        watch = engine::GameObject::Find("GameController")->AddComponent<RunWatch>();
+        watch = engine::GameObject::Find(objects::kGameController)->AddComponent<RunWatch>();
         driver->AddSpeedChangedListener(watch);
         driver->AddRunEndedListener(watch);
     }
@@ -102,9 +103,9 @@ TEST_F(FullGameSceneTest, TheLaunchStartsARunWhoseObstaclesComeTowardTheRunner) 
     StepSeconds(3);
     EXPECT_GT(spawner->placedObstacles(), 0);
     EXPECT_TRUE(ObjectPooler::Instance()->trimRoutine().IsRunning());
-    const auto* camera = engine::GameObject::Find("CameraRig")->GetComponent<CameraController>();
+    const auto* camera = engine::GameObject::Find(objects::kCameraRig)->GetComponent<CameraController>();
     EXPECT_TRUE(camera->isFollowing);
-    EXPECT_NE(engine::GameObject::Find("TovrinDust"), nullptr);
+    EXPECT_NE(engine::GameObject::Find(objects::kTovrinDust), nullptr);
 
     Obstacle* obstacle = ActiveObstacle();
     ASSERT_NE(obstacle, nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "game/core/Tags.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/SwipeDetector.h"
 #include "game/powerups/CollectableHandler.h"
@@ -97,7 +98,7 @@ protected:
     void SetUp() override {
         BeginBuild();
         controller = Make("GameController");
-        controller->tag("GameController");
+        controller->tag(tovrin::tags::kGameController);
         manager = controller->AddComponent<TestRunManager>();
         EndBuild();
         Step();

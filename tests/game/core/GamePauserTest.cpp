@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/audio/WorldAudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Tags.h"
 #include "game/powerups/PowerUpManager.h"
 #include "tests/game/core/TestRunManager.h"
 #include "tests/support/SceneFixture.h"
@@ -45,7 +46,7 @@ protected:
     void SetUp() override {
         BeginBuild();
         engine::GameObject* controller = Make("GameController");
-        controller->tag("GameController");
+        controller->tag(tovrin::tags::kGameController);
         manager = controller->AddComponent<tovrin_test::TestRunManager>();
         powerUps = controller->AddComponent<PowerUpManager>();
         probe = Make("Listener")->AddComponent<PauseProbe>();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/SecureKeysManager.h"
+#include "game/core/Tags.h"
 #include "platform/ProtectedPrefs.h"
 #include "tests/support/SceneFixture.h"
 
@@ -40,7 +41,7 @@ protected:
 TEST_F(KeepPrefabForAllLevelsTest, MakesOneSecureKeysObjectAtTheOriginThatOutlivesSceneLoads) {
     engineInstance->LoadSceneNow("Level");
     Step();
-    engine::GameObject* keys = engine::GameObject::Find("SecureKeysManager");
+    engine::GameObject* keys = engine::GameObject::Find(objects::kSecureKeysManager);
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(keys->transform()->position(), engine::Vector3::zero());
     EXPECT_EQ(keys->scene(), &engineInstance->persistentScene());
@@ -49,14 +50,14 @@ TEST_F(KeepPrefabForAllLevelsTest, MakesOneSecureKeysObjectAtTheOriginThatOutliv
     engineInstance->LoadSceneNow("Level");
     Step();
     EXPECT_EQ(CountNamed("SecureKeysManager"), 1);
-    EXPECT_EQ(engine::GameObject::Find("SecureKeysManager"), keys);
+    EXPECT_EQ(engine::GameObject::Find(objects::kSecureKeysManager), keys);
 }
 
 TEST_F(KeepPrefabForAllLevelsTest, WithoutATemplateItWarnsAndMakesNothing) {
     BeginBuild();
     Make("Keeper")->AddComponent<KeepPrefabForAllLevels>();
     EndBuild();
-    EXPECT_EQ(engine::GameObject::Find("SecureKeysManager"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find(objects::kSecureKeysManager), nullptr);
     EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), 1);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/SharedPreferences.h"
+#include "game/core/Tags.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelOne.h"
 #include "game/player/PlayerMovement.h"
@@ -113,7 +114,7 @@ protected:
         BeginBuild();
 
         engine::GameObject* controller = Make("GameController");
-        controller->tag("GameController");
+        controller->tag(tags::kGameController);
         driver = controller->AddComponent<Level1GameManager>();
         controller->AddComponent<PowerUpManager>();
         for (int i = 0; i < 3; ++i) {
@@ -149,7 +150,7 @@ protected:
         driver->powerUpSpawner = drops;
 
         engine::GameObject* runner = Make("Tovrin");
-        runner->tag("Tovrin");
+        runner->tag(tags::kTovrin);
         movement = runner->AddComponent<PlayerMovement>();
         driver->player = runner;
         body = Make("Body", runner)->AddComponent<engine::SkinnedMeshRenderer>();
@@ -255,7 +256,7 @@ TEST_F(Level1GameManagerTest, TheRealLevelOneBeginsTheRunAndHandsOverItsSpecialO
     EndBuild();
     BeginBuild();
     engine::GameObject* controller = Make("GameController");
-    controller->tag("GameController");
+    controller->tag(tags::kGameController);
     driver = controller->AddComponent<Level1GameManager>();
     auto* levelOne = controller->AddComponent<LevelOne>();
     driver->mLevels.push_back(levelOne);

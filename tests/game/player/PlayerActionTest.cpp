@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "game/core/Tags.h"
 #include "game/player/TovrinAnimationManager.h"
 #include "game/powerups/ThrowAble.h"
 #include "game/track/ObjectPooler.h"
@@ -34,14 +35,14 @@ protected:
         powerUps->durationTable = {kModeSeconds};
         powerUps->throwSpeedTable = {60.0f};
         pools = Make("Pools")->AddComponent<tovrin::ObjectPooler>();
-        pools->boneTemplate = Template<ThrowAble>("Bone", "Throwable");
+        pools->boneTemplate = Template<ThrowAble>("Bone", tovrin::tags::kThrowable);
         pools->bonePoolSize = 1;
-        pools->fireTemplate = Template<ThrowAble>("Fire", "Throwable");
+        pools->fireTemplate = Template<ThrowAble>("Fire", tovrin::tags::kThrowable);
         pools->fireTemplate->kind = ThrowAble::FIRE;
         pools->firePoolSize = 1;
 
         auto* runner = Make("Tovrin");
-        runner->tag("Tovrin");
+        runner->tag(tovrin::tags::kTovrin);
         animator = runner->AddComponent<engine::Animator>(TovrinAnimationManager::CharacterController());
         runner->AddComponent<TovrinAnimationManager>();
         action = runner->AddComponent<PlayerAction>();

@@ -15,7 +15,8 @@
 #include "engine/input/ManualInput.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
-#include "game/player/CameraShake.h"
+#include "game/camera/CameraShake.h"
+#include "game/core/Tags.h"
 #include "game/player/LaneLayout.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/SimpleTouchAreaButton.h"
@@ -99,7 +100,7 @@ protected:
     void SetUp() override {
         BeginBuild();
         auto* controllerObject = Make("GameController");
-        controllerObject->tag("GameController");
+        controllerObject->tag(tovrin::tags::kGameController);
         runManager = controllerObject->AddComponent<RecordingRunManager>();
         powerUps = controllerObject->AddComponent<RecordingPowerUps>();
         powerUps->durationTable = {10.0f};
@@ -129,7 +130,7 @@ protected:
         buttonObject->SetActive(false);
 
         runner = Make("Tovrin");
-        runner->tag("Tovrin");
+        runner->tag(tovrin::tags::kTovrin);
         auto* body = runner->AddComponent<engine::CharacterController>();
         body->center({0, 1, 0});
         animator = runner->AddComponent<engine::Animator>(tovrin::TovrinAnimationManager::CharacterController());

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ManualInput.h"
+#include "game/core/Tags.h"
 #include "tests/game/core/TestRunManager.h"
 #include "tests/support/SceneFixture.h"
 
@@ -89,7 +90,7 @@ protected:
         engine::InputSystem::Get().AddSource(input);
         BeginBuild();
         auto* controller = Make("GameController");
-        controller->tag("GameController");
+        controller->tag(tovrin::tags::kGameController);
         runManager = controller->AddComponent<tovrin_test::TestRunManager>();
         probe = controller->AddComponent<GestureProbe>();
         detector = Make("TouchInput")->AddComponent<SwipeDetector>();
@@ -207,7 +208,7 @@ TEST_F(SwipeDetectorTest, ACancelledTouchLeavesTheNextTouchItsOwnGesture) {
 
 TEST_F(SwipeDetectorTest, ASceneWithoutARunManagerLogsAndStillClassifies) {
     auto* orphan = Make("LooseTouchInput");
-    runManager->gameObject()->tag("Untagged");
+    runManager->gameObject()->tag(tovrin::tags::kUntagged);
     auto* loose = orphan->AddComponent<SwipeDetector>();
     Step();
     EXPECT_TRUE(log.Contains("SwipeDetector"));

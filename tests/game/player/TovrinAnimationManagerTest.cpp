@@ -9,6 +9,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "game/core/Tags.h"
 #include "tests/game/core/TestRunManager.h"
 #include "tests/support/SceneFixture.h"
 
@@ -30,10 +31,10 @@ protected:
     void BuildScene() {
         BeginBuild();
         auto* controller = Make("GameController");
-        controller->tag("GameController");
+        controller->tag(tovrin::tags::kGameController);
         runManager = controller->AddComponent<TestRunManager>();
         runner = Make("Tovrin");
-        runner->tag("Tovrin");
+        runner->tag(tovrin::tags::kTovrin);
         animator = runner->AddComponent<Animator>(TovrinAnimationManager::CharacterController());
         manager = runner->AddComponent<TovrinAnimationManager>();
         manager->turnDelay = 0.5f;

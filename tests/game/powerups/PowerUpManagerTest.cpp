@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "game/core/Tags.h"
 #include "game/world/TunnelController.h"
 #include "tests/game/core/TestRunManager.h"
 #include "tests/support/SceneFixture.h"
@@ -18,7 +19,7 @@ protected:
         SetFrameLength(0.05);
         BeginBuild();
         auto* controller = Make("GameController");
-        controller->tag("GameController");
+        controller->tag(tovrin::tags::kGameController);
         runManager = controller->AddComponent<tovrin_test::TestRunManager>();
         powerUps = controller->AddComponent<PowerUpManager>();
         tunnel = Make("Tunnel")->AddComponent<tovrin::TunnelController>();

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
+#include "game/core/Tags.h"
 #include "game/powerups/FireAshParticle.h"
 #include "game/powerups/Kolo.h"
 #include "game/powerups/PowerUp.h"
@@ -36,27 +37,27 @@ protected:
         for (const char* name : {"Rock", "Log", "Cart"}) {
             pooler->obstacleTemplatesLevel1.emplace_back(Template<Obstacle>(name, "Obstacle"));
         }
-        pooler->obstacleTemplatesLevel2.emplace_back(Template<Obstacle>("Fence", "Obstacle"));
-        pooler->obstacleTemplatesOther.emplace_back(Template<Obstacle>("Stalagmite", "Obstacle"));
+        pooler->obstacleTemplatesLevel2.emplace_back(Template<Obstacle>("Fence", tovrin::tags::kObstacle));
+        pooler->obstacleTemplatesOther.emplace_back(Template<Obstacle>("Stalagmite", tovrin::tags::kObstacle));
         pooler->obstaclePoolSize = 2;
-        pooler->platformTemplates.emplace_back(Template<tovrin::Platform>("Bridge", "Platform"));
+        pooler->platformTemplates.emplace_back(Template<tovrin::Platform>("Bridge", tovrin::tags::kPlatform));
         pooler->platformPoolSize = 2;
-        pooler->boneTemplate = Template<tovrin::ThrowAble>("Bone", "Throwable");
+        pooler->boneTemplate = Template<tovrin::ThrowAble>("Bone", tovrin::tags::kThrowable);
         pooler->bonePoolSize = 2;
-        pooler->fireTemplate = Template<tovrin::ThrowAble>("Fire", "Throwable");
-        pooler->fireTemplateLevel3 = Template<tovrin::ThrowAble>("FireL3", "Throwable");
+        pooler->fireTemplate = Template<tovrin::ThrowAble>("Fire", tovrin::tags::kThrowable);
+        pooler->fireTemplateLevel3 = Template<tovrin::ThrowAble>("FireL3", tovrin::tags::kThrowable);
         pooler->firePoolSize = 2;
-        pooler->specialKoloTemplate = Template<tovrin::Kolo>("KoloLine", "Kolo");
-        pooler->specialKoloTemplateLevel3 = Template<tovrin::Kolo>("KoloLineL3", "Kolo");
+        pooler->specialKoloTemplate = Template<tovrin::Kolo>("KoloLine", tovrin::tags::kKolo);
+        pooler->specialKoloTemplateLevel3 = Template<tovrin::Kolo>("KoloLineL3", tovrin::tags::kKolo);
         pooler->specialKoloPoolSize = 2;
-        pooler->undergroundKoloTemplate = Template<tovrin::Kolo>("UndergroundKolo", "Kolo");
+        pooler->undergroundKoloTemplate = Template<tovrin::Kolo>("UndergroundKolo", tovrin::tags::kKolo);
         pooler->undergroundKoloPoolSize = 2;
-        pooler->koloTemplate = Template<tovrin::Kolo>("Kolo", "Kolo");
-        pooler->koloTemplateLevel3 = Template<tovrin::Kolo>("KoloL3", "Kolo");
+        pooler->koloTemplate = Template<tovrin::Kolo>("Kolo", tovrin::tags::kKolo);
+        pooler->koloTemplateLevel3 = Template<tovrin::Kolo>("KoloL3", tovrin::tags::kKolo);
         pooler->koloPoolSize = 2;
-        pooler->prizeBoxTemplate = Template<tovrin::PrizeBox>("PrizeBox", "PrizeBox");
+        pooler->prizeBoxTemplate = Template<tovrin::PrizeBox>("PrizeBox", tovrin::tags::kPrizeBox);
         pooler->prizeBoxPoolSize = 2;
-        pooler->powerUpTemplates.emplace_back(Template<tovrin::PowerUp>("Magnet", "PowerUp"));
+        pooler->powerUpTemplates.emplace_back(Template<tovrin::PowerUp>("Magnet", tovrin::tags::kPowerUp));
         pooler->powerUpPoolSize = 2;
         pooler->fireAshTemplate = Template<tovrin::FireAshParticle>("Ash");
         pooler->fireAshTemplateLevel3 = Template<tovrin::FireAshParticle>("AshL3");
@@ -403,7 +404,7 @@ TEST_F(ObjectPoolerTest, EachRunStartsItsOwnSweep) {
 TEST_F(ObjectPoolerTest, PowerUpKindIsDrawnEvenWhenItsPoolIsInUse) {
     BeginBuild();
     auto* pools = Make("MorePools")->AddComponent<ObjectPooler>();
-    pools->powerUpTemplates = {Template<tovrin::PowerUp>("Shield", "PowerUp"), Template<tovrin::PowerUp>("Egg", "PowerUp")};
+    pools->powerUpTemplates = {Template<tovrin::PowerUp>("Shield", tovrin::tags::kPowerUp), Template<tovrin::PowerUp>("Egg", tovrin::tags::kPowerUp)};
     pools->powerUpPoolSize = 2;
     EndBuild();
     Step();

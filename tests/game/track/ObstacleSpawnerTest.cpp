@@ -12,9 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/player/LaneLayout.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "game/core/Tags.h"
+#include "game/player/LaneLayout.h"
 #include "tests/game/track/SpawnerScene.h"
 
 namespace {
@@ -425,7 +426,7 @@ TEST_F(SpawnerTest, TheSpecialObstacleGoesToEitherSideUnlessUnsetOrStillOnTheTra
 
     BeginBuild();
     auto* sideObject = Make("SpecialSide");
-    sideObject->tag("Obstacle");
+    sideObject->tag(tovrin::tags::kObstacle);
     sideObject->transform()->rotation(kTurned);
     auto* special = sideObject->AddComponent<Obstacle>();
     special->halfWidth = 30;
@@ -457,7 +458,7 @@ TEST_F(SpawnerTest, OnlyTheEndOfWaveMarkerStartsTheGapFiller) {
 
     BeginBuild();
     auto* stranger = Make("Stranger");
-    stranger->tag("Obstacle");
+    stranger->tag(tovrin::tags::kObstacle);
     auto* strangerCollider = stranger->AddComponent<engine::BoxCollider>();
     EndBuild();
     spawner->OnTriggerEnter(*strangerCollider);

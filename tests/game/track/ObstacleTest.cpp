@@ -15,6 +15,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/core/Tags.h"
 #include "game/powerups/FireAshParticle.h"
 #include "game/powerups/ThrowAble.h"
 #include "game/track/FallingObstacleTriggerListner.h"
@@ -49,13 +50,13 @@ public:
 // the fire ash. The run is RUNNING, so points count.
 class ObstacleScene : public tovrin_test::TrackScene {
 protected:
-    void Build(const std::string& obstacleTag = "Obstacle", bool withController = true, bool withSpawner = true) {
+    void Build(std::string_view obstacleTag = tovrin::tags::kObstacle, bool withController = true, bool withSpawner = true) {
         BeginBuild();
         if (withController) {
             MakeTrackServices(withSpawner);
         } else {
             auto* spawnerObject = Make("ObstacleSpawner");
-            spawnerObject->tag("ObstacleSpawner");
+            spawnerObject->tag(tovrin::tags::kObstacleSpawner);
             spawnerObject->AddComponent<tovrin::ObstacleSpawner>();
         }
         pools = Make("Pools")->AddComponent<tovrin::ObjectPooler>();
@@ -71,8 +72,8 @@ protected:
         obstacle->mScorePoint = 5;
         listener = rock->AddComponent<CountingListener>();
 
-        runnerBody = MakeCollider("Tovrin", "Tovrin");
-        runnerHead = MakeCollider("Head", "TovrinHead");
+        runnerBody = MakeCollider("Tovrin", tovrin::tags::kTovrin);
+        runnerHead = MakeCollider("Head", tovrin::tags::kTovrinHead);
         bone = MakeProjectile("Bone", ThrowAble::BONE);
         fire = MakeProjectile("Fire", ThrowAble::FIRE);
         EndBuild();
@@ -81,14 +82,14 @@ protected:
         log.Clear();
     }
 
-    engine::Collider* MakeCollider(const std::string& name, const std::string& tag) {
+    engine::Collider* MakeCollider(const std::string& name, std::string_view tag) {
         auto* object = Make(name);
         object->tag(tag);
         return object->AddComponent<engine::BoxCollider>();
     }
 
     engine::Collider* MakeProjectile(const std::string& name, ThrowAble::Kind kind) {
-        engine::Collider* c = MakeCollider(name, "Throwable");
+        engine::Collider* c = MakeCollider(name, tovrin::tags::kThrowable);
         c->gameObject()->AddComponent<ThrowAble>()->kind = kind;
         return c;
     }
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Matrix, ObstacleHitTest,
 
 struct ProjectileCase {
     const char* name;
-    const char* obstacleTag;
+    std::string_view obstacleTag;
     bool fireKind;
     bool reacts;
     bool projectileStays;
@@ -219,10 +220,10 @@ TEST_P(ObstacleProjectileTest, ProjectileContact) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ObstacleProjectileTest,
-                         ::testing::Values(ProjectileCase{"bone", "Obstacle", false, true, false, 0},
-                                           ProjectileCase{"fire", "Obstacle", true, true, true, 4},
-                                           ProjectileCase{"bone_running", "RunningObstacle", false, false, true, 0},
-                                           ProjectileCase{"fire_running", "RunningObstacle", true, false, true, 0}),
+                         ::testing::Values(ProjectileCase{"bone", tovrin::tags::kObstacle, false, true, false, 0},
+                                           ProjectileCase{"fire", tovrin::tags::kObstacle, true, true, true, 4},
+                                           ProjectileCase{"bone_running", tovrin::tags::kRunningObstacle, false, false, true, 0},
+                                           ProjectileCase{"fire_running", tovrin::tags::kRunningObstacle, true, false, true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ObstacleScene, ARecycleAfterABreakWaitsGameTimeAndAReuseCancelsIt) {
@@ -296,13 +297,13 @@ TEST_F(ObstacleScene, AnObstacleThatIgnoresContactsLetsEverythingThrough) {
 // Without the run manager's or the spawner's object the obstacle cannot react: it says so
 // once and ignores its contacts.
 TEST_F(ObstacleScene, WithoutTheRunManagerContactsAreIgnoredAndLoggedOnce) {
-    Build("Obstacle", false, true);
+    Build(tovrin::tags::kObstacle, false, true);
     ExpectContactsIgnored();
     EXPECT_EQ(log.Count("contacts are ignored"), 1);
 }
 
 TEST_F(ObstacleScene, WithoutTheSpawnerContactsAreIgnoredAndLoggedOnce) {
-    Build("Obstacle", true, false);
+    Build(tovrin::tags::kObstacle, true, false);
     ExpectContactsIgnored();
     EXPECT_EQ(log.Count("contacts are ignored"), 1);
 }
@@ -331,7 +332,7 @@ TEST_F(ObstacleScene, SideMirroringIsSetAbsolutely) {
 TEST_F(ObstacleScene, AFallingPartFallsOnceForTheRunnerAndNotAfterABreak) {
     Build();
     auto* part = Make("FallingPart", obstacle->gameObject());
-    part->tag("FallingObstacles");
+    part->tag(tovrin::tags::kFallingObstacles);
     auto* partAnimator = part->AddComponent<engine::Animator>([] {
         auto c = std::make_shared<engine::AnimatorController>("Falling");
         c->AddTrigger("TriggerFallDown");

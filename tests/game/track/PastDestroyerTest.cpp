@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/Tags.h"
 #include "game/powerups/Kolo.h"
 #include "game/powerups/PowerUp.h"
 #include "game/shop/PrizeBoxBetweenObstacle.h"
@@ -24,7 +25,7 @@ enum class Carries { NOTHING, OBSTACLE, PLATFORM, KOLO, POWER_UP, OBSTACLE_ON_PA
 enum class Outcome { STAYS, DEACTIVATED, PARENT_DEACTIVATED, DESTROYED };
 
 struct TagCase {
-    const char* tag;
+    std::string_view tag;
     Carries carries;
     Outcome outcome;
     bool warns;  // the tag promised a component the object lacks
@@ -47,7 +48,7 @@ protected:
         log.Clear();
     }
 
-    engine::Collider* Leaving(const std::string& name, const std::string& tag, engine::GameObject* parent = nullptr) {
+    engine::Collider* Leaving(const std::string& name, std::string_view tag, engine::GameObject* parent = nullptr) {
         auto* object = Make(name, parent);
         object->tag(tag);
         return object->AddComponent<engine::BoxCollider>();
@@ -63,7 +64,7 @@ TEST_P(PastDestroyerTagTest, LeavingObjectIsHandledByItsTag) {
     engine::GameObject* parent = nullptr;
     if (c.carries == Carries::OBSTACLE_ON_PARENT) {
         parent = Make("FallingRock");
-        parent->tag("Obstacle");
+        parent->tag(tovrin::tags::kObstacle);
         parent->AddComponent<tovrin::Obstacle>();
     }
     engine::Collider* collider = Leaving("Leaver", c.tag, parent);
@@ -111,30 +112,30 @@ TEST_P(PastDestroyerTagTest, LeavingObjectIsHandledByItsTag) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, PastDestroyerTagTest,
-    ::testing::Values(TagCase{"ground", Carries::NOTHING, Outcome::STAYS, false},
-                      TagCase{"TerrainBox", Carries::NOTHING, Outcome::STAYS, false},
-                      TagCase{"Chaser", Carries::NOTHING, Outcome::STAYS, false},
-                      TagCase{"Tovrin", Carries::NOTHING, Outcome::STAYS, false},
-                      TagCase{"DontDestroy", Carries::NOTHING, Outcome::STAYS, false},
-                      TagCase{"Obstacle", Carries::OBSTACLE, Outcome::DEACTIVATED, false},
-                      TagCase{"Platform", Carries::PLATFORM, Outcome::DEACTIVATED, false},
-                      TagCase{"Kolo", Carries::KOLO, Outcome::DEACTIVATED, false},
-                      TagCase{"EmptyObstacle", Carries::NOTHING, Outcome::DEACTIVATED, false},
-                      TagCase{"PowerUp", Carries::POWER_UP, Outcome::DEACTIVATED, false},
-                      TagCase{"PowerUp", Carries::NOTHING, Outcome::STAYS, false},
-                      TagCase{"PrizeBox", Carries::NOTHING, Outcome::DEACTIVATED, false},
-                      TagCase{"LastObstacleFlag", Carries::NOTHING, Outcome::DEACTIVATED, false},
-                      TagCase{"FallingObstacles", Carries::OBSTACLE_ON_PARENT, Outcome::PARENT_DEACTIVATED, false},
-                      TagCase{"RunningObstacle", Carries::OBSTACLE, Outcome::DEACTIVATED, false},
-                      TagCase{"DryingCloth", Carries::NOTHING, Outcome::DEACTIVATED, false},
-                      TagCase{"Untagged", Carries::NOTHING, Outcome::DESTROYED, false},
-                      TagCase{"Throwable", Carries::NOTHING, Outcome::DESTROYED, false},
+    ::testing::Values(TagCase{tovrin::tags::kGround, Carries::NOTHING, Outcome::STAYS, false},
+                      TagCase{tovrin::tags::kTerrainBox, Carries::NOTHING, Outcome::STAYS, false},
+                      TagCase{tovrin::tags::kChaser, Carries::NOTHING, Outcome::STAYS, false},
+                      TagCase{tovrin::tags::kTovrin, Carries::NOTHING, Outcome::STAYS, false},
+                      TagCase{tovrin::tags::kDontDestroy, Carries::NOTHING, Outcome::STAYS, false},
+                      TagCase{tovrin::tags::kObstacle, Carries::OBSTACLE, Outcome::DEACTIVATED, false},
+                      TagCase{tovrin::tags::kPlatform, Carries::PLATFORM, Outcome::DEACTIVATED, false},
+                      TagCase{tovrin::tags::kKolo, Carries::KOLO, Outcome::DEACTIVATED, false},
+                      TagCase{tovrin::tags::kEmptyObstacle, Carries::NOTHING, Outcome::DEACTIVATED, false},
+                      TagCase{tovrin::tags::kPowerUp, Carries::POWER_UP, Outcome::DEACTIVATED, false},
+                      TagCase{tovrin::tags::kPowerUp, Carries::NOTHING, Outcome::STAYS, false},
+                      TagCase{tovrin::tags::kPrizeBox, Carries::NOTHING, Outcome::DEACTIVATED, false},
+                      TagCase{tovrin::tags::kLastObstacleFlag, Carries::NOTHING, Outcome::DEACTIVATED, false},
+                      TagCase{tovrin::tags::kFallingObstacles, Carries::OBSTACLE_ON_PARENT, Outcome::PARENT_DEACTIVATED, false},
+                      TagCase{tovrin::tags::kRunningObstacle, Carries::OBSTACLE, Outcome::DEACTIVATED, false},
+                      TagCase{tovrin::tags::kDryingCloth, Carries::NOTHING, Outcome::DEACTIVATED, false},
+                      TagCase{tovrin::tags::kUntagged, Carries::NOTHING, Outcome::DESTROYED, false},
+                      TagCase{tovrin::tags::kThrowable, Carries::NOTHING, Outcome::DESTROYED, false},
                       // Tags whose promised component is missing: put away by deactivation.
-                      TagCase{"Obstacle", Carries::NOTHING, Outcome::DEACTIVATED, true},
-                      TagCase{"Platform", Carries::NOTHING, Outcome::DEACTIVATED, true},
-                      TagCase{"RunningObstacle", Carries::NOTHING, Outcome::DEACTIVATED, true},
-                      TagCase{"Kolo", Carries::NOTHING, Outcome::DEACTIVATED, true},
-                      TagCase{"FallingObstacles", Carries::NOTHING, Outcome::DEACTIVATED, true}),
+                      TagCase{tovrin::tags::kObstacle, Carries::NOTHING, Outcome::DEACTIVATED, true},
+                      TagCase{tovrin::tags::kPlatform, Carries::NOTHING, Outcome::DEACTIVATED, true},
+                      TagCase{tovrin::tags::kRunningObstacle, Carries::NOTHING, Outcome::DEACTIVATED, true},
+                      TagCase{tovrin::tags::kKolo, Carries::NOTHING, Outcome::DEACTIVATED, true},
+                      TagCase{tovrin::tags::kFallingObstacles, Carries::NOTHING, Outcome::DEACTIVATED, true}),
     [](const auto& info) {
         std::string n = std::string(info.param.tag) + "_" + std::to_string(static_cast<int>(info.param.carries));
         return info.param.warns ? n + "_missing" : n;
@@ -166,7 +167,7 @@ TEST_F(PastDestroyerScene, ASegmentPartTakesTheWholeSegment) {
             root->AddComponent<tovrin::PrizeBoxBetweenObstacle>();
         }
         auto* middle = Make("Middle", root);
-        engine::Collider* part = Leaving("Part", "Untagged", middle);
+        engine::Collider* part = Leaving("Part", tovrin::tags::kUntagged, middle);
         engine::Ref<engine::GameObject> rootRef = root;
         engine::Ref<engine::GameObject> partRef = part->gameObject();
         Step();
@@ -180,7 +181,7 @@ TEST_F(PastDestroyerScene, ASegmentPartTakesTheWholeSegment) {
 // Through the physics world: an obstacle carried through the volume and out behind it.
 TEST_F(PastDestroyerScene, AnObstacleCarriedPastTheVolumeIsPutAway) {
     SetFrameLength(0.02);
-    engine::Collider* rock = Leaving("Rock", "Obstacle");
+    engine::Collider* rock = Leaving("Rock", tovrin::tags::kObstacle);
     auto* obstacle = rock->gameObject()->AddComponent<tovrin::Obstacle>();
     rock->transform()->position({0, 0, 0});
     Step(2);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/core/Tags.h"
 #include "game/powerups/Kolo.h"
 #include "game/shop/PrizeBox.h"
 #include "game/track/ObjectPooler.h"
@@ -48,7 +49,7 @@ protected:
     void Build(const std::vector<ObstacleKind>& kinds = {ObstacleKind{}}) {
         BeginBuild();
         auto* controller = Make("GameController");
-        controller->tag("GameController");
+        controller->tag(tovrin::tags::kGameController);
         manager = controller->AddComponent<LevelRunManager>();
 
         auto* pools = Make("Pools");
@@ -56,7 +57,7 @@ protected:
         pooler->obstaclePoolSize = 1;
         for (std::size_t i = 0; i < kinds.size(); ++i) {
             auto* tpl = engine::GameObject::CreateTemplate("Kind" + std::to_string(i));
-            tpl->tag("Obstacle");
+            tpl->tag(tovrin::tags::kObstacle);
             auto* obstacle = tpl->AddComponent<tovrin::Obstacle>();
             obstacle->span = kinds[i].span;
             obstacle->needsRoom = kinds[i].needsRoom;
@@ -69,7 +70,7 @@ protected:
         pooler->prizeBoxTemplate = Template<tovrin::PrizeBox>("PrizeBox");
 
         auto* spawnerObject = Make("ObstacleSpawner");
-        spawnerObject->tag("ObstacleSpawner");
+        spawnerObject->tag(tovrin::tags::kObstacleSpawner);
         spawnerObject->transform()->position({0, 0, kSpawnZ});
         spawner = spawnerObject->AddComponent<tovrin::ObstacleSpawner>();
         spawner->waveWaitSeconds = 2;
@@ -78,7 +79,7 @@ protected:
         spawner->fillerSpeedScale = 1;
 
         marker = Make("EndOfWave");
-        marker->tag("LastObstacleFlag");
+        marker->tag(tovrin::tags::kLastObstacleFlag);
         markerCollider = marker->AddComponent<engine::BoxCollider>();
         markerCollider->isTrigger(true);
         spawner->endOfWaveMarker = marker;

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/audio/WorldAudioManager.h"
+#include "game/core/Tags.h"
 #include "game/hud/BreakScore.h"
 #include "game/levels/Level.h"
 #include "game/levels/Level1GameManager.h"
@@ -84,7 +85,7 @@ protected:
     // Inside a build: the run manager's object, the spawner's object, the pop-up and the audio.
     void MakeTrackServices(bool withSpawner = true) {
         auto* controller = Make("GameController");
-        controller->tag("GameController");
+        controller->tag(tovrin::tags::kGameController);
         driver = controller->AddComponent<RecordingLevelDriver>();
         powerUps = controller->AddComponent<WatchedPowerUps>();
         powerUps->durationTable = {10.0f};
@@ -92,7 +93,7 @@ protected:
         driver->level = level;
         if (withSpawner) {
             auto* spawnerObject = Make("ObstacleSpawner");
-            spawnerObject->tag("ObstacleSpawner");
+            spawnerObject->tag(tovrin::tags::kObstacleSpawner);
             spawner = spawnerObject->AddComponent<tovrin::ObstacleSpawner>();
         }
         popUp = Make("BreakScore")->AddComponent<tovrin::BreakScore>();
@@ -101,7 +102,7 @@ protected:
 
     // An inactive object template carrying one component of T.
     template <class T>
-    static T* Template(const std::string& name, const std::string& tag = "Untagged") {
+    static T* Template(const std::string& name, std::string_view tag = tovrin::tags::kUntagged) {
         auto* object = engine::GameObject::CreateTemplate(name);
         object->tag(tag);
         return object->template AddComponent<T>();

@@ -1,4 +1,4 @@
-#include "game/player/CameraAnimationManager.h"
+#include "game/camera/CameraAnimationManager.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -1,12 +1,13 @@
-#include "game/player/CameraController.h"
+#include "game/camera/CameraController.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/camera/CameraAnimationManager.h"
 #include "game/core/GameManager.h"
-#include "game/player/CameraAnimationManager.h"
+#include "game/core/Tags.h"
 #include "game/powerups/PowerUpManager.h"
 
 namespace tovrin {
@@ -26,7 +27,7 @@ constexpr CameraTuning kTuning{};
 }  // namespace
 
 void CameraController::Start() {
-    engine::GameObject* controllerObject = engine::GameObject::FindWithTag("GameController");
+    engine::GameObject* controllerObject = engine::GameObject::FindWithTag(tags::kGameController);
     gameManager = controllerObject ? controllerObject->GetComponent<GameManager>() : nullptr;
     cameraAnimation = GetComponent<CameraAnimationManager>();
     powerUpManager = controllerObject ? controllerObject->GetComponent<PowerUpManager>() : nullptr;
@@ -36,14 +37,16 @@ void CameraController::Start() {
     }
     if (!powerUpManager) {
         engine::Debug::LogWarning("CameraController on \"" + name() +
-                                  "\": no PowerUpManager on the \"GameController\" object; the egg dive is not followed");
+                                  "\": no PowerUpManager on the \"" + std::string(tags::kGameController) +
+                                  "\" object; the egg dive is not followed");
     }
     if (GameManager* gm = gameManager.get()) {
         gm->AddRunEndedListener(this);
         gm->AddRunStartedListener(this);
     } else {
         engine::Debug::LogError("CameraController on \"" + name() +
-                                "\": no run manager on an object tagged \"GameController\"; the camera will not follow");
+                                "\": no run manager on an object tagged \"" + std::string(tags::kGameController) +
+                                "\"; the camera will not follow");
     }
 }
 

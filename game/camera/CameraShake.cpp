@@ -1,4 +1,4 @@
-#include "game/player/CameraShake.h"
+#include "game/camera/CameraShake.h"
 
 #include <string>
 

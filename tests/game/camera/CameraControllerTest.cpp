@@ -1,12 +1,13 @@
-#include "game/player/CameraController.h"
+#include "game/camera/CameraController.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
-#include "game/player/CameraAnimationManager.h"
-#include "game/player/CameraShake.h"
+#include "game/camera/CameraAnimationManager.h"
+#include "game/camera/CameraShake.h"
+#include "game/core/Tags.h"
 #include "game/powerups/PowerUpManager.h"
 #include "tests/game/core/TestRunManager.h"
 #include "tests/support/SceneFixture.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override {
         BeginBuild();
         auto* controllerObject = Make("GameController");
-        controllerObject->tag("GameController");
+        controllerObject->tag(tovrin::tags::kGameController);
         runManager = controllerObject->AddComponent<TestRunManager>();
         egg = controllerObject->AddComponent<EggSwitch>();
         runner = Make("Tovrin");
@@ -51,7 +52,7 @@ protected:
         camera->upperLimit = 5;
         camera->highOffset = 2;
         auto* view = Make("MainCamera", rig);
-        view->tag("MainCamera");
+        view->tag(tovrin::tags::kMainCamera);
         view->AddComponent<engine::Camera>();
         view->AddComponent<tovrin::CameraShake>();
         EndBuild();

@@ -1,0 +1,45 @@
+#pragma once
+// The tags and scene-object names that the scenes, the components and the tests must agree
+// on: a misspelt literal fails silently at run time, a misspelt constant fails to compile.
+// The texts stand as the game's stored scenes spell them, odd ones included.
+#include <string_view>
+
+namespace tovrin::tags {
+
+inline constexpr std::string_view kUntagged = "Untagged";  // the engine's tag for an untagged object
+inline constexpr std::string_view kGameController = "GameController";  // the run manager's object
+inline constexpr std::string_view kMainCamera = "MainCamera";
+inline constexpr std::string_view kTovrin = "Tovrin";  // the runner's body
+inline constexpr std::string_view kTovrinHead = "TovrinHead";  // the runner's head, off while sliding
+inline constexpr std::string_view kGround = "ground";
+inline constexpr std::string_view kTerrainBox = "TerrainBox";
+inline constexpr std::string_view kChaser = "Chaser";
+inline constexpr std::string_view kDontDestroy = "DontDestroy";
+inline constexpr std::string_view kObstacleSpawner = "ObstacleSpawner";
+inline constexpr std::string_view kObstacle = "Obstacle";  // meets the runner and projectiles
+inline constexpr std::string_view kRunningObstacle = "RunningObstacle";  // meets the runner only
+inline constexpr std::string_view kFallingObstacles = "FallingObstacles";  // a falling obstacle's part
+inline constexpr std::string_view kEmptyObstacle = "EmptyObstacle";
+inline constexpr std::string_view kPlatform = "Platform";
+inline constexpr std::string_view kLastObstacleFlag = "LastObstacleFlag";  // the end-of-wave marker
+inline constexpr std::string_view kKolo = "Kolo";
+inline constexpr std::string_view kPowerUp = "PowerUp";
+inline constexpr std::string_view kPrizeBox = "PrizeBox";
+inline constexpr std::string_view kThrowable = "Throwable";
+inline constexpr std::string_view kDryingCloth = "DryingCloth";
+
+}  // namespace tovrin::tags
+
+namespace tovrin::objects {
+
+// Objects that code or tests find by name.
+inline constexpr std::string_view kGameController = "GameController";
+inline constexpr std::string_view kTovrin = "Tovrin";
+inline constexpr std::string_view kTovrinHead = "TovrinHead";
+inline constexpr std::string_view kTovrinDust = "TovrinDust";
+inline constexpr std::string_view kCameraRig = "CameraRig";
+inline constexpr std::string_view kMainCamera = "Main Camera";
+inline constexpr std::string_view kObstacleSpawner = "ObstacleSpawner";
+inline constexpr std::string_view kSecureKeysManager = "SecureKeysManager";
+
+}  // namespace tovrin::objects

@@ -1,0 +1,176 @@
+#pragma once
+// The values of the "FullGame" scene, read apart from the wiring in FullGameScene.cpp: one
+// table of editor values per area, and the level's obstacle kinds.
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "game/core/Tags.h"
+#include "game/player/LaneLayout.h"
+#include "game/track/Obstacle.h"
+
+namespace tovrin::scenes {
+
+// Every editor value of the game scene. World units: the lanes are LaneLayout::kLaneSpacing
+// apart, the runner is 14 tall, the run speed is in units per second.
+struct FullGameValues {
+    struct Runner {
+        engine::Vector3 position{0, 0, 0};
+        // The body: the controller's capsule, standing on the ground at y 0.
+        engine::Vector3 controllerCenter{0, 4, 0};
+        float controllerRadius = 3;
+        float controllerHeight = 8;
+        // The head: a second collider above the body, switched off while sliding, so high
+        // obstacles only reach the head.
+        engine::Vector3 headCenter{0, 11, 0};
+        engine::Vector3 headSize{5, 6, 5};
+        // The drawn capsule covers body and head.
+        engine::Vector3 lookCenter{0, 7, 0};
+        engine::Vector3 lookSize{6, 14, 6};
+        float moveScale = 1;
+        float laneChangeSpeed = 10;
+        float glideSideSpeed = 20;
+        float tiltSmoothing = 4;
+        float minSwipeDistance = 40;  // pixels
+        float swipeAxisRatio = 1;
+        float throwCooldown = 0.25f;
+        engine::Vector3 throwPoint{0, 8, 6};
+        float captureTurnDelay = 0.5f;
+        float dustRate = 30;
+        float dustLifetime = 0.6f;
+        float loopClipSeconds = 1.2f;
+        float actionClipSeconds = 0.4f;
+    } runner;
+
+    struct Camera {
+        engine::Vector3 rigPosition{0, 40, -72};
+        float pitchDegrees = 17;
+        float fieldOfView = 60;
+        float farClip = 1600;
+        float followSpeed = 3;
+        engine::Vector3 offset{0, 0, -72};  // z is the camera's fixed depth
+        float lowerLimit = 12;
+        float lowHeight = 40;
+        float upperLimit = 40;
+        float middleHeight = 48;
+        float highOffset = 20;
+        float shakeAmplitude = 0.7f;
+    } camera;
+
+    struct Run {
+        float startSpeed = 60;
+        float maxSpeed = 160;
+        float speedUpInterval = 4;
+        int saveMePrice = 2;
+        int level1CheckPoints = 3;
+        // Seconds a timed power-up lasts at upgrade levels 0 to 5.
+        float powerUpDurations[6] = {10, 12, 14, 16, 18, 20};
+        // A projectile's forward speed at bone hit-point levels 0 to 5.
+        float throwSpeeds[6] = {260, 290, 320, 350, 380, 410};
+    } run;
+
+    struct Track {
+        float spawnZ = 450;
+        engine::Vector3 spawnTriggerSize{200, 60, 4};
+        int firstWaveWaitSeconds = 2;
+        float extraGap = 150;
+        float spacingPerSpeed = 0.9f;
+        float baseSpacing = 50;
+        float fillerStepDistance = 25;
+        float fillerSpeedScale = 1;
+        engine::Vector3 markerSize{10, 10, 2};
+        float recyclerZ = -100;
+        engine::Vector3 recyclerSize{400, 200, 10};
+        int obstaclePoolSize = 5;
+        int koloPoolSize = 12;
+        int specialKoloPoolSize = 10;
+        int undergroundKoloPoolSize = 12;
+        int bonePoolSize = 4;
+        int firePoolSize = 4;
+        int fireAshPoolSize = 3;
+        int prizeBoxPoolSize = 2;
+        float koloRadius = 3;
+        float coinThickness = 1;
+        int coinsPerKoloLine = 5;
+        float koloLineSpacing = 8;
+        float projectileFallStep = 0.02f;
+        float projectileRadius = 2;
+        float runningObstacleExtraSpeed = 30;
+        float fallZoneLength = 120;  // how far ahead of a falling obstacle the runner sets it off
+    } track;
+
+    struct World {
+        float groundWidth = 240;
+        float groundLength = 4000;
+        float groundBehind = 500;  // how far the ground reaches behind the runner
+        float laneLineWidth = 0.6f;
+        int propsPerSide = 40;
+        float propSpacing = 40;
+        float propX = 75;
+        engine::Vector3 propSize{6, 30, 6};
+        float loopBehindZ = -140;
+        float chaserZ = -38;
+        engine::Vector3 chaserSize{8, 8, 14};
+        float undergroundFloorY = -225.069f;
+        float undergroundRowInterval = 1;
+    } world;
+
+    struct Look {
+        engine::Color sky{0.50f, 0.72f, 0.95f, 1};
+        engine::Color fog{0.74f, 0.84f, 0.93f, 1};
+        engine::Color ambient{0.46f, 0.46f, 0.50f, 1};
+        engine::Color grass{0.38f, 0.60f, 0.28f, 1};
+        engine::Color track{0.62f, 0.50f, 0.36f, 1};
+        engine::Color laneLine{0.92f, 0.90f, 0.84f, 1};
+        engine::Color prop{0.30f, 0.45f, 0.22f, 1};
+        engine::Color chaser{0.35f, 0.25f, 0.18f, 1};
+        engine::Color kolo{0.98f, 0.80f, 0.15f, 1};
+        engine::Color prizeBox{0.85f, 0.55f, 0.10f, 1};
+        engine::Color bone{0.95f, 0.93f, 0.86f, 1};
+        engine::Color fire{1.00f, 0.42f, 0.08f, 1};
+        engine::Color special{0.55f, 0.55f, 0.60f, 1};
+        float fogStart = 380;
+        float fogEnd = 1400;
+        float xCurvature = 0.00002f;
+        float yCurvature = -0.00005f;
+    } look;
+};
+inline constexpr FullGameValues kScene{};
+
+// The obstacle kinds of level 1, easiest first: early in a run the pools favour the first
+// kinds, late in a run the last. Low ones are jumped, high ones (bottom above the body)
+// slid under, side-only ones (tall) passed in another lane.
+enum class Motion { NONE, RUNNING, FALLING, SHIFTING };
+struct ObstacleKind {
+    const char* name;
+    std::string_view tag;
+    Obstacle::Span span;
+    bool sideOnly;
+    float halfWidth;  // x offset of a two-lane obstacle from the centre line
+    engine::Vector3 size;
+    float bottom;  // height of the collider's lower face
+    engine::Color color;
+    int points;
+    Motion motion;
+};
+inline constexpr float kTwoLaneHalfWidth = 0.5f * LaneLayout::kLaneSpacing;
+inline constexpr ObstacleKind kObstacleKinds[] = {
+    {"LowFence", tags::kObstacle, Obstacle::ONE, false, 0, {18, 6, 4}, 0, {0.55f, 0.36f, 0.20f, 1}, 10, Motion::NONE},
+    {"HighBar", tags::kObstacle, Obstacle::ONE, false, 0, {18, 8, 4}, 9, {0.80f, 0.18f, 0.15f, 1}, 10, Motion::NONE},
+    {"Log", tags::kObstacle, Obstacle::TWO, false, kTwoLaneHalfWidth, {44, 6, 5}, 0, {0.42f, 0.27f, 0.14f, 1}, 20,
+     Motion::NONE},
+    {"FallingTree", tags::kObstacle, Obstacle::ONE, false, 0, {16, 5, 5}, 0, {0.20f, 0.50f, 0.20f, 1}, 15,
+     Motion::FALLING},
+    {"Haystack", tags::kObstacle, Obstacle::ONE, true, 0, {20, 30, 12}, 0, {0.93f, 0.82f, 0.35f, 1}, 10, Motion::NONE},
+    {"Cart", tags::kRunningObstacle, Obstacle::ONE, false, 0, {16, 7, 10}, 0, {0.20f, 0.35f, 0.80f, 1}, 15,
+     Motion::RUNNING},
+    {"LowWall", tags::kObstacle, Obstacle::FULL, false, 0, {80, 5, 6}, 0, {0.55f, 0.55f, 0.58f, 1}, 30, Motion::NONE},
+    {"Banner", tags::kObstacle, Obstacle::FULL, false, 0, {80, 10, 3}, 9, {0.95f, 0.55f, 0.10f, 1}, 30, Motion::NONE},
+    {"ShiftyStone", tags::kObstacle, Obstacle::ONE, false, 0, {16, 6, 6}, 0, {0.50f, 0.30f, 0.70f, 1}, 20,
+     Motion::SHIFTING},
+};
+// The level's special side obstacle, laid by the gap filler late in a run.
+inline constexpr ObstacleKind kSpecialObstacle{
+    "Windmill", tags::kObstacle, Obstacle::ONE, true, LaneLayout::kLaneSpacing, {20, 40, 14}, 0,
+    kScene.look.special, 25, Motion::NONE};
+
+}  // namespace tovrin::scenes
