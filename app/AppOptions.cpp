@@ -2,16 +2,23 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace tovrin::app {
 namespace {
 
+struct OptionLimits {
+    // Shorter frames make a run of any length take practically forever.
+    double minFixedDt = 1e-4;  // seconds
+    double maxFixedDt = 1.0;   // seconds
+};
+constexpr OptionLimits kLimits{};
+
+// Plain decimal only: from_chars takes no leading blanks, no sign other than '-', and no hex.
 bool ParseDouble(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out, std::chars_format::general);
+    return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
 // "540x960": both sides whole numbers of pixels within what a desktop can show.
@@ -158,8 +165,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
         } else if (arg == "--fixed-dt") {
             if (!takeValue("a frame length in seconds")) return r;
             double dt;
-            if (!ParseDouble(value, dt) || dt <= 0 || dt > 1) {
-                r.error = "--fixed-dt needs a frame length above 0 and at most 1 second, not '" + value + "'";
+            if (!ParseDouble(value, dt) || dt < kLimits.minFixedDt || dt > kLimits.maxFixedDt) {
+                r.error = "--fixed-dt needs a frame length from 0.0001 to 1 second, not '" + value + "'";
                 return r;
             }
             o.fixedDt = dt;

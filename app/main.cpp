@@ -14,12 +14,33 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/settings/PlayerPrefs.h"
+#include "engine/settings/UnsavedProgress.h"
+#include "game/core/SharedPreferences.h"
 #include "platform/InstallStores.h"
 #include "scenes/GameScenes.h"
 
 namespace {
 
 void OnStopSignal(int) { tovrin::app::StopRequested().store(true); }
+
+// No SA_RESTART: a stop must end a blocking call, not restart it.
+void HandleStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+// One line, however many things went wrong, so the player is told without a flood.
+void TellUnsavedProgress() {
+    const auto causes = engine::UnsavedProgress::Causes();
+    if (causes.empty()) return;
+    std::string line = "tovrin: this session's progress was not kept: ";
+    for (std::size_t i = 0; i < causes.size(); ++i) line += (i ? "; " : "") + causes[i];
+    std::cerr << line << "\n";
+}
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -52,8 +73,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
+    HandleStopSignals();
     if (options.seed) engine::Random::InitState(*options.seed);
     tovrin::scenes::RegisterGameScenes();
     if (options.scene && !engine::SceneManager::IsRegistered(*options.scene)) {
@@ -61,7 +81,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Application::persistentDataPath(options.dataDir);
-    tovrin::platform::InstallStores(options.dataDir);
+    const auto stores = tovrin::platform::InstallStores(options.dataDir);
+    if (stores.folder == tovrin::platform::StoresStatus::Folder::Busy) {
+        std::cerr << "another tovrin is using " << options.dataDir.string() << "\n";
+        return 3;
+    }
+    if (stores.keyChanged) tovrin::SharedPreferences::SignStoredValuesAgain();
 
     RunSummary summary;
     bool screenshotMissing = false;
@@ -80,11 +105,12 @@ int main(int argc, char** argv) {
         }
     }
 
-    // A clean quit keeps what the run stored.
-    bool saved = engine::PlayerPrefs::Save();
+    // A clean quit keeps what the run stored; a failed save reports itself to UnsavedProgress.
+    engine::PlayerPrefs::Save();
     tovrin::platform::CloseStores();
     if (options.summaryJson) {
         std::cout << SummaryJson(summary) << std::endl;
     }
-    return (saved && !screenshotMissing) ? 0 : 1;
+    TellUnsavedProgress();
+    return (!engine::UnsavedProgress::Any() && !screenshotMissing) ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/settings/UnsavedProgress.h"
 #include "platform/SecureFile.h"
 
 namespace tovrin::platform {
@@ -16,6 +17,8 @@ struct CredentialState {
     std::map<std::string, std::string, std::less<>> values;
     std::optional<std::filesystem::path> file;
 };
+
+constexpr std::string_view kWriteFailed = "the credentials file could not be written";
 
 CredentialState& State() {
     static CredentialState state;
@@ -49,6 +52,7 @@ void CredentialStore::Open(const std::filesystem::path& dataDir) {
     std::lock_guard lock(s.mutex);
     s.file = dataDir / kFileName;
     s.values.clear();
+    SecureFile::RemoveStaleTemps(*s.file);
     const auto read = SecureFile::Read(*s.file);
     if (read.status == SecureFile::ReadStatus::Missing) return;
     if (read.status == SecureFile::ReadStatus::Failed) {
@@ -109,8 +113,13 @@ bool CredentialStore::Set(std::string_view key, std::string_view value) {
         engine::Debug::LogWarning("CredentialStore: not open; '" + std::string(key) + "' kept in memory only");
         return true;
     }
-    if (WriteLocked(s)) return true;
+    if (WriteLocked(s)) {
+        // The whole store was written, whatever earlier writes missed.
+        engine::UnsavedProgress::Withdraw(kWriteFailed);
+        return true;
+    }
     engine::Debug::LogError("CredentialStore: '" + std::string(key) + "' could not be written");
+    engine::UnsavedProgress::Report(kWriteFailed);
     return false;
 }
 

@@ -4,31 +4,51 @@
 
 #include "engine/core/Log.h"
 #include "engine/settings/PlayerPrefs.h"
+#include "engine/settings/UnsavedProgress.h"
 #include "platform/CredentialStore.h"
+#include "platform/DataFolderLock.h"
 #include "platform/ProtectedPrefs.h"
 #include "platform/SecretKeysFile.h"
 
 namespace tovrin::platform {
 
-bool InstallStores(const std::filesystem::path& dataDir) {
+StoresStatus InstallStores(const std::filesystem::path& dataDir) {
+    StoresStatus status;
     ProtectedPrefs::RemoveSecretKeys();
+    const auto lock = DataFolderLock::Acquire(dataDir);
+    if (lock.status == DataFolderLock::Status::Busy) {
+        status.folder = StoresStatus::Folder::Busy;
+        return status;
+    }
+    if (lock.status == DataFolderLock::Status::Unusable) {
+        engine::Debug::LogError("InstallStores: " + lock.reason + "; nothing is stored this session");
+        engine::UnsavedProgress::Report(lock.reason);
+        status.folder = StoresStatus::Folder::Unusable;
+        return status;
+    }
+    status.folder = StoresStatus::Folder::Locked;
+
     engine::PlayerPrefs::Open(dataDir);
     CredentialStore::Open(dataDir);
     const std::string storedKeyId = engine::PlayerPrefs::GetString(ProtectedPrefs::kKeyIdEntry);
-    auto keys = SecretKeysFile::Load(dataDir, !storedKeyId.empty());
-    bool installed = keys && ProtectedPrefs::InstallSecretKeys(*keys);
+    auto keys = SecretKeysFile::Load(dataDir);
+    status.protectedWritable = keys && ProtectedPrefs::InstallSecretKeys(*keys);
     if (keys) {
         for (auto& key : *keys) OPENSSL_cleanse(key.data(), key.size());
     }
-    if (installed && !storedKeyId.empty() && storedKeyId != ProtectedPrefs::KeyId()) {
-        // These keys would make every stored value read as its default and the next write replace it.
-        ProtectedPrefs::RemoveSecretKeys();
-        installed = false;
-        engine::Debug::LogError(
-            "InstallStores: the secret keys are not those the protected settings were written with; "
-            "protected settings are neither checked nor written");
+    if (status.protectedWritable && !storedKeyId.empty() && storedKeyId != ProtectedPrefs::KeyId()) {
+        // Refusing to write would lose every later session's progress; reading the values as
+        // defaults would lose the earlier ones. The file as found stays for whoever wants to check.
+        status.keyChanged = true;
+        const auto copy = engine::PlayerPrefs::KeepCopyOfFile(".unverified");
+        ProtectedPrefs::AdoptStoredValues();
+        engine::Debug::LogWarning(
+            "InstallStores: the protected settings were signed with another key than the one in use (its "
+            "keys file is missing, damaged or from another install); they are taken as stored and signed "
+            "with the current key at the next save" +
+            (copy ? "; the settings as found are kept as '" + copy->filename().string() + "'" : std::string()));
     }
-    return installed;
+    return status;
 }
 
 void CloseStores() {

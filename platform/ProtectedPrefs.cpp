@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "engine/settings/SettingsFile.h"
+#include "engine/settings/UnsavedProgress.h"
 
 namespace tovrin::platform {
 namespace {
@@ -28,8 +29,13 @@ enum class Kind : char { Int = 'i', Bool = 'b', String = 's' };
 struct SecretState {
     std::mutex mutex;
     std::string secret;
-    std::set<std::string, std::less<>> reported;  // read or write failures already logged, per key
+    // Values signed under another secret are taken as stored and signed again with this one.
+    bool adopting = false;
+    std::set<std::string, std::less<>> reported;  // uses without a secret already logged
+    std::set<std::string, std::less<>> failedChecks;  // keys whose failed check was logged
 };
+
+constexpr std::string_view kWritesRefused = "protected values were not written: there is no secret key";
 
 SecretState& State() {
     static SecretState state;
@@ -72,17 +78,34 @@ std::string ValueMessage(std::string_view key, Kind kind, std::string_view value
     return message;
 }
 
-// The secret, or nullopt after logging (once per key) that the key cannot be used.
+// The secret, or nullopt after logging, once per use and not per key, that it is missing.
 std::optional<std::string> SecretFor(std::string_view key, std::string_view consequence) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     if (!s.secret.empty()) return s.secret;
-    if (s.reported.insert(std::string(consequence) + '\n' + std::string(key)).second) {
+    if (s.reported.insert(std::string(consequence)).second) {
         engine::Debug::LogError("ProtectedPrefs: no secret keys installed; '" + std::string(key) + "' " +
-                                std::string(consequence));
+                                std::string(consequence) + ", and so is every other protected value");
     }
     return std::nullopt;
 }
+
+bool Adopting() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.adopting;
+}
+
+void ReportFailedCheck(std::string_view key) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!s.failedChecks.insert(std::string(key)).second) return;
+    // The key only: the value may be private, and the terminal is no place for it.
+    engine::Debug::LogWarning("ProtectedPrefs: '" + std::string(key) +
+                              "' does not match its check (changed outside the game?); it reads as its default");
+}
+
+bool Sign(std::string_view key, Kind kind, std::string_view storedValue);
 
 // PlayerPrefs has no typed HasKey: a stored int answers both defaults alike, a missing one does not.
 std::optional<std::int32_t> StoredInt(std::string_view key) {
@@ -103,10 +126,16 @@ ProtectedPrefs::Verdict Check(std::string_view key, Kind kind, const std::option
     if (!secret) return ProtectedPrefs::Verdict::NoSecret;
     if (!value) return ProtectedPrefs::Verdict::Invalid;
     const auto stored = StoredString(ProtectedPrefs::CheckEntryName(key));
-    if (!stored) return ProtectedPrefs::Verdict::Invalid;
+    if (!stored) {
+        ReportFailedCheck(key);
+        return ProtectedPrefs::Verdict::Invalid;
+    }
     const std::string expected = Mac(*secret, ValueMessage(key, kind, *value));
     if (expected.empty() || stored->size() != expected.size() ||
         CRYPTO_memcmp(stored->data(), expected.data(), expected.size()) != 0) {
+        // Without the old secret an edited value cannot be told from a good one; it is taken as stored.
+        if (!expected.empty() && Adopting() && Sign(key, kind, *value)) return ProtectedPrefs::Verdict::Valid;
+        ReportFailedCheck(key);
         return ProtectedPrefs::Verdict::Invalid;
     }
     return ProtectedPrefs::Verdict::Valid;
@@ -120,7 +149,10 @@ std::optional<std::string> IntText(std::string_view key) {
 
 bool Sign(std::string_view key, Kind kind, std::string_view storedValue) {
     const auto secret = SecretFor(key, "is not written");
-    if (!secret) return false;
+    if (!secret) {
+        engine::UnsavedProgress::Report(kWritesRefused);
+        return false;
+    }
     const std::string check = Mac(*secret, ValueMessage(key, kind, storedValue));
     if (check.empty()) return false;
     engine::PlayerPrefs::SetString(ProtectedPrefs::CheckEntryName(key), check);
@@ -142,7 +174,9 @@ bool ProtectedPrefs::InstallSecretKeys(const std::vector<std::string>& keys) {
     std::lock_guard lock(s.mutex);
     OPENSSL_cleanse(s.secret.data(), s.secret.size());
     s.secret = keys.front();
+    s.adopting = false;
     s.reported.clear();
+    s.failedChecks.clear();
     return true;
 }
 
@@ -211,7 +245,21 @@ void ProtectedPrefs::RemoveSecretKeys() {
     std::lock_guard lock(s.mutex);
     OPENSSL_cleanse(s.secret.data(), s.secret.size());
     s.secret.clear();
+    s.adopting = false;
     s.reported.clear();
+    s.failedChecks.clear();
+}
+
+void ProtectedPrefs::AdoptStoredValues() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.adopting = !s.secret.empty();
+}
+
+bool ProtectedPrefs::IsAdopting() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.adopting;
 }
 
 }  // namespace tovrin::platform

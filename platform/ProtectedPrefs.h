@@ -5,8 +5,9 @@
 // key or read as another kind, fails the check.
 //
 // Without an installed secret nothing can be checked or signed: reads give the value as stored
-// (never a stand-in default that a later write would make permanent) and writes are refused;
-// both log an error, once per key.
+// (never a stand-in default that a later write would make permanent) and writes are refused
+// (reported to UnsavedProgress); both log one error for the session, not one per key. A stored
+// value that fails its check logs one warning naming its key.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,11 @@ public:
     static bool InstallSecretKeys(const std::vector<std::string>& keys);
     static bool HasSecret();
     static void RemoveSecretKeys();
+    // For settings signed under a secret that is gone: from now on until another secret is
+    // installed, a stored value with a check entry that does not match is taken as stored and
+    // signed again with the installed secret when it is checked (reaching the disk at the next save).
+    static void AdoptStoredValues();
+    static bool IsAdopting();
     // A short fingerprint of the installed secret (empty without one). Stored beside the values so
     // a start-up can tell that protected values exist and under which secret they were written.
     static std::string KeyId();

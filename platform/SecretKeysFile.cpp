@@ -29,42 +29,43 @@ std::vector<std::string> SplitKeys(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> SecretKeysFile::Load(const std::filesystem::path& dataDir,
-                                                             bool protectedValuesStored) {
+std::optional<std::vector<std::string>> SecretKeysFile::Load(const std::filesystem::path& dataDir) {
     if (const char* fromEnvironment = std::getenv(kEnvironmentVariable); fromEnvironment && *fromEnvironment) {
         auto keys = SplitKeys(fromEnvironment);
         if (!keys.empty()) return keys;
     }
     const std::filesystem::path path = dataDir / kFileName;
+    const std::string name = "'" + path.filename().string() + "'";
+    SecureFile::RemoveStaleTemps(path);
     const auto read = SecureFile::Read(path);
     if (read.status == SecureFile::ReadStatus::Ok) {
         if (auto keys = Parse(read.bytes)) return keys;
-        // Left where it is: it may be repaired, and replacing it would orphan every stored value.
-        engine::Debug::LogError("SecretKeysFile: '" + path.filename().string() +
-                                "' is damaged; protected settings are neither checked nor written");
-        return std::nullopt;
-    }
-    if (read.status == SecureFile::ReadStatus::Failed) {
-        engine::Debug::LogError("SecretKeysFile: '" + path.filename().string() +
-                                "' is unreadable; protected settings are neither checked nor written");
-        return std::nullopt;
-    }
-    if (protectedValuesStored) {
-        engine::Debug::LogError("SecretKeysFile: '" + path.filename().string() +
-                                "' is missing but protected settings are stored; they are neither checked "
-                                "nor written until the file is restored");
+        engine::Debug::LogError("SecretKeysFile: " + name + " is damaged; a new key replaces it");
+        SecureFile::KeepAside(path);
+    } else if (read.status == SecureFile::ReadStatus::Failed) {
+        // Unreadable is not absent: a new file must not take the place of keys that may still be there.
+        engine::Debug::LogError("SecretKeysFile: " + name + " is unreadable; protected settings are not written");
         return std::nullopt;
     }
     std::vector<std::string> keys{NewRandomKey()};
     if (keys.front().empty()) return std::nullopt;
-    if (!SecureFile::WriteAtomically(path, Serialize(keys))) {
-        engine::Debug::LogError("SecretKeysFile: could not create '" + path.filename().string() +
-                                "'; protected settings are neither checked nor written");
-        OPENSSL_cleanse(keys.front().data(), keys.front().size());
-        return std::nullopt;
+    std::string bytes = Serialize(keys);
+    const auto created = SecureFile::CreateNew(path, bytes);
+    OPENSSL_cleanse(bytes.data(), bytes.size());
+    if (created == SecureFile::CreateStatus::Created) {
+        engine::Debug::Log("SecretKeysFile: created " + name + " with a new key");
+        return keys;
     }
-    engine::Debug::Log("SecretKeysFile: created '" + path.filename().string() + "' with a new key");
-    return keys;
+    OPENSSL_cleanse(keys.front().data(), keys.front().size());
+    if (created == SecureFile::CreateStatus::Exists) {
+        // Another start-up made one first: its key is the one every instance must share.
+        const auto winner = SecureFile::Read(path);
+        if (winner.status == SecureFile::ReadStatus::Ok) {
+            if (auto theirs = Parse(winner.bytes)) return theirs;
+        }
+    }
+    engine::Debug::LogError("SecretKeysFile: could not create " + name + "; protected settings are not written");
+    return std::nullopt;
 }
 
 std::optional<std::vector<std::string>> SecretKeysFile::Parse(std::string_view text) {

@@ -15,11 +15,10 @@ public:
     static constexpr std::string_view kFileName = "keys.json";
     static constexpr const char* kEnvironmentVariable = "TOVRIN_SETTINGS_KEYS";
 
-    // The keys to install, or nullopt (logged) when there are none to be had. A missing file is
-    // created only when no protected values are stored yet: new keys would make values written
-    // under the lost ones read as defaults and the next write replace them.
-    static std::optional<std::vector<std::string>> Load(const std::filesystem::path& dataDir,
-                                                        bool protectedValuesStored);
+    // The keys to install, or nullopt (logged) when there are none to be had. A missing or
+    // damaged file (the damaged one kept aside) is replaced by a new key; the new file is created
+    // without replacing anything, and when another one appeared first, that one is used.
+    static std::optional<std::vector<std::string>> Load(const std::filesystem::path& dataDir);
 
     static std::optional<std::vector<std::string>> Parse(std::string_view text);
     static std::string Serialize(const std::vector<std::string>& keys);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/settings/SettingsFile.h"
+#include "engine/settings/UnsavedProgress.h"
 
 namespace engine {
 namespace {
@@ -42,10 +43,17 @@ void Store(PrefsState& s, Map& map, std::string_view key, Value&& value) {
     s.dirty = true;
 }
 
+constexpr std::string_view kSaveFailed = "the settings file could not be written (the log says why)";
+
 // Callers hold the mutex.
 bool SaveLocked(PrefsState& s) {
     if (!s.file || !s.dirty) return true;
-    if (!s.file->Save(s.data)) return false;
+    if (!s.file->Save(s.data)) {
+        UnsavedProgress::Report(kSaveFailed);
+        return false;
+    }
+    // Every value in memory is on disk now, whatever earlier saves failed to write.
+    UnsavedProgress::Withdraw(kSaveFailed);
     s.dirty = false;
     return true;
 }
@@ -143,6 +151,13 @@ bool PlayerPrefs::Close() {
     s.file.reset();
     s.dirty = false;
     return saved;
+}
+
+std::optional<std::filesystem::path> PlayerPrefs::KeepCopyOfFile(std::string_view suffix) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!s.file) return std::nullopt;
+    return s.file->KeepCopy(suffix);
 }
 
 void PlayerPrefs::ResetForTests() {

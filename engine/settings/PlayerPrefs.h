@@ -4,6 +4,7 @@
 // Changes reach the disk only on Save() or Close(); until Open() everything lives in memory.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,8 @@ public:
     static void DeleteAll();
 
     // Writes <dataDir>/settings.json atomically when there are unsaved changes. False (with a log
-    // line) when the write failed; the values stay in memory and the next Save tries again.
+    // line, and reported to UnsavedProgress until a later save succeeds) when the write failed;
+    // the values stay in memory and the next Save tries again.
     // Without Open it does nothing and returns true.
     static bool Save();
 
@@ -34,6 +36,9 @@ public:
     static void Open(const std::filesystem::path& dataDir);
     // Saves unsaved changes, then goes back to memory only (values stay). False if that save failed.
     static bool Close();
+    // Copies the file as it is on disk to settings.json<suffix>[.N] (never replacing one); the copy's
+    // path, or nullopt (logged) when nothing could be kept.
+    static std::optional<std::filesystem::path> KeepCopyOfFile(std::string_view suffix);
     // Forgets the file and every value without saving, as if the process had died.
     static void ResetForTests();
 };

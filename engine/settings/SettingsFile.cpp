@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/settings/StoredFile.h"
 
 namespace engine {
 namespace {
@@ -21,11 +22,12 @@ using Json = nlohmann::json;
 
 struct FileTuning {
     const char* mainName = "settings.json";
-    const char* tmpSuffix = ".tmp";
     const char* backupSuffix = ".bak";
     const char* damagedSuffix = ".damaged";
     // .damaged, .damaged.1 ... .damaged.N; past that the damaged file stays where it is.
     int maxDamagedCopies = 1000;
+    // Far above any real settings file; a bigger one is not ours and would cost every save.
+    std::size_t maxFileBytes = 1024 * 1024;
     mode_t fileMode = 0644;
     // Indented so a tester can read and hand-edit the file.
     int jsonIndent = 2;
@@ -46,95 +48,18 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return name;
 }
 
-class UniqueFd {
-public:
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    ~UniqueFd() {
-        if (fd_ >= 0) ::close(fd_);
+std::string SizeLimitText() { return std::to_string(kTuning.maxFileBytes / (1024 * 1024)) + " MB"; }
+
+// Why a stored file cannot be used, for the log; empty when it can.
+std::string Problem(const StoredFile::ReadResult& read) {
+    switch (read.status) {
+        case StoredFile::ReadStatus::Ok:
+        case StoredFile::ReadStatus::Missing: return {};
+        case StoredFile::ReadStatus::NotRegular: return "is not a regular file";
+        case StoredFile::ReadStatus::TooLarge: return "is over " + SizeLimitText();
+        case StoredFile::ReadStatus::Failed: return "cannot be read (" + ErrnoText(read.error) + ")";
     }
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-
-    int Get() const { return fd_; }
-    bool IsOpen() const { return fd_ >= 0; }
-    // close() can report a late write error (NFS, full disk), so callers that write must check it.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-enum class ReadStatus { Ok, Missing, Failed };
-
-struct ReadResult {
-    ReadStatus status;
-    std::string bytes;
-};
-
-ReadResult ReadWholeFile(const fs::path& path) {
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.IsOpen()) {
-        const int err = errno;
-        if (err == ENOENT) return {ReadStatus::Missing, {}};
-        Debug::LogError("Settings: cannot open " + Quoted(path) + ": " + ErrnoText(err));
-        return {ReadStatus::Failed, {}};
-    }
-    std::string bytes;
-    std::array<char, 16 * 1024> chunk{};
-    for (;;) {
-        const ssize_t n = ::read(fd.Get(), chunk.data(), chunk.size());
-        if (n > 0) {
-            bytes.append(chunk.data(), static_cast<std::size_t>(n));
-        } else if (n == 0) {
-            return {ReadStatus::Ok, std::move(bytes)};
-        } else if (errno != EINTR) {
-            Debug::LogError("Settings: cannot read " + Quoted(path) + ": " + ErrnoText(errno));
-            return {ReadStatus::Failed, {}};
-        }
-    }
-}
-
-// On failure the file is removed again, so no half-written file is left behind.
-bool WriteFileSynced(const fs::path& path, std::string_view bytes, bool exclusive) {
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC);
-    UniqueFd fd(::open(path.c_str(), flags, kTuning.fileMode));
-    if (!fd.IsOpen()) {
-        Debug::LogError("Settings: cannot create " + Quoted(path) + ": " + ErrnoText(errno));
-        return false;
-    }
-    const auto fail = [&](const char* what) {
-        const int err = errno;
-        ::unlink(path.c_str());
-        Debug::LogError("Settings: cannot " + std::string(what) + " " + Quoted(path) + ": " + ErrnoText(err));
-        return false;
-    };
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd.Get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail("write");
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd.Get()) != 0) return fail("sync");
-    if (!fd.Close()) return fail("close");
-    return true;
-}
-
-// Makes the renames in the folder durable, not just the file contents.
-bool SyncFolder(const fs::path& folder) {
-    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.IsOpen() && ::fsync(fd.Get()) == 0) return true;
-    const int err = errno;
-    // Some file systems cannot sync a folder at all; the rename is the most they offer.
-    if (err == EINVAL || err == ENOTSUP) return true;
-    Debug::LogError("Settings: cannot sync the folder " + Quoted(folder) + ": " + ErrnoText(err));
-    return false;
+    return {};
 }
 
 }  // namespace
@@ -146,7 +71,15 @@ std::filesystem::path SettingsFile::MainPath() const { return folder_ / kTuning.
 
 std::filesystem::path SettingsFile::BackupPath() const { return WithSuffix(MainPath(), kTuning.backupSuffix); }
 
+std::string SettingsFile::SetAside(const fs::path& path) {
+    if (const auto aside = StoredFile::SetAside(path, kTuning.damagedSuffix)) {
+        return "; it is kept as " + Quoted(*aside);
+    }
+    return "; could not keep a copy of it aside, so it is left as it is";
+}
+
 SettingsData SettingsFile::Load() {
+    goodMain_.reset();
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) {
@@ -155,37 +88,69 @@ SettingsData SettingsFile::Load() {
     }
 
     const auto main = MainPath();
-    const auto mainRead = ReadWholeFile(main);
-    if (mainRead.status == ReadStatus::Missing) return {};
-    if (mainRead.status == ReadStatus::Ok) {
-        if (auto data = Parse(mainRead.bytes, main.string())) return std::move(*data);
+    const auto backup = BackupPath();
+    StoredFile::RemoveStaleTemps(main);
+
+    const auto mainRead = StoredFile::Read(main, kTuning.maxFileBytes);
+    std::string mainProblem = Problem(mainRead);
+    if (mainRead.status == StoredFile::ReadStatus::Ok) {
+        if (auto data = Parse(mainRead.bytes, main.string())) {
+            goodMain_ = FileId{mainRead.device, mainRead.inode};
+            // The backup is not read while the main file is good, only kept from being something odd.
+            const auto backupCheck = StoredFile::Read(backup, kTuning.maxFileBytes, false);
+            if (const auto problem = Problem(backupCheck);
+                !problem.empty() && backupCheck.status != StoredFile::ReadStatus::Failed) {
+                Debug::LogWarning("Settings: the backup " + Quoted(backup) + " " + problem + SetAside(backup));
+            }
+            return std::move(*data);
+        }
+        mainProblem = "is damaged";
+    }
+    const bool mainMissing = mainRead.status == StoredFile::ReadStatus::Missing;
+    // Moved, never deleted: whatever it is, someone may want it back.
+    const std::string mainKept = mainMissing ? std::string() : SetAside(main);
+
+    const auto backupRead = StoredFile::Read(backup, kTuning.maxFileBytes);
+    std::string backupProblem = Problem(backupRead);
+    std::optional<SettingsData> fromBackup;
+    if (backupRead.status == StoredFile::ReadStatus::Ok) {
+        fromBackup = Parse(backupRead.bytes, backup.string());
+        if (!fromBackup) backupProblem = "is damaged";
     }
 
-    const auto backup = BackupPath();
-    const auto backupRead = ReadWholeFile(backup);
-    std::optional<SettingsData> fromBackup;
-    if (backupRead.status == ReadStatus::Ok) fromBackup = Parse(backupRead.bytes, backup.string());
-
     if (fromBackup) {
-        const auto kept = KeepDamaged(false);
-        // Put the backup's own bytes back under the main name, so the next save keeps a good backup.
-        WriteAtomically(backupRead.bytes, false);
-        Debug::LogError("Settings: " + Quoted(main) + " is damaged; using the backup " + Quoted(backup) +
-                        (kept ? "; the damaged file is kept as " + Quoted(*kept) : std::string()));
+        // The backup's own bytes go back under the main name, so the next save keeps a good backup.
+        StoredFile::Temp restored(main, kTuning.fileMode);
+        if (restored.WriteSyncedAndClose(backupRead.bytes) && restored.MoveTo(main, true) == 0) {
+            goodMain_ = FileId{restored.Device(), restored.Inode()};
+            StoredFile::SyncFolder(folder_);
+        }
+        const std::string what = mainMissing ? "is missing; restored from the backup " + Quoted(backup)
+                                             : mainProblem + "; using the backup " + Quoted(backup) + mainKept;
+        if (mainMissing) {
+            Debug::LogWarning("Settings: " + Quoted(main) + " " + what);
+        } else {
+            Debug::LogError("Settings: " + Quoted(main) + " " + what);
+        }
         return std::move(*fromBackup);
     }
 
-    const auto kept = KeepDamaged(true);
-    Debug::LogError("Settings: " + Quoted(main) + " is damaged and " +
-                    (backupRead.status == ReadStatus::Missing ? "there is no backup" : "so is its backup") +
-                    "; starting with empty settings" +
-                    (kept ? "; the damaged file is kept as " + Quoted(*kept) : std::string()));
+    if (mainMissing && backupRead.status == StoredFile::ReadStatus::Missing) return {};
+    // A damaged backup is replaced by the second save from now on; keep it like the main file.
+    const std::string backupKept =
+        backupRead.status == StoredFile::ReadStatus::Missing ? std::string() : SetAside(backup);
+    Debug::LogError("Settings: " + Quoted(main) + " " + (mainMissing ? std::string("is missing") : mainProblem) +
+                    mainKept + " and " +
+                    (backupRead.status == StoredFile::ReadStatus::Missing
+                         ? std::string("there is no backup")
+                         : "the backup " + Quoted(backup) + " " + backupProblem + backupKept) +
+                    "; starting with empty settings");
     return {};
 }
 
-bool SettingsFile::Save(const SettingsData& data) { return WriteAtomically(Serialize(data), true); }
+bool SettingsFile::Save(const SettingsData& data) { return WriteMain(Serialize(data), true); }
 
-bool SettingsFile::WriteAtomically(std::string_view text, bool refreshBackup) {
+bool SettingsFile::WriteMain(std::string_view text, bool refreshBackup) {
     std::error_code ec;
     // The folder may have been removed while the game ran.
     fs::create_directories(folder_, ec);
@@ -194,58 +159,71 @@ bool SettingsFile::WriteAtomically(std::string_view text, bool refreshBackup) {
         Debug::LogError("Settings: cannot save " + Quoted(main) + ": cannot create its folder: " + ec.message());
         return false;
     }
-    const auto tmp = WithSuffix(main, kTuning.tmpSuffix);
-    if (!WriteFileSynced(tmp, text, false)) {
-        Debug::LogError("Settings: saving " + Quoted(main) + " failed; the previous file is unchanged");
+    StoredFile::Temp temp(main, kTuning.fileMode);
+    if (!temp.IsOpen() || !temp.WriteSyncedAndClose(text)) {
+        Debug::LogError("Settings: cannot write a new " + Quoted(main) + ": " + ErrnoText(temp.Error()) +
+                        "; the previous file is unchanged");
         return false;
     }
     if (refreshBackup) RefreshBackup();
-    if (::rename(tmp.c_str(), main.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
+    if (const int err = temp.MoveTo(main, false); err != 0) {
         Debug::LogError("Settings: cannot replace " + Quoted(main) + ": " + ErrnoText(err));
         return false;
     }
-    return SyncFolder(folder_);
+    goodMain_ = FileId{temp.Device(), temp.Inode()};
+    if (StoredFile::SyncFolder(folder_)) return true;
+    Debug::LogError("Settings: cannot sync the folder " + Quoted(folder_) + ": " + ErrnoText(errno));
+    return false;
 }
 
 void SettingsFile::RefreshBackup() {
+    if (!goodMain_) return;
     const auto main = MainPath();
     const auto backup = BackupPath();
-    std::error_code ec;
-    if (!fs::exists(main, ec)) return;
-    if (::unlink(backup.c_str()) != 0 && errno != ENOENT) {
-        Debug::LogWarning("Settings: cannot replace the backup " + Quoted(backup) + ": " + ErrnoText(errno));
+    // The good file is linked under a temporary name and renamed over the backup, so there is
+    // never a moment without a backup, and a file someone swapped in is never taken for it.
+    const auto linked = StoredFile::TempName(main);
+    if (::link(main.c_str(), linked.c_str()) == 0) {
+        struct stat info {};
+        const bool same =
+            ::lstat(linked.c_str(), &info) == 0 && FileId{info.st_dev, info.st_ino} == *goodMain_;
+        if (same && ::rename(linked.c_str(), backup.c_str()) == 0) return;
+        const int err = errno;
+        ::unlink(linked.c_str());
+        Debug::LogWarning("Settings: the backup " + Quoted(backup) + " is kept as it was: " +
+                          (same ? ErrnoText(err) : Quoted(main) + " was changed outside the game"));
         return;
     }
-    if (::link(main.c_str(), backup.c_str()) == 0) return;
+    if (errno == ENOENT) return;
     // No hard links on this file system (FAT, some shares): copy the bytes instead.
-    const auto current = ReadWholeFile(main);
-    if (current.status != ReadStatus::Ok || !WriteFileSynced(backup, current.bytes, false)) {
-        Debug::LogWarning("Settings: could not keep a backup as " + Quoted(backup));
+    const auto current = StoredFile::Read(main, kTuning.maxFileBytes);
+    if (current.status == StoredFile::ReadStatus::Ok && FileId{current.device, current.inode} == *goodMain_ &&
+        StoredFile::WriteAtomically(backup, current.bytes, kTuning.fileMode) == 0) {
+        return;
     }
+    Debug::LogWarning("Settings: could not keep a backup as " + Quoted(backup));
 }
 
-std::optional<std::filesystem::path> SettingsFile::KeepDamaged(bool move) {
+std::optional<std::filesystem::path> SettingsFile::KeepCopy(std::string_view suffix) {
     const auto main = MainPath();
-    for (int n = 0; n <= kTuning.maxDamagedCopies; ++n) {
-        const auto candidate = WithSuffix(
-            main, std::string(kTuning.damagedSuffix) + (n == 0 ? std::string() : "." + std::to_string(n)));
-        // Unlike rename, link and O_EXCL never replace an existing file: older damaged copies stay.
-        if (::link(main.c_str(), candidate.c_str()) != 0) {
-            if (errno == EEXIST) continue;
-            std::error_code ec;
-            if (fs::exists(candidate, ec)) continue;
-            const auto bytes = ReadWholeFile(main);
-            if (bytes.status != ReadStatus::Ok || !WriteFileSynced(candidate, bytes.bytes, true)) break;
-        }
-        if (move && ::unlink(main.c_str()) != 0) {
-            Debug::LogError("Settings: cannot move " + Quoted(main) + " aside: " + ErrnoText(errno));
-        }
-        SyncFolder(folder_);
-        return candidate;
+    const auto current = StoredFile::Read(main, kTuning.maxFileBytes);
+    if (current.status != StoredFile::ReadStatus::Ok) {
+        Debug::LogError("Settings: no copy of " + Quoted(main) + " could be kept: it " +
+                        (current.status == StoredFile::ReadStatus::Missing ? std::string("is missing")
+                                                                           : Problem(current)));
+        return std::nullopt;
     }
-    Debug::LogError("Settings: could not keep a copy of the damaged " + Quoted(main));
+    for (int n = 0; n <= kTuning.maxDamagedCopies; ++n) {
+        const auto candidate =
+            WithSuffix(main, std::string(suffix) + (n == 0 ? std::string() : "." + std::to_string(n)));
+        const int err = StoredFile::WriteAtomically(candidate, current.bytes, kTuning.fileMode, true);
+        if (err == 0) return candidate;
+        if (err != EEXIST) {
+            Debug::LogError("Settings: cannot keep a copy as " + Quoted(candidate) + ": " + ErrnoText(err));
+            return std::nullopt;
+        }
+    }
+    Debug::LogError("Settings: no free name to keep a copy of " + Quoted(main));
     return std::nullopt;
 }
 

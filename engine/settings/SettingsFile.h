@@ -1,6 +1,8 @@
 #pragma once
 // settings.json on disk: one JSON object {"ints": {...}, "floats": {...}, "strings": {...}}.
 // Saves never leave a half-written file under the real name, and damaged files are kept aside.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -28,14 +30,22 @@ public:
     std::filesystem::path MainPath() const;
     std::filesystem::path BackupPath() const;
 
-    // Creates the folder when missing. A missing file is a fresh install (empty, silent).
-    // A damaged file falls back to the backup; when that fails too the result is empty and the
-    // damaged file is moved to settings.json.damaged[.N] so no later save can overwrite it.
+    // Creates the folder when missing and removes temporaries a killed process left. Only regular
+    // files are read: anything else at a stored name, and any file over 1 MB, is moved aside to
+    // <name>.damaged[.N]. A missing main file with a good backup is restored from it (logged);
+    // both missing is a fresh install (empty, silent). A damaged file falls back to the backup;
+    // when that fails too the result is empty and the damaged file is kept aside.
+    // The caller holds the data folder's lock.
     SettingsData Load();
 
-    // Writes settings.json.tmp, syncs it, keeps the current file as settings.json.bak, renames the
-    // tmp over settings.json and syncs the folder. Logs and returns false on any failure.
+    // Writes a new uniquely named temporary, syncs it, makes the current file the backup (only
+    // when it is the good copy this process last read or wrote), renames the temporary over
+    // settings.json and syncs the folder. Logs and returns false on any failure.
     bool Save(const SettingsData& data);
+
+    // Copies settings.json as it is now to the first free settings.json<suffix>[.N], replacing
+    // nothing; the copy's path, or nullopt (logged) when there is no file or no copy could be made.
+    std::optional<std::filesystem::path> KeepCopy(std::string_view suffix);
 
     static std::string Serialize(const SettingsData& data);
     // The text as it reads back after a save: bytes that are not UTF-8 become U+FFFD.
@@ -45,11 +55,19 @@ public:
     static std::optional<SettingsData> Parse(std::string_view text, std::string_view fileName);
 
 private:
-    bool WriteAtomically(std::string_view text, bool refreshBackup);
+    struct FileId {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool operator==(const FileId&) const = default;
+    };
+
+    bool WriteMain(std::string_view text, bool refreshBackup);
     void RefreshBackup();
-    std::optional<std::filesystem::path> KeepDamaged(bool move);
+    std::string SetAside(const std::filesystem::path& path);
 
     std::filesystem::path folder_;
+    // The settings.json this process last read as good or wrote; only that file may become the backup.
+    std::optional<FileId> goodMain_;
 };
 
 }  // namespace engine

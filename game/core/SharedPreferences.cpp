@@ -109,6 +109,23 @@ constexpr Key PrePopulate{"prePopulate", Store::Plain, Kind::Int, 0, Saves::Yes}
 constexpr std::string_view ApiAccessToken = "ApiAccessToken";
 }  // namespace keys
 
+// Every key with a check entry, for signing them all again when the secret changed.
+constexpr const Key* kSignedKeys[] = {
+    &keys::TotalKolos, &keys::TotalGems, &keys::HighScore, &keys::BoneTimeLevel, &keys::BoneHitPointLevel,
+    &keys::DashPotionTimeLevel, &keys::FeatherTimeLevel, &keys::EggTimeLevel, &keys::FireTimeLevel,
+    &keys::LightningTimeLevel, &keys::KoloStackLevel, &keys::ShieldLevel, &keys::KoloMagnetLevel,
+    &keys::EnergyLevel, &keys::LevesUnlocked, &keys::LevelsComplete, &keys::Level1Unlocked, &keys::Level2Unlocked,
+    &keys::Level3Unlocked, &keys::FreeRunnerLevel2Unlocked, &keys::FreeRunnerLevel3Unlocked,
+    &keys::Level1CurrCheckPoint, &keys::Level2CurrCheckPoint, &keys::Level3CurrCheckPoint, &keys::BonesCollected,
+    &keys::DashPotionsCollected, &keys::FeathersCollected, &keys::EggsCollected, &keys::FireCollected,
+    &keys::LightningCollected, &keys::DistanceRunOnEscape, &keys::TotalBonesPurchased,
+    &keys::TotalDashPotionsPurchasd, &keys::TotalFeatherPurchased, &keys::TotalFirePurchased,
+    &keys::TotalLightninigPurchased, &keys::TrainingFinished, &keys::DoubleKoloFlag, &keys::DaysAppWasOpened,
+    &keys::LastDayOpened, &keys::UserHasRated, &keys::UserNotInterestedInRating, &keys::ViewDemoShown,
+    &keys::GameAnalyticsPermissionGranted, &keys::RewardFacebookLogin, &keys::LastDayFacebookShared,
+    &keys::LocationEthiopia,
+};
+
 std::int32_t ReadInt(const Key& key) {
     switch (key.store) {
         case Store::Protected: {
@@ -322,6 +339,17 @@ void SharedPreferences::SetScaffoldingFirstShopLightningUnlock() {
 
 bool SharedPreferences::IsPrePopulated() { return PlayerPrefs::HasKey(keys::PrePopulate.name); }
 void SharedPreferences::MarkPrePopulated() { WriteInt(keys::PrePopulate, 0); }
+
+void SharedPreferences::SignStoredValuesAgain() {
+    if (!ProtectedPrefs::IsAdopting()) return;
+    for (const Key* key : kSignedKeys) {
+        if (key->kind == Kind::Bool) {
+            ProtectedPrefs::CheckBool(key->name);
+        } else {
+            ProtectedPrefs::CheckInt(key->name);
+        }
+    }
+}
 
 void SharedPreferences::EraseAll() {
     PlayerPrefs::DeleteAll();

@@ -175,6 +175,11 @@ public:
     static bool IsPrePopulated();
     static void MarkPrePopulated();
 
+    // After the protected store's secret changed (see ProtectedPrefs::AdoptStoredValues): checks
+    // every protected key once, so each stored value is signed again as its own kind, read this
+    // session or not. Reaches the disk with the next save.
+    static void SignStoredValuesAgain();
+
     // Erases every stored setting and every credential, and saves at once.
     static void EraseAll();
 };

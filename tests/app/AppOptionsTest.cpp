@@ -47,6 +47,18 @@ TEST(AppOptions, RejectsBadInputWithAMessage) {
         {{"--seed", "99999999999"}, "--seed"},
         {{"--fixed-dt", "0"}, "--fixed-dt"},
         {{"--fixed-dt", "5"}, "--fixed-dt"},
+        // A frame this short makes any run practically endless.
+        {{"--fixed-dt", "1e-300"}, "--fixed-dt"},
+        {{"--fixed-dt", "0.00009"}, "--fixed-dt"},
+        // Numbers are plain decimals: no blanks, no hex, nothing after them.
+        {{"--seconds", " 5"}, "--seconds"},
+        {{"--seconds", "5 "}, "--seconds"},
+        {{"--seconds", "0x10"}, "--seconds"},
+        {{"--seconds", "inf"}, "--seconds"},
+        {{"--seed", " 5"}, "--seed"},
+        {{"--seed", "0x10"}, "--seed"},
+        {{"--autoplay-skill", " 0.5"}, "--autoplay-skill"},
+        {{"--at", "0x1", "--screenshot", "a.png"}, "--at"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"--headless=yes"}, "takes no value"},
         {{"--window", "540"}, "--window"},
@@ -87,6 +99,14 @@ TEST(AppOptions, ReadsTheWindowOptions) {
     EXPECT_FALSE(plain.options.screenshot.has_value());
     EXPECT_FALSE(plain.options.autoplay);
     EXPECT_FALSE(plain.options.scene.has_value());
+}
+
+TEST(AppOptions, TheShortestFrameIsATenthOfAMillisecond) {
+    for (const char* dt : {"0.0001", "1e-4", "1"}) {
+        ParseResult r = Parse({"--fixed-dt", dt});
+        ASSERT_TRUE(r.error.empty()) << dt << ": " << r.error;
+        EXPECT_DOUBLE_EQ(r.options.fixedDt, std::stod(dt));
+    }
 }
 
 TEST(AppOptions, ReadsTheAutomaticPlayersSkill) {

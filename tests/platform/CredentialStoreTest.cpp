@@ -80,11 +80,12 @@ TEST_F(CredentialStoreTest, ADamagedFileIsKeptAsideWithoutItsContentInTheLog) {
 
 TEST_F(CredentialStoreTest, AFailedWriteKeepsTheOldFileAndLogsNoValue) {
     ASSERT_TRUE(CredentialStore::Set("ApiAccessToken", "old-token"));
-    // A folder in the temporary file's place makes the write fail, whoever runs the test.
-    fs::create_directory(sandbox.CredentialsPath().string() + ".tmp");
     sandbox.log.Clear();
-
-    EXPECT_FALSE(CredentialStore::Set("ApiAccessToken", kToken));
+    {
+        // A file size limit makes the write fail, whoever runs the test.
+        const engine::test::FileSizeLimit limit(4);
+        EXPECT_FALSE(CredentialStore::Set("ApiAccessToken", kToken));
+    }
     EXPECT_EQ(CredentialStore::Get("ApiAccessToken"), kToken);
     EXPECT_NE(CredentialBytes().find("old-token"), std::string::npos);
     EXPECT_GE(sandbox.log.CountAt(engine::LogLevel::Error), 1);

@@ -1,7 +1,10 @@
 #include "platform/InstallStores.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,7 +14,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/settings/PlayerPrefs.h"
+#include "engine/settings/UnsavedProgress.h"
 #include "platform/CredentialStore.h"
+#include "platform/DataFolderLock.h"
 #include "platform/ProtectedPrefs.h"
 #include "platform/SecretKeysFile.h"
 #include "tests/engine/settings/TempFolder.h"
@@ -43,6 +48,8 @@ protected:
         PlayerPrefs::ResetForTests();
         CredentialStore::ResetForTests();
         ProtectedPrefs::ResetForTests();
+        DataFolderLock::Release();
+        engine::UnsavedProgress::ResetForTests();
     }
     // Stores a protected value the way a finished session leaves it, then ends the process.
     void RunSessionStoringGems(int gems) {
@@ -95,50 +102,109 @@ TEST_F(InstallStoresTest, TheEnvironmentVariableTakesThePlaceOfTheKeysFile) {
 struct BrokenSecret {
     const char* name;
     void (*breakIt)(const fs::path& keysPath);
+    const char* keptAs;  // where the broken keys file is kept, or null when there was none to keep
 };
 
 void PrintTo(const BrokenSecret& b, std::ostream* out) { *out << b.name; }
 
 class InstallStoresBrokenSecret : public InstallStoresTest, public ::testing::WithParamInterface<BrokenSecret> {};
 
-// Whatever went wrong with the secret, no stand-in key is used, so stored values survive intact.
-TEST_P(InstallStoresBrokenSecret, InstallsNoSecretAndLosesNothing) {
+// Whatever became of the key, the stored values are kept and later progress is saved again.
+TEST_P(InstallStoresBrokenSecret, KeepsTheStoredValuesAndSignsThemWithTheCurrentKey) {
     RunSessionStoringGems(30);
-    const std::string keysBefore = fs::exists(KeysPath()) ? engine::test::ReadBytes(KeysPath()) : "";
+    const std::string settingsBefore = engine::test::ReadBytes(folder.Path() / "settings.json");
     GetParam().breakIt(KeysPath());
-    const bool keysExisted = fs::exists(KeysPath());
-    const std::string keysBroken = keysExisted ? engine::test::ReadBytes(KeysPath()) : "";
+    const std::string keysBroken = fs::exists(KeysPath()) ? engine::test::ReadBytes(KeysPath()) : "";
     log.Clear();
 
-    EXPECT_FALSE(InstallStores(folder.Path()));
-    EXPECT_FALSE(ProtectedPrefs::HasSecret());
-    EXPECT_GE(log.CountAt(engine::LogLevel::Error), 1);
-    EXPECT_EQ(fs::exists(KeysPath()), keysExisted);
-    if (keysExisted) {
-        EXPECT_EQ(engine::test::ReadBytes(KeysPath()), keysBroken);
+    const auto status = InstallStores(folder.Path());
+    EXPECT_TRUE(status);
+    EXPECT_TRUE(status.keyChanged);
+    EXPECT_EQ(ProtectedPrefs::CheckInt("TotalGems"), ProtectedPrefs::Verdict::Valid);
+    EXPECT_EQ(ProtectedPrefs::GetInt("TotalGems"), 30);
+    EXPECT_EQ(log.Count("signed with another key"), 1);
+    EXPECT_EQ(engine::test::ReadBytes(folder.Path() / "settings.json.unverified"), settingsBefore);
+    if (GetParam().keptAs) {
+        EXPECT_EQ(engine::test::ReadBytes(folder.Path() / GetParam().keptAs), keysBroken);
     }
 
-    EXPECT_FALSE(ProtectedPrefs::SetInt("TotalGems", 0));
+    ASSERT_TRUE(ProtectedPrefs::SetInt("TotalGems", 45));
     CloseStores();
     Die();
-    if (!keysBefore.empty()) engine::test::WriteBytes(KeysPath(), keysBefore);
-    ::unsetenv(SecretKeysFile::kEnvironmentVariable);
-    ASSERT_TRUE(InstallStores(folder.Path()));
-    EXPECT_TRUE(ProtectedPrefs::HasValidInt("TotalGems"));
-    EXPECT_EQ(ProtectedPrefs::GetInt("TotalGems"), 30);
+    log.Clear();
+    const auto next = InstallStores(folder.Path());
+    EXPECT_TRUE(next);
+    EXPECT_FALSE(next.keyChanged);
+    EXPECT_EQ(ProtectedPrefs::CheckInt("TotalGems"), ProtectedPrefs::Verdict::Valid);
+    EXPECT_EQ(ProtectedPrefs::GetInt("TotalGems"), 45);
+    EXPECT_EQ(log.Count("signed with another key"), 0);
+    // The copy of the file as found is never overwritten.
+    EXPECT_EQ(engine::test::ReadBytes(folder.Path() / "settings.json.unverified"), settingsBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InstallStoresBrokenSecret,
-    ::testing::Values(BrokenSecret{"KeysFileDamaged", [](const fs::path& p) { engine::test::WriteBytes(p, "{\"ke"); }},
-                      BrokenSecret{"KeysFileEmptyList",
-                                   [](const fs::path& p) { engine::test::WriteBytes(p, "{\"keys\": []}"); }},
-                      BrokenSecret{"KeysFileLost", [](const fs::path& p) { fs::remove(p); }},
-                      BrokenSecret{"OtherKeysThanTheValuesWereWrittenWith",
-                                   [](const fs::path&) {
-                                       ::setenv(SecretKeysFile::kEnvironmentVariable, "some-other-key", 1);
-                                   }}),
+    ::testing::Values(
+        BrokenSecret{"KeysFileDamaged", [](const fs::path& p) { engine::test::WriteBytes(p, "{\"ke"); },
+                     "keys.json.damaged"},
+        BrokenSecret{"KeysFileEmptyList", [](const fs::path& p) { engine::test::WriteBytes(p, "{\"keys\": []}"); },
+                     "keys.json.damaged"},
+        BrokenSecret{"KeysFileLost", [](const fs::path& p) { fs::remove(p); }, nullptr},
+        BrokenSecret{"KeysFileOfAnotherInstall",
+                     [](const fs::path& p) {
+                         engine::test::WriteBytes(p, SecretKeysFile::Serialize({SecretKeysFile::NewRandomKey()}));
+                     },
+                     nullptr},
+        BrokenSecret{"OtherKeysThanTheValuesWereWrittenWith",
+                     [](const fs::path&) { ::setenv(SecretKeysFile::kEnvironmentVariable, "some-other-key", 1); },
+                     nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InstallStoresTest, ASecondKeyChangeKeepsTheFirstUnverifiedCopy) {
+    RunSessionStoringGems(30);
+    const fs::path copy = folder.Path() / "settings.json.unverified";
+    for (int change = 0; change < 2; ++change) {
+        fs::remove(KeysPath());
+        ASSERT_TRUE(InstallStores(folder.Path()).keyChanged);
+        ASSERT_TRUE(ProtectedPrefs::SetInt("TotalGems", 31 + change));
+        CloseStores();
+        Die();
+    }
+    EXPECT_NE(engine::test::ReadBytes(copy).find("\"TotalGems\": 30"), std::string::npos);
+    EXPECT_NE(engine::test::ReadBytes(copy.string() + ".1").find("\"TotalGems\": 31"), std::string::npos);
+}
+
+TEST_F(InstallStoresTest, AFolderAnotherProcessHoldsIsLeftUntouched) {
+    // flock conflicts between two opens of the file even inside one process, as between two processes.
+    const int other = ::open((folder.Path() / DataFolderLock::kFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+    const auto status = InstallStores(folder.Path());
+    EXPECT_EQ(status.folder, StoresStatus::Folder::Busy);
+    EXPECT_FALSE(status);
+    EXPECT_FALSE(fs::exists(KeysPath()));
+    EXPECT_FALSE(engine::UnsavedProgress::Any());
+
+    ::close(other);
+    EXPECT_EQ(InstallStores(folder.Path()).folder, StoresStatus::Folder::Locked);
+    EXPECT_TRUE(fs::exists(KeysPath()));
+}
+
+TEST_F(InstallStoresTest, AFolderThatCannotBeMadeStoresNothingAndSaysWhy) {
+    const fs::path inTheWay = folder.Path() / "a-file";
+    engine::test::WriteBytes(inTheWay, "not a folder");
+
+    const auto status = InstallStores(inTheWay / "data");
+    EXPECT_EQ(status.folder, StoresStatus::Folder::Unusable);
+    EXPECT_FALSE(ProtectedPrefs::SetInt("HighScore", 5));
+    EXPECT_FALSE(ProtectedPrefs::SetInt("TotalGems", 5));
+    const auto causes = engine::UnsavedProgress::Causes();
+    ASSERT_EQ(causes.size(), 2u);
+    EXPECT_NE(causes[0].find(inTheWay.string()), std::string::npos);
+    EXPECT_NE(causes[1].find("no secret key"), std::string::npos);
+    EXPECT_EQ(engine::test::ReadBytes(inTheWay), "not a folder");
+}
 
 TEST(SecretKeysFileParse, AcceptsOnlyAListOfKeyStrings) {
     EXPECT_TRUE(SecretKeysFile::Parse("{\"keys\": [\"a\", \"b\"]}").has_value());

@@ -276,5 +276,38 @@ TEST_F(StoredFormatTest, TheSameValuesAndKeyWriteTheSameChecksAndFiles) {
     EXPECT_EQ(engine::test::ReadBytes(sandbox.CredentialsPath()), GoldenBytes("credentials.json"));
 }
 
+TEST_F(ProtectedPrefsTest, AFailedCheckIsLoggedOnceByKeyAndNeverWithItsValue) {
+    ASSERT_TRUE(ProtectedPrefs::SetInt("gems", 500));
+    PlayerPrefs::SetInt("gems", 424242);
+    sandbox.log.Clear();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ProtectedPrefs::CheckInt("gems"), Verdict::Invalid);
+    EXPECT_EQ(ProtectedPrefs::CheckInt("never-written"), Verdict::Invalid);
+
+    ASSERT_EQ(sandbox.log.CountAt(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(sandbox.log.Contains("'gems'"));
+    for (const auto& line : sandbox.log.lines()) EXPECT_EQ(line.text.find("424242"), std::string::npos) << line.text;
+}
+
+TEST_F(ProtectedPrefsTest, ValuesSignedUnderALostSecretAreTakenAndSignedAgainAsTheirKind) {
+    ASSERT_TRUE(ProtectedPrefs::SetInt("gems", 500));
+    ASSERT_TRUE(ProtectedPrefs::SetBool("rated", true));
+    PlayerPrefs::SetInt("kolos", 9);  // never signed: not a protected value at all
+    ProtectedPrefs::InstallSecretKeys({"the-new-secret"});
+    ProtectedPrefs::AdoptStoredValues();
+
+    EXPECT_EQ(ProtectedPrefs::CheckInt("gems"), Verdict::Valid);
+    EXPECT_EQ(ProtectedPrefs::GetInt("gems"), 500);
+    EXPECT_EQ(ProtectedPrefs::CheckBool("rated"), Verdict::Valid);
+    EXPECT_EQ(ProtectedPrefs::CheckInt("kolos"), Verdict::Invalid);
+    EXPECT_EQ(PlayerPrefs::GetString(ProtectedPrefs::kKeyIdEntry), ProtectedPrefs::KeyId());
+
+    PlayerPrefs::Save();
+    sandbox.Relaunch(true, "the-new-secret");
+    EXPECT_FALSE(ProtectedPrefs::IsAdopting());
+    EXPECT_EQ(ProtectedPrefs::CheckInt("gems"), Verdict::Valid);
+    EXPECT_EQ(ProtectedPrefs::CheckBool("rated"), Verdict::Valid);
+    EXPECT_EQ(ProtectedPrefs::CheckInt("rated"), Verdict::Invalid);
+}
+
 }  // namespace
 }  // namespace tovrin::platform

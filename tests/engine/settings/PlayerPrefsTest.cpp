@@ -6,9 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -375,6 +378,136 @@ INSTANTIATE_TEST_SUITE_P(Backup, BothDamagedTest,
                          ::testing::Values(BackupState{"Damaged", true}, BackupState{"Missing", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct Hostile {
+    const char* name;
+    const char* at;  // the stored name it takes
+    void (*plant)(const fs::path& at, const fs::path& outside);
+};
+
+void PrintTo(const Hostile& value, std::ostream* out) { *out << value.name; }
+
+void PlantFolder(const fs::path& at, const fs::path&) { fs::create_directory(at); }
+void PlantFifo(const fs::path& at, const fs::path&) { ::mkfifo(at.c_str(), 0644); }
+void PlantLinkElsewhere(const fs::path& at, const fs::path& outside) { fs::create_symlink(outside, at); }
+void PlantDanglingLink(const fs::path& at, const fs::path&) { fs::create_symlink("/nowhere/settings.json", at); }
+void PlantHugeFile(const fs::path& at, const fs::path&) {
+    test::WriteBytes(at, "{\"ints\": {\"coins\": 99}, \"strings\": {\"pad\": \"" + std::string(2 << 20, 'x') + "\"}}");
+}
+
+class HostileFileTest : public PlayerPrefsTest, public ::testing::WithParamInterface<Hostile> {
+protected:
+    test::TempFolder elsewhere;
+};
+
+// Whatever takes a stored name, the start is quick, the progress stays, the odd thing is kept
+// aside with a log line, and nothing outside the folder is ever written.
+TEST_P(HostileFileTest, IsSetAsideAndNoProgressIsLost) {
+    Open();
+    PlayerPrefs::SetInt("coins", 10);
+    PlayerPrefs::SetString("name", "Ada");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("lives", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const fs::path outside = elsewhere.Path() / "precious.json";
+    test::WriteBytes(outside, "outside");
+    const fs::path at = FileNamed(GetParam().at);
+    fs::remove(at);
+    GetParam().plant(at, outside);
+
+    log.Clear();
+    const auto start = std::chrono::steady_clock::now();
+    Restart();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 10);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ada");
+    EXPECT_TRUE(log.Contains("kept as")) << "nothing logged as set aside";
+    EXPECT_TRUE(fs::exists(fs::symlink_status(FileNamed(std::string(GetParam().at) + ".damaged"))));
+
+    for (int coins : {11, 12}) {
+        PlayerPrefs::SetInt("coins", coins);
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+    EXPECT_EQ(Contents(MainFile()).ints.at("coins"), 12);
+    EXPECT_EQ(Contents(BackupFile()).ints.at("coins"), 11);
+    EXPECT_EQ(test::ReadBytes(outside), "outside");
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 12);
+}
+
+const Hostile kHostiles[] = {
+    {"FolderAtTheMainFile", "settings.json", PlantFolder},
+    {"FifoAtTheMainFile", "settings.json", PlantFifo},
+    {"LinkElsewhereAtTheMainFile", "settings.json", PlantLinkElsewhere},
+    {"DanglingLinkAtTheMainFile", "settings.json", PlantDanglingLink},
+    {"HugeMainFile", "settings.json", PlantHugeFile},
+    {"FolderAtTheBackup", "settings.json.bak", PlantFolder},
+    {"FifoAtTheBackup", "settings.json.bak", PlantFifo},
+    {"LinkElsewhereAtTheBackup", "settings.json.bak", PlantLinkElsewhere},
+    {"DanglingLinkAtTheBackup", "settings.json.bak", PlantDanglingLink},
+    {"HugeBackup", "settings.json.bak", PlantHugeFile},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HostileFileTest, ::testing::ValuesIn(kHostiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerPrefsTest, APlantedLinkAtTheTemporaryNameIsRemovedAndNeverWrittenThrough) {
+    test::TempFolder elsewhere;
+    const fs::path outside = elsewhere.Path() / "precious.json";
+    test::WriteBytes(outside, "outside");
+    fs::create_symlink(outside, FileNamed("settings.json.tmp"));
+    fs::create_symlink(outside, FileNamed("settings.json.tmp.0000000000000000"));
+
+    Open();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(FileNamed("settings.json.tmp"))));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(FileNamed("settings.json.tmp.0000000000000000"))));
+    for (int coins : {1, 2, 3}) {
+        PlayerPrefs::SetInt("coins", coins);
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+    EXPECT_EQ(test::ReadBytes(outside), "outside");
+    EXPECT_EQ(Contents(MainFile()).ints.at("coins"), 3);
+}
+
+TEST_F(PlayerPrefsTest, ALostMainFileComesBackFromTheBackupAndTheBackupSurvivesTwoSaves) {
+    Open();
+    PlayerPrefs::SetInt("best", 500);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("coins", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    fs::remove(MainFile());
+
+    log.Clear();
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("best"), 500);
+    EXPECT_EQ(log.Count("restored from the backup"), 1);
+    EXPECT_EQ(Contents(MainFile()).ints.at("best"), 500);
+    for (int coins : {2, 3}) {
+        PlayerPrefs::SetInt("coins", coins);
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+    EXPECT_EQ(Contents(MainFile()).ints.at("best"), 500);
+    EXPECT_EQ(Contents(BackupFile()).ints.at("best"), 500);
+}
+
+TEST_F(PlayerPrefsTest, TheBackupStaysWhileTheMainFileCannotBeReplaced) {
+    Open();
+    PlayerPrefs::SetInt("coins", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("coins", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    // Something takes the main name while the game runs, and cannot be moved aside.
+    fs::remove(MainFile());
+    fs::create_directory(MainFile());
+    test::WriteBytes(MainFile() / "inside", "x");
+
+    for (int coins : {3, 4}) {
+        PlayerPrefs::SetInt("coins", coins);
+        EXPECT_FALSE(PlayerPrefs::Save());
+    }
+    EXPECT_EQ(Contents(BackupFile()).ints.at("coins"), 1);
+    EXPECT_EQ(test::ReadBytes(MainFile() / "inside"), "x");
+}
+
 struct SaveObstacle {
     const char* name;
     bool ignoredByRoot;
@@ -453,9 +586,12 @@ const SaveObstacle kObstacles[] = {
     {"ReadOnlyFolder", true, true,
      [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec); },
      [](const fs::path& f) { fs::permissions(f, fs::perms::owner_all); }},
-    {"TmpNameTakenByAFolder", false, true,
-     [](const fs::path& f) { fs::create_directory(f / "settings.json.tmp"); },
-     [](const fs::path& f) { fs::remove(f / "settings.json.tmp"); }},
+    {"MainNameTakenByAFolder", false, false,
+     [](const fs::path& f) {
+         fs::remove(f / "settings.json");
+         fs::create_directory(f / "settings.json");
+     },
+     [](const fs::path& f) { fs::remove(f / "settings.json"); }},
     {"DataFolderReplacedByAFile", false, false,
      [](const fs::path& f) {
          fs::remove_all(f);

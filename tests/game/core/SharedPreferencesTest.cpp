@@ -190,6 +190,24 @@ TEST_P(SharedPreferencesKey, AFlagIsOnOnlyWhenExactlyOneIsStored) {
     }
 }
 
+// Signed again under a new secret as its own kind, whether the session read it or not.
+TEST_P(SharedPreferencesKey, KeepsItsStoredValueWhenTheSecretChanges) {
+    const Row& row = GetParam();
+    if (row.store == Store::Plain) return;
+    if (row.set) {
+        row.set(Changed(row));
+    } else {
+        ProtectedPrefs::SetInt(row.key, Changed(row));
+    }
+    PlayerPrefs::Save();
+    sandbox.Relaunch(true, "a-new-secret");
+    ProtectedPrefs::AdoptStoredValues();
+    SP::SignStoredValuesAgain();
+    PlayerPrefs::Save();
+    sandbox.Relaunch(true, "a-new-secret");
+    EXPECT_EQ(row.get(), Changed(row));
+}
+
 INSTANTIATE_TEST_SUITE_P(AllKeys, SharedPreferencesKey, ::testing::ValuesIn(Rows()),
                          [](const auto& info) { return std::string(info.param.key); });
 

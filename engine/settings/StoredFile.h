@@ -1,0 +1,81 @@
+#pragma once
+// The careful file operations every stored file goes through: a stored file is only ever a
+// regular file in the data folder. Symlinks are never followed, FIFOs and devices never block a
+// read, temporaries have names no other writer can share, and nothing is replaced by mistake.
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class StoredFile {
+public:
+    enum class ReadStatus { Ok, Missing, NotRegular, TooLarge, Failed };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Missing;
+        std::string bytes;
+        dev_t device = 0;  // with Ok: which file was read, so a later step can tell it is still there
+        ino_t inode = 0;
+        mode_t mode = 0;
+        int error = 0;  // errno with Failed
+    };
+
+    // Opens without following a symlink and without blocking, then reads only a regular file of at
+    // most maxBytes. With readBytes false only the kind and the size are checked.
+    static ReadResult Read(const std::filesystem::path& path, std::size_t maxBytes, bool readBytes = true);
+
+    // A new file beside target named <target>.tmp.<random>, made with O_CREAT|O_EXCL|O_NOFOLLOW so
+    // it can never be a file someone planted. Closing without Commit removes it.
+    class Temp {
+    public:
+        Temp(const std::filesystem::path& target, mode_t mode);
+        ~Temp();
+        Temp(const Temp&) = delete;
+        Temp& operator=(const Temp&) = delete;
+
+        bool IsOpen() const { return fd_ >= 0; }
+        const std::filesystem::path& Path() const { return path_; }
+        int Error() const { return error_; }
+        // Writes every byte, syncs and closes; false (errno in Error) on any failure.
+        bool WriteSyncedAndClose(std::string_view bytes);
+        // Renames over target; with noReplace an existing target is left and EEXIST returned.
+        // 0 on success, else the errno; the temporary is gone either way.
+        int MoveTo(const std::filesystem::path& target, bool noReplace);
+        dev_t Device() const { return device_; }
+        ino_t Inode() const { return inode_; }
+
+    private:
+        std::filesystem::path path_;
+        int fd_ = -1;
+        int error_ = 0;
+        dev_t device_ = 0;
+        ino_t inode_ = 0;
+    };
+
+    // A fresh <target>.tmp.<random> name; nothing is created.
+    static std::filesystem::path TempName(const std::filesystem::path& target);
+
+    // Writes bytes under a temporary name and renames it over path (or, with noReplace, only when
+    // path does not exist yet). 0 on success, else the errno of the failed step.
+    static int WriteAtomically(const std::filesystem::path& path, std::string_view bytes, mode_t mode,
+                               bool noReplace = false);
+
+    // Renames path to the first free <path><suffix>, <path><suffix>.1, ... without replacing
+    // anything; the new path, or nullopt when it could not be moved.
+    static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path,
+                                                         std::string_view suffix = ".damaged");
+
+    // Removes <path>.tmp and <path>.tmp.* left by a process that died mid-write. Only for a
+    // process that holds the data folder's lock: another writer's live temporary looks the same.
+    static void RemoveStaleTemps(const std::filesystem::path& path);
+
+    // Makes renames in the folder durable. False (errno kept) only when the system could sync it.
+    static bool SyncFolder(const std::filesystem::path& folder);
+
+    static std::string ErrorText(int error);
+};
+
+}  // namespace engine
