@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameManagerListeners.h"
+#include "game/hud/InfoPanelIcon.h"
 
 namespace engine {
 class Button;
@@ -79,6 +80,10 @@ public:
     void SetNotEnoughCurrencyClosed() { run.notEnoughCurrencyOpen = false; }
     // Ends the game over in force: same run, speed given back, spawning again 1 s later.
     void Revive();
+
+    // The picture the information panels show, set with the day or night look.
+    void SetInfoPanelIcon(InfoPanelIcon icon) { infoPanelIcon = icon; }
+    InfoPanelIcon GetInfoPanelIcon() const { return infoPanelIcon; }
 
     int GetDistanceScore() const { return run.distanceScore; }
     bool IsDead() const { return run.isDead; }
@@ -166,6 +171,7 @@ private:
     Level* LevelFromProgress() const;
 
     PerRun run;
+    InfoPanelIcon infoPanelIcon = InfoPanelIcon::DAY;
 };
 
 }  // namespace tovrin

@@ -1,0 +1,8 @@
+#pragma once
+// Which of its two pictures an information panel shows: the first with the day look, the
+// second with the night look.
+namespace tovrin {
+
+enum class InfoPanelIcon : int { DAY = 0, NIGHT = 1 };
+
+}  // namespace tovrin
