@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GameManager.h"
+#include "game/core/Tags.h"
 #include "game/track/Obstacle.h"
 
 namespace tovrin {
@@ -14,16 +15,13 @@ namespace {
 
 struct ChaserTuning {
     float closeWindowSeconds = 5.0f;  // game seconds the chaser stays close after a bump
-    const char* runManagerTag = "GameController";
-    const char* obstacleTag = "Obstacle";
-    const char* fallingPartTag = "FallingObstacles";  // a part below the obstacle it belongs to
 };
 constexpr ChaserTuning kTuning{};
 
 }  // namespace
 
 void ChaserMover::Start() {
-    engine::GameObject* controller = engine::GameObject::FindWithTag(kTuning.runManagerTag);
+    engine::GameObject* controller = engine::GameObject::FindWithTag(tags::kGameController);
     gameManager = controller ? controller->GetComponent<GameManager>() : nullptr;
     body = GetComponent<engine::Rigidbody>();
     GameManager* gm = gameManager.get();
@@ -77,9 +75,10 @@ void ChaserMover::OnTriggerEnter(engine::Collider& other) {
     if (!isRunOver) return;
     engine::GameObject* touched = other.gameObject();
     Obstacle* obstacle = nullptr;
-    if (touched->CompareTag(kTuning.obstacleTag)) {
+    if (touched->CompareTag(tags::kObstacle)) {
         obstacle = touched->GetComponent<Obstacle>();
-    } else if (touched->CompareTag(kTuning.fallingPartTag)) {
+    } else if (touched->CompareTag(tags::kFallingObstacles)) {
+        // A falling part sits below the obstacle it belongs to.
         obstacle = touched->GetComponentInParent<Obstacle>();
     }
     if (obstacle) obstacle->DestroyObstacle();

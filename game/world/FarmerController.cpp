@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/audio/WorldAudioManager.h"
+#include "game/core/Tags.h"
 #include "game/player/TovrinAnimationManager.h"
 #include "game/world/ChaserMover.h"
 #include "game/world/FarmerAnimationManager.h"
@@ -14,7 +15,6 @@ namespace tovrin {
 namespace {
 
 struct FarmerControllerTuning {
-    const char* runnerTag = "Tovrin";
     float captureVolume = 0.5f;  // of the capture clip on the chaser's own source
 };
 constexpr FarmerControllerTuning kTuning{};
@@ -38,7 +38,7 @@ void FarmerController::RemapReferences(const engine::CloneMap& map) {
 }
 
 void FarmerController::OnTriggerEnter(engine::Collider& other) {
-    if (caught || !other.gameObject()->CompareTag(kTuning.runnerTag)) return;
+    if (caught || !other.gameObject()->CompareTag(tags::kTovrin)) return;
     caught = true;
     if (engine::Animator* a = farmerAnimator.get()) a->SetTrigger(FarmerAnimationManager::kCarryAway);
     // It holds the runner now: no more running forward.

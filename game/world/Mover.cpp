@@ -6,13 +6,13 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GameManager.h"
+#include "game/core/Tags.h"
 
 namespace tovrin {
 namespace {
 
 struct MoverTuning {
-    float fixedSpeed = 120.0f;           // what a fixed-speed mover runs at whatever the run speed
-    const char* chaserTag = "Chaser";    // movers on the chaser wait for their own start
+    float fixedSpeed = 120.0f;  // what a fixed-speed mover runs at whatever the run speed
 };
 constexpr MoverTuning kTuning{};
 
@@ -74,7 +74,8 @@ void Mover::OnSpeedChanged(float value) {
 }
 
 void Mover::OnRunStarted() {
-    if (!gameObject() || CompareTag(kTuning.chaserTag)) return;
+    // The chaser's mover waits for its own start.
+    if (!gameObject() || CompareTag(tags::kChaser)) return;
     SetMoving(true);
 }
 
