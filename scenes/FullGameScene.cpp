@@ -494,9 +494,7 @@ void BuildRunManager(const FullGameValues::Run& run, const Runner& runner, const
     GameObject* controllerObject = GameObject::Create(std::string(objects::kGameController));
     controllerObject->tag(tags::kGameController);
     auto* driver = controllerObject->AddComponent<Level1GameManager>();
-    auto* powerUps = controllerObject->AddComponent<PowerUpManager>();
-    powerUps->durationTable.assign(std::begin(run.powerUpDurations), std::end(run.powerUpDurations));
-    powerUps->throwSpeedTable.assign(std::begin(run.throwSpeeds), std::end(run.throwSpeeds));
+    controllerObject->AddComponent<PowerUpManager>();
     auto* levelOne = controllerObject->AddComponent<LevelOne>();
     levelOne->obstacleSpawner = track.spawner;
     levelOne->specialObstacle = track.specialObstacle;

@@ -62,10 +62,6 @@ struct FullGameValues {
         float speedUpInterval = 4;
         int saveMePrice = 2;
         int level1CheckPoints = 3;
-        // Seconds a timed power-up lasts at upgrade levels 0 to 5.
-        float powerUpDurations[6] = {10, 12, 14, 16, 18, 20};
-        // A projectile's forward speed at bone hit-point levels 0 to 5.
-        float throwSpeeds[6] = {260, 290, 320, 350, 380, 410};
     } run;
 
     struct Track {

@@ -18,6 +18,7 @@ struct ActionVolumes {
 constexpr ActionVolumes kActionVolumes{0.5f, 0.5f, 0.7f};
 constexpr float kThrowVolume = 1.0f;     // clips 1 and 3
 constexpr float kObstacleVolume = 0.5f;
+constexpr float kPickupVolume = 1.0f;
 
 void PlayLoop(engine::AudioSource* source, bool muted) {
     if (source && !muted && !source->isPlaying()) source->Play();
@@ -82,6 +83,16 @@ void WorldAudioManager::PlayActionClip4() { PlayActionClip(4, kActionVolumes.jum
 void WorldAudioManager::PlayActionClip5() { PlayActionClip(5, kActionVolumes.edgeBump); }
 void WorldAudioManager::PlayActionClip1() { PlayActionClip(1, kThrowVolume); }
 void WorldAudioManager::PlayActionClip3() { PlayActionClip(3, kThrowVolume); }
+
+void WorldAudioManager::PlayPowerUpPickupSound() {
+    engine::AudioSource* source = actionSource.get();
+    if (!sfxMuted && source && powerUpPickupClip) source->PlayOneShot(powerUpPickupClip, kPickupVolume);
+}
+
+void WorldAudioManager::PlayPowerUpPickupSound2() {
+    engine::AudioSource* source = actionSource.get();
+    if (!sfxMuted && source && powerUpPickupClip2) source->PlayOneShot(powerUpPickupClip2, kPickupVolume);
+}
 
 // Breaks close together share the sources; when all are busy the break is silent.
 void WorldAudioManager::PlayObstacleSound() {

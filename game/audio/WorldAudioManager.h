@@ -36,6 +36,9 @@ public:
     void PlayActionClip3();  // fire throw
     // A broken obstacle: a random obstacle clip on the first idle obstacle source, if any.
     void PlayObstacleSound();
+    // A power-up picked up: clip A (homing pick-ups) or clip B, once, on the runner's source.
+    void PlayPowerUpPickupSound();
+    void PlayPowerUpPickupSound2();
     // Also mutes or unmutes the two ambience sources.
     void SetSfxMuted(bool muted);
     bool IsSfxMuted() const { return sfxMuted; }
@@ -52,6 +55,8 @@ public:
     engine::Ref<engine::AudioSource> actionSource;
     std::array<std::shared_ptr<engine::AudioClip>, 5> actionClips;
     std::vector<engine::Ref<engine::AudioSource>> obstacleSources;
+    std::shared_ptr<engine::AudioClip> powerUpPickupClip;
+    std::shared_ptr<engine::AudioClip> powerUpPickupClip2;
     std::vector<std::shared_ptr<engine::AudioClip>> obstacleClips;
     engine::Ref<engine::AudioSource> ambienceSourceA;
     engine::Ref<engine::AudioSource> ambienceSourceB;

@@ -193,6 +193,10 @@ void PersistentManager::SetKoloMagnetLevel(std::int32_t value) {
     values_.koloMagnetLevel = value;
     SP::SetKoloMagnetLevel(value);
 }
+void PersistentManager::SetBoneHitPointLevel(std::int32_t value) {
+    values_.boneHitPointLevel = value;
+    SP::SetBoneHitPointLevel(value);
+}
 void PersistentManager::SetEnergyLevel(std::int32_t value) {
     values_.energyLevel = value;
     SP::SetEnergyLevel(value);

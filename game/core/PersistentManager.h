@@ -141,6 +141,7 @@ public:
     // Write-through: the field, then its stored setting, in the same call.
     void SetTotalGems(std::int32_t value);
     void SetBoneTimeLevel(std::int32_t value);
+    void SetBoneHitPointLevel(std::int32_t value);
     void SetDashPotionTimeLevel(std::int32_t value);
     void SetFeatherTimeLevel(std::int32_t value);
     void SetEggTimeLevel(std::int32_t value);

@@ -1,9 +1,27 @@
 #pragma once
 // Base of every pick-up on the track, and the power-up events that travel through
 // the run manager's lists.
+#include <array>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "game/core/GameManagerListeners.h"
+#include "game/player/LaneLayout.h"
+
+namespace engine {
+class Collider;
+class Rigidbody;
+class Transform;
+}  // namespace engine
 
 namespace tovrin {
+
+class GameManager;
+class Mover;
+class PlayerMovement;
+class PowerUpAnimationManager;
+class PowerUpManager;
 
 class IEnergyCollectedListener {
 public:
@@ -65,13 +83,68 @@ public:
     virtual void OnLightningCollected() = 0;
 };
 
-class PowerUp : public engine::Component {
+// What every pick-up shares: its lane, its motion (into the lane, or flying to the runner),
+// its pick-up sound, hiding, and hiding again when the run ends.
+class PowerUp : public engine::Component, public IRunEndedListener {
 public:
-    // Back to the pool: no longer drawn toward the runner, and inactive.
-    void Hide();
+    enum Type : int {
+        ENERGY_BAR = 0,
+        LIFE = 1,
+        SHIELD = 2,
+        KOLO_STACK = 3,
+        KOLO_MAGNET = 4,
+        LIGHTNING = 5,
+        FIRE = 6,
+        STEAM = 7,
+        BONE = 8,
+        FEATHER = 9,
+        EGG = 10,
+        DASH_POTION = 11,
+    };
+    static constexpr int kTypeCount = 12;
 
-    // Drawn toward the runner by the magnet.
-    bool attracted = false;
+    void Start() override;
+    void Update() override;
+    // The time scale back to 1 and the dash flag down, then hidden.
+    void OnRunEnded() override;
+
+    // Back to the pool: ready to be collected again, and inactive.
+    void Hide();
+    // Sound A for homing pick-ups, sound B for the others.
+    void PlayPickupSound();
+
+    // Scene values.
+    float moveSpeed = 5;   // interpolation speed of the motion, per second
+    Type type = ENERGY_BAR;
+    std::array<float, LaneLayout::kLaneCount> laneXPositions{
+        LaneLayout::LaneX(LaneLayout::kLeftLane), LaneLayout::LaneX(LaneLayout::kMiddleLane),
+        LaneLayout::LaneX(LaneLayout::kRightLane)};
+    bool homing = false;   // flies to the runner from its first frame on
+
+    // State.
+    engine::Vector3 targetPosition{};
+    float laneX = 0;       // chosen at the first start; a pooled copy keeps it
+    engine::Ref<GameManager> gameManager;
+    engine::Ref<PlayerMovement> playerMovement;
+    engine::Ref<PowerUpManager> powerUpManager;
+    engine::Ref<engine::Rigidbody> body;
+    engine::Ref<PowerUpAnimationManager> animationManager;
+    engine::Ref<engine::Transform> playerTransform;
+    engine::Ref<Mover> mover;
+    // Set on the first contact with the runner; the kinds that test it ignore later ones.
+    bool collected = false;
+
+protected:
+    // The kinds' own start-up, which runs before the shared one.
+    virtual void StartKind() {}
+    // A random one of the three lanes.
+    void ChooseLane();
+    static bool IsRunner(const engine::Collider& other);
+    // For the kinds that react once: a contact after the first, or one that reaches a
+    // pick-up already hidden by the first (hiding clears the collected mark).
+    bool IgnoresRepeat();
+    // Stands still where it was touched: no carrying by the mover, no velocity (when it has a body).
+    void StopMoving();
 };
 
 }  // namespace tovrin

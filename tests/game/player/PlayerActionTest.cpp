@@ -32,8 +32,8 @@ protected:
         SetFrameLength(0.25);
         BeginBuild();
         MakeTrackServices(false);
-        powerUps->durationTable = {kModeSeconds};
-        powerUps->throwSpeedTable = {60.0f};
+        powerUps->timedSeconds = kModeSeconds;
+        powerUps->throwSpeed = 60.0f;
         pools = Make("Pools")->AddComponent<tovrin::ObjectPooler>();
         pools->boneTemplate = Template<ThrowAble>("Bone", tovrin::tags::kThrowable);
         pools->bonePoolSize = 1;

@@ -73,7 +73,7 @@ class EggDurationTest : public PlayerMovementEggTest, public ::testing::WithPara
 
 TEST_P(EggDurationTest, DropStayReturnAndGraceFollowTheEggsDuration) {
     const float d = GetParam();
-    powerUps->durationTable = {d};
+    powerUps->timedSeconds = d;
     StartRunningOnTheRight();
     const double start = Time::time();
     runManager->NotifyEggCollected();
@@ -129,7 +129,7 @@ TEST_F(PlayerMovementEggTest, APauseLengthensTheWaitItFallsInByItsLength) {
     const PauseCase cases[] = {
         {"the dive", 0.5}, {"the stay", 1.0 + d / 2}, {"the way up", 1.5 + d}, {"the grace wait", 4.0 + d},
     };
-    powerUps->durationTable = {d};
+    powerUps->timedSeconds = d;
     StartRunningOnTheRight();
     for (const PauseCase& c : cases) {
         SCOPED_TRACE(c.during);
@@ -158,7 +158,7 @@ struct SecondEggCase {
 TEST_F(PlayerMovementEggTest, ASecondEggWhileAReturnIsPendingStillComesBackToTheSurface) {
     constexpr float d = 3.0f;
     const SecondEggCase cases[] = {{"underground", 2.0}, {"during the first dive", 0.5}};
-    powerUps->durationTable = {d};
+    powerUps->timedSeconds = d;
     StartRunningOnTheRight();
     for (const SecondEggCase& c : cases) {
         SCOPED_TRACE(c.when);
@@ -180,7 +180,7 @@ TEST_F(PlayerMovementEggTest, ASecondEggWhileAReturnIsPendingStillComesBackToThe
 }
 
 TEST_F(PlayerMovementEggTest, ARunnerInTheAirAtTheDropComesBackInTheAirAndFalls) {
-    powerUps->durationTable = {1.0f};
+    powerUps->timedSeconds = 1.0f;
     StartRunningOnTheRight();
     const double start = Time::time();
     runManager->NotifyEggCollected();
@@ -197,7 +197,7 @@ TEST_F(PlayerMovementEggTest, ARunnerInTheAirAtTheDropComesBackInTheAirAndFalls)
 }
 
 TEST_F(PlayerMovementEggTest, WithoutTheUndergroundWorldTheEggStillReturnsTheRunner) {
-    powerUps->durationTable = {1.0f};
+    powerUps->timedSeconds = 1.0f;
     movement->undergroundMover = nullptr;
     movement->undergroundKoloSpawner = nullptr;
     StartRunningOnTheRight();

@@ -183,7 +183,7 @@ TEST_F(PlayerMovementFeatherTest, ASecondFeatherRestartsTheFeatherTimeInFull) {
     runManager->NotifyFeatherCollected();
     Step(150);  // 3 s
     runManager->NotifyFeatherCollected();
-    EXPECT_EQ(powerUps->extraFeathersCollected, 1) << "the manager counts the second one for the stock";
+    EXPECT_EQ(powerUps->Find("feather on").size(), 2u) << "the manager hears the second one, for the stock";
     while (engine::Time::time() < start + 12.9) Step();
     EXPECT_TRUE(movement->featherActive);
     Step(10);

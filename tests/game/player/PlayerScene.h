@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ public:
         PowerUpManager::SetGracePeriod(on);
     }
 
+    // A fixed length for the runner's timed power-ups instead of the upgrade tables.
+    float GetFeatherDuration() override { return timedSeconds ? *timedSeconds : PowerUpManager::GetFeatherDuration(); }
+    float GetEggDuration() override { return timedSeconds ? *timedSeconds : PowerUpManager::GetEggDuration(); }
+
     std::vector<const Call*> Find(const std::string& what) const {
         std::vector<const Call*> out;
         for (const Call& c : calls) {
@@ -80,6 +85,7 @@ public:
     }
 
     std::vector<Call> calls;
+    std::optional<float> timedSeconds;
 
 private:
     void Record(std::string what) {
@@ -103,7 +109,6 @@ protected:
         controllerObject->tag(tovrin::tags::kGameController);
         runManager = controllerObject->AddComponent<RecordingRunManager>();
         powerUps = controllerObject->AddComponent<RecordingPowerUps>();
-        powerUps->durationTable = {10.0f};
 
         auto* ground = Make("Ground");
         ground->AddComponent<engine::BoxCollider>(engine::Vector3{400, 1, 400}, engine::Vector3{0, -0.5f, 0});

@@ -75,7 +75,7 @@ TEST_P(PastDestroyerTagTest, LeavingObjectIsHandledByItsTag) {
         case Carries::OBSTACLE: object->AddComponent<tovrin::Obstacle>(); break;
         case Carries::PLATFORM: object->AddComponent<tovrin::Platform>(); break;
         case Carries::KOLO: (kolo = object->AddComponent<tovrin::Kolo>())->collected = true; break;
-        case Carries::POWER_UP: (powerUp = object->AddComponent<tovrin::PowerUp>())->attracted = true; break;
+        case Carries::POWER_UP: (powerUp = object->AddComponent<tovrin::PowerUp>())->collected = true; break;
         default: break;
     }
     engine::Ref<engine::GameObject> watched = object;
@@ -105,7 +105,7 @@ TEST_P(PastDestroyerTagTest, LeavingObjectIsHandledByItsTag) {
         EXPECT_FALSE(kolo->collected);
     }
     if (powerUp) {
-        EXPECT_FALSE(powerUp->attracted);
+        EXPECT_FALSE(powerUp->collected);
     }
     EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), c.warns ? 1 : 0);
 }

@@ -4,6 +4,7 @@
 // spawner's object, the points pop-up and the world audio, plus object templates.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,11 @@ public:
         Record(on ? "fire on" : "fire off");
         PowerUpManager::SetFireActive(on);
     }
+    // Fixed values for the throwing modes instead of the upgrade tables.
+    float GetBoneDuration() override { return timedSeconds ? *timedSeconds : PowerUpManager::GetBoneDuration(); }
+    float GetFireDuration() override { return timedSeconds ? *timedSeconds : PowerUpManager::GetFireDuration(); }
+    float GetThrowSpeed() override { return throwSpeed ? *throwSpeed : PowerUpManager::GetThrowSpeed(); }
+
     std::vector<std::string> Names() const {
         std::vector<std::string> out;
         for (const Call& c : calls) out.push_back(c.what);
@@ -75,6 +81,8 @@ public:
     }
 
     std::vector<Call> calls;
+    std::optional<float> timedSeconds;
+    std::optional<float> throwSpeed;
 
 private:
     void Record(std::string what) { calls.push_back({std::move(what), engine::Time::time()}); }
@@ -88,7 +96,6 @@ protected:
         controller->tag(tovrin::tags::kGameController);
         driver = controller->AddComponent<RecordingLevelDriver>();
         powerUps = controller->AddComponent<WatchedPowerUps>();
-        powerUps->durationTable = {10.0f};
         level = Make("Level")->AddComponent<TestLevel>();
         driver->level = level;
         if (withSpawner) {
