@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "game/core/GameManager.h"
 #include "game/powerups/PowerUpManager.h"
+#include "game/core/Tags.h"
 
 namespace tovrin {
 namespace {
@@ -16,7 +17,7 @@ const int kPowerUpActive = engine::Animator::StringToHash("PowerUpActive");
 
 // The tutorial's list is reached through the tagged run manager, as the tutorial finds it.
 void Bone::StartKind() {
-    engine::GameObject* controller = engine::GameObject::FindWithTag("GameController");
+    engine::GameObject* controller = engine::GameObject::FindWithTag(tags::kGameController);
     gameManager = controller ? controller->GetComponent<GameManager>() : nullptr;
     trainingList = gameManager;
     if (GameManager* manager = trainingList.get()) manager->AddTrainingStepListener(this);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/track/Obstacle.h"
+#include "game/core/Tags.h"
 
 namespace tovrin {
 
@@ -10,9 +11,9 @@ namespace tovrin {
 void LightningPower::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject* hit = other.gameObject();
     Obstacle* obstacle = nullptr;
-    if (hit->CompareTag("Obstacle") || hit->CompareTag("RunningObstacle")) {
+    if (hit->CompareTag(tags::kObstacle) || hit->CompareTag(tags::kRunningObstacle)) {
         obstacle = hit->GetComponent<Obstacle>();
-    } else if (hit->CompareTag("FallingObstacles")) {
+    } else if (hit->CompareTag(tags::kFallingObstacles)) {
         obstacle = hit->GetComponentInParent<Obstacle>();
     }
     if (!obstacle) return;

@@ -11,6 +11,7 @@
 #include "game/powerups/PowerUpAnimationManager.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/world/Mover.h"
+#include "game/core/Tags.h"
 
 namespace tovrin {
 namespace {
@@ -80,7 +81,7 @@ void PowerUp::PlayPickupSound() {
     }
 }
 
-bool PowerUp::IsRunner(const engine::Collider& other) { return other.gameObject()->CompareTag("Tovrin"); }
+bool PowerUp::IsRunner(const engine::Collider& other) { return other.gameObject()->CompareTag(tags::kTovrin); }
 
 bool PowerUp::IgnoresRepeat() {
     if (collected || !gameObject()->activeInHierarchy()) return true;

@@ -12,6 +12,7 @@
 #include "game/track/Obstacle.h"
 #include "game/track/ObstacleAnimationManager.h"
 #include "tests/game/track/TrackScene.h"
+#include "game/core/Tags.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::shared_ptr<const engine::AnimatorController> BreakController() {
 }
 
 struct Target {
-    const char* tag;
+    std::string_view tag;
     bool colliderOnChild;  // the collider sits on a child, as a falling obstacle's does
     bool hasObstacle;
     bool breaks;
@@ -44,7 +45,7 @@ TEST_P(LightningPowerTest, BreaksAndAwardsWhatItMeets) {
     root->AddComponent<ObstacleAnimationManager>();
     if (t.hasObstacle) root->AddComponent<Obstacle>()->mScorePoint = 5;
     engine::GameObject* touched = t.colliderOnChild ? Make("Part", root) : root;
-    touched->tag(t.tag);
+    touched->tag(std::string(t.tag));
     auto* collider = touched->AddComponent<engine::BoxCollider>();
     auto* breaker = Make("LightningBreaker")->AddComponent<tovrin::LightningPower>();
     EndBuild();
@@ -58,11 +59,11 @@ TEST_P(LightningPowerTest, BreaksAndAwardsWhatItMeets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, LightningPowerTest,
-                         ::testing::Values(Target{"Obstacle", false, true, true},
-                                           Target{"RunningObstacle", false, true, true},
-                                           Target{"FallingObstacles", true, true, true},
-                                           Target{"Obstacle", false, false, false},
-                                           Target{"FallingObstacles", true, false, false},
-                                           Target{"Kolo", false, true, false}));
+                         ::testing::Values(Target{tovrin::tags::kObstacle, false, true, true},
+                                           Target{tovrin::tags::kRunningObstacle, false, true, true},
+                                           Target{tovrin::tags::kFallingObstacles, true, true, true},
+                                           Target{tovrin::tags::kObstacle, false, false, false},
+                                           Target{tovrin::tags::kFallingObstacles, true, false, false},
+                                           Target{tovrin::tags::kKolo, false, true, false}));
 
 }  // namespace

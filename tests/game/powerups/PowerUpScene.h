@@ -27,6 +27,7 @@
 #include "tests/game/core/TestRunManager.h"
 #include "tests/platform/StoreSandbox.h"
 #include "tests/support/SceneFixture.h"
+#include "game/core/Tags.h"
 
 namespace tovrin_test {
 
@@ -90,7 +91,7 @@ protected:
         BeginBuild();
         Make("PersistentManager")->AddComponent<tovrin::PersistentManager>();
         auto* controller = Make("GameController");
-        controller->tag("GameController");
+        controller->tag(std::string(tovrin::tags::kGameController));
         runManager = controller->AddComponent<TestRunManager>();
         powerUps = controller->AddComponent<tovrin::PowerUpManager>();
         journal = Make("Journal")->AddComponent<StateJournal>();
@@ -99,7 +100,7 @@ protected:
         powerUps->specialPowerupsPanel = panel;
 
         auto* runner = Make("Tovrin");
-        runner->tag("Tovrin");
+        runner->tag(std::string(tovrin::tags::kTovrin));
         runManager->player = runner;
         auto* magnetObject = Make("Magnet", runner);
         powerUps->magnetTrigger = magnetObject->AddComponent<tovrin::Magnet>();

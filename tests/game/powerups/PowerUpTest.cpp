@@ -27,6 +27,7 @@
 #include "game/powerups/ShieldPowerUp.h"
 #include "game/world/Mover.h"
 #include "tests/game/powerups/PowerUpScene.h"
+#include "game/core/Tags.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ protected:
         audio->powerUpPickupClip = engine::AudioClip::Create("PickupA", 0.3f);
         audio->powerUpPickupClip2 = engine::AudioClip::Create("PickupB", 0.3f);
         other = Make("Stone");
-        other->tag("Obstacle");
+        other->tag(std::string(tovrin::tags::kObstacle));
         otherCollider = other->AddComponent<engine::BoxCollider>(Vector3{1, 1, 1});
     }
 
@@ -85,7 +86,7 @@ public:
     template <class T>
     T* Place(const Vector3& at = {0, 0, 100}, bool withBody = true) {
         auto* object = Make("PickUp");
-        object->tag("PowerUp");
+        object->tag(std::string(tovrin::tags::kPowerUp));
         object->transform()->position(at);
         if (withBody) object->AddComponent<engine::Rigidbody>()->isKinematic(true);
         object->AddComponent<engine::BoxCollider>(Vector3{4, 4, 4})->isTrigger(true);
