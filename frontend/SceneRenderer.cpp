@@ -127,6 +127,19 @@ Color SkyColor(const engine::Camera& camera) {
     return camera.backgroundColor();
 }
 
+// From the camera to the nearest point of a unit shape's box under `model`: for the long
+// ground pieces under the camera, their centres say nothing of which one is in front.
+float BoundsDistance(const Mat4& model, const Vector3& cameraPosition) {
+    const float eye[3] = {cameraPosition.x, cameraPosition.y, cameraPosition.z};
+    float squared = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        float half = 0.5f * (std::fabs(model.m[axis]) + std::fabs(model.m[4 + axis]) + std::fabs(model.m[8 + axis]));
+        float gap = std::max(std::fabs(eye[axis] - model.m[12 + axis]) - half, 0.0f);
+        squared += gap * gap;
+    }
+    return std::sqrt(squared);
+}
+
 // The colour a camera clears to; false when it keeps what is there.
 bool ClearColor(const engine::Camera& camera, Color& color) {
     switch (camera.clearFlags()) {
@@ -301,7 +314,8 @@ void SceneRenderer::CollectItems(const Vector3& cameraPosition, const std::strin
         item.instance.color[2] = color.b;
         item.instance.color[3] = color.a;
         item.seeThrough = color.a < 0.999f;
-        item.distance = Vector3::Distance(position, cameraPosition);
+        item.distance = item.seeThrough ? Vector3::Distance(position, cameraPosition)
+                                        : BoundsDistance(model, cameraPosition);
     }
 }
 
