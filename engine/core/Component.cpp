@@ -5,6 +5,21 @@
 
 namespace engine {
 
+namespace detail {
+
+uint32_t NewComponentClassIndex() {
+    static uint32_t next = 0;
+    return ++next;  // 0 stays "not known", which always takes the slow path
+}
+
+void CastTable::Record(uint32_t classIndex, int32_t offset) {
+    if (classIndex == 0) return;
+    if (offsets.size() <= classIndex) offsets.resize(classIndex + 1, kUnknown);
+    offsets[classIndex] = offset;
+}
+
+}  // namespace detail
+
 Component::~Component() = default;
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }

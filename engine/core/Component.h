@@ -19,6 +19,37 @@ class Transform;
 class Collider;
 struct Collision;
 class CloneMap;
+class Component;
+
+namespace detail {
+// Each concrete component class gets a small number the first time one is attached; a
+// look-up by type then reads where that class keeps the asked-for base, found once.
+uint32_t NewComponentClassIndex();
+template <class T>
+uint32_t ComponentClassIndex() {
+    static const uint32_t index = NewComponentClassIndex();
+    return index;
+}
+
+// For one asked-for type: per concrete class, the byte offset from the Component inside it
+// to the asked-for part, or kNone. dynamic_cast answers once per pair; after that a look-up
+// compares integers. Offsets are fixed per concrete class, virtual bases included.
+struct CastTable {
+    static constexpr int32_t kUnknown = INT32_MIN;
+    static constexpr int32_t kNone = INT32_MIN + 1;
+    std::vector<int32_t> offsets;
+    void Record(uint32_t classIndex, int32_t offset);
+};
+template <class T>
+inline CastTable kCastTable;
+
+// Look-ups by type since the start, for the benchmarks' figures.
+inline uint64_t g_componentLookups = 0;
+}  // namespace detail
+
+// The component as a T (a base class or an interface of its class), or null; GetComponent's test.
+template <class T>
+T* ComponentCast(Component* c);
 
 class Component : public Object {
 public:
@@ -87,6 +118,10 @@ public:
     bool started() const { return started_; }
 
 private:
+    template <class T>
+    friend T* ComponentCast(Component* c);
+    template <class T>
+    static T* SlowCast(Component* c);
     friend class GameObject;
     friend class Engine;
     friend class RoutineScheduler;
@@ -122,6 +157,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     Cloner cloner_ = nullptr;
+    uint32_t classIndex_ = 0;  // of the concrete class, from detail::ComponentClassIndex
     int routineCount_ = 0;
     int invokeCount_ = 0;
     bool enabled_ = true;
@@ -133,6 +169,39 @@ private:
     bool live_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyPending_ = false;
 };
+
+template <class T>
+T* Component::SlowCast(Component* c) {
+    T* t = dynamic_cast<T*>(c);
+    const int32_t offset = t ? static_cast<int32_t>(reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c))
+                             : detail::CastTable::kNone;
+    detail::kCastTable<std::remove_cv_t<T>>.Record(c->classIndex_, offset);
+    return t;
+}
+
+namespace detail {
+template <class T>
+inline int32_t KnownOffset(uint32_t classIndex) {
+    const std::vector<int32_t>& offsets = kCastTable<std::remove_cv_t<T>>.offsets;
+    return classIndex < offsets.size() ? offsets[classIndex] : CastTable::kUnknown;
+}
+template <class T>
+inline T* AtOffset(Component* c, int32_t offset) {
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+}
+}  // namespace detail
+
+template <class T>
+inline T* ComponentCast(Component* c) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return c;
+    } else {
+        const int32_t offset = detail::KnownOffset<T>(c->classIndex_);
+        if (offset == detail::CastTable::kNone) return nullptr;
+        if (offset == detail::CastTable::kUnknown) return Component::SlowCast<T>(c);
+        return detail::AtOffset<T>(c, offset);
+    }
+}
 
 template <class C>
 void Component::Invoke(void (C::*method)(), float seconds) {

@@ -273,9 +273,11 @@ GameObject* Engine::CloneRecursive(const GameObject* original, GameObject* paren
         cc->gameObject_ = copy;
         cc->cloner_ = c->cloner_;
         cc->frameMessages_ = c->frameMessages_;
+        cc->classIndex_ = c->classIndex_;
         map.Add(c.get(), cc.get());
         clones.push_back(cc.get());
         copy->components_.push_back(std::move(cc));
+        copy->componentClasses_.push_back(c->classIndex_);
     }
     for (const GameObject* child : original->children_) {
         if (!child->destroyPending_) CloneRecursive(child, copy, map, clones, false);
@@ -381,6 +383,8 @@ void Engine::DestroyComponentNow(Component* c) {
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
     if (it != list.end()) {
         std::unique_ptr<Component> doomed = std::move(*it);
+        auto& classes = c->gameObject_->componentClasses_;
+        classes.erase(classes.begin() + (it - list.begin()));
         list.erase(it);
         doomed->MarkDead();
     }

@@ -158,9 +158,10 @@ void Engine::ForEachObject(F&& f, bool includeInactive) {
 template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) {
     T* found = nullptr;
+    ++detail::g_componentLookups;
     ForEachObject(
         [&](GameObject& g) {
-            if (!found) found = g.GetComponent<T>();
+            if (!found) found = g.FirstOwn<T>();
         },
         includeInactive);
     return found;
@@ -169,11 +170,8 @@ T* Engine::FindObjectOfType(bool includeInactive) {
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
-    ForEachObject(
-        [&](GameObject& g) {
-            for (T* t : g.GetComponents<T>()) out.push_back(t);
-        },
-        includeInactive);
+    ++detail::g_componentLookups;
+    ForEachObject([&](GameObject& g) { g.AppendOwn(out); }, includeInactive);
     return out;
 }
 

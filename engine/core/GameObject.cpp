@@ -50,12 +50,14 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c, Component::Cloner cloner,
-                                       uint8_t frameMessages) {
+                                       uint8_t frameMessages, uint32_t classIndex) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     raw->cloner_ = cloner;
     raw->frameMessages_ = frameMessages;
+    raw->classIndex_ = classIndex;
     components_.push_back(std::move(c));
+    componentClasses_.push_back(classIndex);
     Engine& e = Engine::Current();
     e.MarkOrderDirty();
     if (activeInHierarchy_) e.ActivateComponent(raw);

@@ -75,10 +75,17 @@ private:
     friend class Component;
     GameObject(std::string name, Scene* scene);
 
-    Component* AttachComponent(std::unique_ptr<Component> c, Component::Cloner cloner, uint8_t frameMessages);
+    Component* AttachComponent(std::unique_ptr<Component> c, Component::Cloner cloner, uint8_t frameMessages,
+                               uint32_t classIndex);
     void RefreshActiveInHierarchy(bool parentActive);
     template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    T* FirstOwn() const;
+    template <class T>
+    void AppendOwn(std::vector<T*>& out) const;
+    template <class T>
+    T* FirstInChildren(bool includeInactive) const;
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -91,6 +98,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<uint32_t> componentClasses_;  // each component's class number, in the same order
     Transform transform_{this};
 };
 
@@ -130,62 +138,95 @@ T* GameObject::AddComponent(Args&&... args) {
         };
     }
     return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...), cloner,
-                                         Component::FrameMessagesOf<T>()));
+                                         Component::FrameMessagesOf<T>(), detail::ComponentClassIndex<T>()));
 }
 
+// The class numbers sit in their own array beside the components, so a look-up reads one
+// compact row and touches a component only when its class matches.
 template <class T>
-T* GameObject::GetComponent() const {
-    for (auto& c : components_) {
-        if (c->destroyPending_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+T* GameObject::FirstOwn() const {
+    const std::size_t n = componentClasses_.size();
+    if constexpr (std::is_base_of_v<T, Component>) {
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!components_[k]->destroyPending_) return components_[k].get();
+        }
+    } else {
+        const std::vector<int32_t>& table = detail::kCastTable<std::remove_cv_t<T>>.offsets;
+        const int32_t* offsets = table.data();
+        std::size_t known = table.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const uint32_t index = componentClasses_[k];
+            const int32_t offset = index < known ? offsets[index] : detail::CastTable::kUnknown;
+            if (offset == detail::CastTable::kNone) continue;
+            Component* c = components_[k].get();
+            if (c->destroyPending_) continue;
+            if (offset != detail::CastTable::kUnknown) return detail::AtOffset<T>(c, offset);
+            if (T* t = Component::SlowCast<T>(c)) return t;
+            offsets = table.data();  // the slow path learnt this class and may have grown the table
+            known = table.size();
+        }
     }
     return nullptr;
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponents() const {
-    std::vector<T*> out;
+void GameObject::AppendOwn(std::vector<T*>& out) const {
     for (auto& c : components_) {
         if (c->destroyPending_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    ++detail::g_componentLookups;
+    return FirstOwn<T>();
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    ++detail::g_componentLookups;
+    std::vector<T*> out;
+    AppendOwn(out);
     return out;
 }
 
 template <class T>
-void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
-    if (!includeInactive && !activeInHierarchy_) return;
-    for (auto& c : components_) {
-        if (c->destroyPending_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) {
-            out.push_back(t);
-            if (firstOnly) return;
-        }
-    }
+T* GameObject::FirstInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = FirstOwn<T>()) return t;
     for (auto* child : children_) {
-        child->CollectInChildren(out, includeInactive, firstOnly);
-        if (firstOnly && !out.empty()) return;
+        if (T* t = child->FirstInChildren<T>(includeInactive)) return t;
     }
+    return nullptr;
+}
+
+template <class T>
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    AppendOwn(out);
+    for (auto* child : children_) child->CollectInChildren(out, includeInactive);
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<T*> out;
-    CollectInChildren(out, includeInactive, true);
-    return out.empty() ? nullptr : out.front();
+    ++detail::g_componentLookups;
+    return FirstInChildren<T>(includeInactive);
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    ++detail::g_componentLookups;
     std::vector<T*> out;
-    CollectInChildren(out, includeInactive, false);
+    CollectInChildren(out, includeInactive);
     return out;
 }
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
+    ++detail::g_componentLookups;
     for (const GameObject* g = this; g; g = g->parent_) {
-        if (auto* t = g->GetComponent<T>()) return t;
+        if (T* t = g->FirstOwn<T>()) return t;
     }
     return nullptr;
 }

@@ -74,7 +74,7 @@ void PhysicsWorld::Add(Collider& c) {
     p.collider = &c;
     p.object = c.gameObject();
     p.serial = c.serial_;
-    p.controller = dynamic_cast<CharacterController*>(&c) != nullptr;
+    p.controller = ComponentCast<CharacterController>(&c) != nullptr;
     // Sorted in at the next step; until then nothing reads its bounds.
     p.minZ = p.maxZ = Mathf::Infinity;
     p.skip = true;
@@ -122,7 +122,7 @@ void PhysicsWorld::Remove(Rigidbody& body, bool relink) {
 Rigidbody* PhysicsWorld::FindBody(const GameObject* g) {
     for (; g; g = g->parent()) {
         for (const auto& comp : g->components()) {
-            if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && b->slot_ >= 0) return b;
+            if (auto* b = ComponentCast<Rigidbody>(comp.get()); b && b->slot_ >= 0) return b;
         }
     }
     return nullptr;
@@ -141,7 +141,7 @@ void PhysicsWorld::RelinkBodiesUnder(GameObject* root) {
         GameObject* g = stack.back();
         stack.pop_back();
         for (const auto& comp : g->components()) {
-            if (auto* c = dynamic_cast<Collider*>(comp.get())) {
+            if (auto* c = ComponentCast<Collider>(comp.get())) {
                 if (Proxy* p = LiveProxy(c)) Link(*p);
             }
         }

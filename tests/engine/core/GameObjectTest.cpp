@@ -125,6 +125,43 @@ TEST_F(LookupTest, AcrossTheSceneAndSkippingComponentsBeingDestroyed) {
     EXPECT_EQ((std::vector<Health*>{h2, h3}), root->GetComponentsInChildren<Health>());
 }
 
+// Classes that keep the same interface or base at different places inside them, so an
+// answer remembered for one class would point wrongly into another.
+class Padding {
+public:
+    virtual ~Padding() = default;
+    double filler[3] = {};
+};
+class Plating : public Component, public Padding, public IDamageable {};
+class HeavyHealth : public Padding, public Health {};
+class Spirit : public Component, public IDamageable {};
+class Ghost : public Padding, public Spirit {};
+
+TEST_F(GameObjectTest, LookUpsAnswerEachClassWhereverItKeepsTheAskedForPart) {
+    GameObject* g = Make("Mixed");
+    auto* plating = g->AddComponent<Plating>();
+    auto* heavy = g->AddComponent<HeavyHealth>();
+    auto* ghost = g->AddComponent<Ghost>();
+    auto* armor = g->AddComponent<Armor>();
+    const std::vector<IDamageable*> all{plating, heavy, ghost, armor};
+    // Twice: the second pass reads what the first one learnt.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(all, g->GetComponents<IDamageable>());
+        EXPECT_EQ(static_cast<Health*>(heavy), g->GetComponent<Health>());
+        EXPECT_EQ(static_cast<Padding*>(plating), g->GetComponent<Padding>());
+        EXPECT_EQ((std::vector<Padding*>{plating, heavy, ghost}), g->GetComponents<Padding>());
+        EXPECT_EQ(static_cast<Spirit*>(ghost), g->GetComponent<Spirit>());
+        EXPECT_EQ(nullptr, g->GetComponent<Marker>());
+        EXPECT_EQ(armor, g->GetComponent<Armor>());
+        EXPECT_EQ(static_cast<Component*>(plating), g->GetComponent<Component>());
+    }
+    // A copy's components are found the same way.
+    GameObject* copy = Instantiate(g);
+    EXPECT_EQ(copy->GetComponent<HeavyHealth>(), static_cast<HeavyHealth*>(copy->GetComponent<Health>()));
+    EXPECT_EQ(4u, copy->GetComponents<IDamageable>().size());
+}
+
 // ---- Instantiate --------------------------------------------------------------------
 
 // Holds references into its own subtree and one outside it, as prefabs do.
