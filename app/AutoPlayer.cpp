@@ -18,6 +18,9 @@
 #include "game/track/Obstacle.h"
 #include "game/track/ObstacleSpawner.h"
 #include "game/track/ShiftyObstacle.h"
+#include "game/world/ChaserMover.h"
+#include "game/world/DayNightManager.h"
+#include "game/world/FarmerController.h"
 #include "game/world/Mover.h"
 #include "scenes/FullGameStarter.h"
 
@@ -76,6 +79,7 @@ void AutoPlayer::FollowScene() {
         live_ = {};
         driver_ = current;
         runCounted_ = false;
+        runEndCounted_ = false;
         wasDead_ = false;
         restartAsked_ = false;
         runEndedAt_ = -1;
@@ -95,6 +99,16 @@ void AutoPlayer::Observe() {
     if (!runCounted_ && GameManager::GetRunState() == GameManager::RUNNING) {
         runCounted_ = true;
         ++done_.runs;
+        const auto* looks = driver->GetComponent<DayNightManager>();
+        const bool night = looks && looks->appliedPhase() == DayNightManager::TimeOfDay::Night;
+        done_.looks.emplace_back(night ? "night" : "day");
+    }
+    if (!runEndCounted_ && driver->HasRunEnded()) {
+        runEndCounted_ = true;
+        const PlayerMovement* movement = driver->mPlayerMovement.get();
+        const ChaserMover* chaser = movement ? movement->chaser.get() : nullptr;
+        const auto* grip = chaser ? chaser->GetComponent<FarmerController>() : nullptr;
+        if (grip && grip->HasCaught()) ++done_.carriedAway;
     }
     const bool dead = driver->IsDead();
     if (dead && !wasDead_) ++done_.crashes;

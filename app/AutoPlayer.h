@@ -10,6 +10,8 @@
 // does not depend on whether it plays.
 #include <cstdint>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -32,6 +34,8 @@ struct AutoPlayTally {
     long long kolo = 0;    // Kolo collected in the runs
     long long obstaclesPlaced = 0;
     long long throws = 0;
+    std::vector<std::string> looks;  // "day" or "night", one per run
+    int carriedAway = 0;             // runs that ended with the chaser holding the runner
 };
 
 class AutoPlayer : public engine::IInputSource {
@@ -91,6 +95,7 @@ private:
     RunCounters live_;
     AutoPlayTally done_;
     bool runCounted_ = false;
+    bool runEndCounted_ = false;
     bool wasDead_ = false;
     bool restartAsked_ = false;
     double runEndedAt_ = -1;

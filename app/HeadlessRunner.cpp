@@ -67,6 +67,8 @@ std::string SummaryJson(const RunSummary& s) {
         j["kolo"] = a->kolo;
         j["obstaclesPlaced"] = a->obstaclesPlaced;
         j["throws"] = a->throws;
+        j["look"] = a->looks;
+        j["carriedAway"] = a->carriedAway;
         j["seed"] = s.seed ? nlohmann::json(*s.seed) : nlohmann::json(nullptr);
         j["highScore"] = s.highScore;
     }

@@ -50,7 +50,12 @@
 #include "game/track/PastDestroyer.h"
 #include "game/track/ShiftyObstacle.h"
 #include "game/world/ChaserMover.h"
+#include "game/world/DayNightManager.h"
+#include "game/world/FarmerAnimationManager.h"
+#include "game/world/FarmerController.h"
 #include "game/world/Mover.h"
+#include "game/world/PigeonAnimationManager.h"
+#include "game/world/PigeonController.h"
 #include "game/world/TunnelController.h"
 #include "game/world/UndergroundKoloSpawner.h"
 #include "scenes/FullGameStarter.h"
@@ -262,6 +267,7 @@ struct Worlds {
     GameObject* level[3] = {};
     GameObject* level3Extra = nullptr;
     GameObject* chasers[3] = {};
+    FarmerController* grips[3] = {};
     Mover* undergroundMover = nullptr;
     UndergroundKoloSpawner* undergroundSpawner = nullptr;
 };
@@ -270,14 +276,16 @@ struct Worlds {
 Worlds BuildLevelWorlds(const FullGameValues::World& world, const FullGameValues::Look& look) {
     Worlds out;
     GameObject* level1World = BuildWorld("Level1World");
-    auto* loop = level1World->AddComponent<SceneryLoop>();
+    // The props loop on their own, so the chaser riding the same world stays where it is.
+    GameObject* props = GameObject::Create("Props", level1World);
+    auto* loop = props->AddComponent<SceneryLoop>();
     loop->behindZ = world.loopBehindZ;
     loop->loopLength = static_cast<float>(world.propsPerSide) * world.propSpacing;
     auto propLook = Paint("Tree", look.prop);
     for (int i = 0; i < world.propsPerSide; ++i) {
         for (float side : {-1.0f, 1.0f}) {
             const float z = world.loopBehindZ + world.propSpacing * static_cast<float>(i);
-            LookChild(level1World, "Tree", PrimitiveType::Cylinder, {side * world.propX, 0.5f * world.propSize.y, z},
+            LookChild(props, "Tree", PrimitiveType::Cylinder, {side * world.propX, 0.5f * world.propSize.y, z},
                       world.propSize, propLook);
         }
     }
@@ -286,14 +294,31 @@ Worlds BuildLevelWorlds(const FullGameValues::World& world, const FullGameValues
     out.level[2] = BuildWorld("Level3World");
     out.level3Extra = GameObject::Create("Level3Extra");
 
+    // Each chaser rides its level's world and runs forward at the run speed, so it keeps its
+    // place behind the runner until the world stops. The farmer chases in level 1, the dog in
+    // level 2, the hyena in level 3.
     auto chaserLook = Paint("Chaser", look.chaser);
+    const FarmerController::ChaserKind kinds[] = {FarmerController::ChaserKind::FARMER,
+                                                  FarmerController::ChaserKind::DOG,
+                                                  FarmerController::ChaserKind::HYENA};
     for (int i = 0; i < 3; ++i) {
-        GameObject* chaser = GameObject::Create("Level" + std::to_string(i + 1) + "Chaser");
+        GameObject* chaser = GameObject::Create("Level" + std::to_string(i + 1) + "Chaser", out.level[i]);
         chaser->tag(tags::kChaser);
-        chaser->transform()->position({0, 0, world.chaserZ});
-        chaser->AddComponent<ChaserMover>();
+        chaser->transform()->localPosition({0, 0, world.chaserZ});
+        chaser->AddComponent<Mover>();
+        TriggerBox(chaser, world.chaserReach, {0, 0.5f * world.chaserReach.y, 0});
+        KinematicBody(chaser);
+        chaser->AddComponent<ChaserMover>()->isMoving = true;
+        if (kinds[i] == FarmerController::ChaserKind::FARMER) {
+            chaser->AddComponent<engine::Animator>(FarmerAnimationManager::FarmerStates());
+            chaser->AddComponent<FarmerAnimationManager>();
+        }
+        auto* grip = chaser->AddComponent<FarmerController>();
+        grip->chaserKind = kinds[i];
+        grip->captureSource = Source(chaser, "Capture", world.captureClipSeconds, false);
         LookChild(chaser, "Look", PrimitiveType::Box, {0, 0.5f * world.chaserSize.y, 0}, world.chaserSize, chaserLook);
         out.chasers[i] = chaser;
+        out.grips[i] = grip;
     }
 
     // Hidden until a dive.
@@ -314,6 +339,7 @@ struct Runner {
     PlayerMovement* movement = nullptr;
     engine::SkinnedMeshRenderer* bodyLook = nullptr;
     TovrinAudioManager* sounds = nullptr;
+    TovrinAnimationManager* animation = nullptr;
 };
 
 // The runner: body controller, head trigger, drawn body, throw point, and its dust.
@@ -339,7 +365,8 @@ Runner BuildRunner(const FullGameValues::Runner& values, const FullGameValues::W
     throwPoint->transform()->localPosition(values.throwPoint);
 
     runner->AddComponent<engine::Animator>(TovrinAnimationManager::CharacterController());
-    runner->AddComponent<TovrinAnimationManager>()->turnDelay = values.captureTurnDelay;
+    out.animation = runner->AddComponent<TovrinAnimationManager>();
+    out.animation->turnDelay = values.captureTurnDelay;
     auto* movement = runner->AddComponent<PlayerMovement>();
     out.movement = movement;
     movement->moveScale = values.moveScale;
@@ -486,8 +513,19 @@ Track BuildTrack(const FullGameValues::Track& track, const FullGameValues::Look&
     return out;
 }
 
+// Each chaser's grip carries off the runner it reaches.
+void WireChasersToRunner(const Worlds& worlds, const Runner& runner) {
+    for (FarmerController* grip : worlds.grips) grip->tovrinAnimationManager = runner.animation;
+}
+
+struct RunManager {
+    GameObject* object = nullptr;
+    LevelOne* levelOne = nullptr;
+};
+
 // The run manager with its level, power-ups and drops.
-void BuildRunManager(const FullGameValues::Run& run, const Runner& runner, const Worlds& worlds, const Track& track) {
+RunManager BuildRunManager(const FullGameValues::Run& run, const Runner& runner, const Worlds& worlds,
+                           const Track& track) {
     GameObject* dropsObject = GameObject::Create("PowerUpSpawner");
     auto* drops = dropsObject->AddComponent<PowerUpSpawner>();
 
@@ -499,6 +537,7 @@ void BuildRunManager(const FullGameValues::Run& run, const Runner& runner, const
     levelOne->obstacleSpawner = track.spawner;
     levelOne->specialObstacle = track.specialObstacle;
     levelOne->checkPointCount = run.level1CheckPoints;
+    levelOne->timeOfDay = run.level1Look;
     controllerObject->AddComponent<GamePauser>();
 
     driver->runSpeed = run.startSpeed;
@@ -517,10 +556,72 @@ void BuildRunManager(const FullGameValues::Run& run, const Runner& runner, const
     driver->mLevel3Chaser = worlds.chasers[2];
     driver->mObstacleSpawner = track.spawner;
     driver->mTovrinSkinnedMeshRenderer = runner.bodyLook;
+    return {controllerObject, levelOne};
+}
+
+GameObject* SkyShape(const std::string& name, const Vector3& at, const Vector3& size, const Color& color) {
+    GameObject* g = GameObject::Create(name);
+    g->transform()->position(at);
+    Look(g, PrimitiveType::Sphere, size, Paint(name, color));
+    return g;
+}
+
+PigeonAnimationManager* BuildPigeon(const std::string& name, const FullGameValues::Pigeons& values,
+                                    const Color& color) {
+    GameObject* bird = GameObject::Create(name);
+    bird->transform()->position(values.perch);
+    bird->AddComponent<engine::Animator>(PigeonAnimationManager::PigeonStates());
+    auto* pigeon = bird->AddComponent<PigeonAnimationManager>();
+    pigeon->flightSpeed = values.flightSpeed;
+    GameObject* body = GameObject::Create(name + "Body", bird);
+    pigeon->skinnedMesh = Look<engine::SkinnedMeshRenderer>(body, PrimitiveType::Capsule, values.bodySize,
+                                                            Paint(name, color));
+    GameObject* goal = GameObject::Create(name + "Destination");
+    goal->transform()->position(values.destination);
+    pigeon->destination = goal;
+    GameObject* away = GameObject::Create(name + "RunEndDestination");
+    away->transform()->position(values.runEndDestination);
+    pigeon->runEndDestination = away;
+    return pigeon;
+}
+
+// The day and night looks on the run manager's object: the sun and clouds against the moon
+// and stars, two skies, the five colours, and the pigeon of each look.
+void BuildDayNightLooks(const FullGameValues::Look& look, const FullGameValues::Pigeons& pigeonValues,
+                        const RunManager& runManager) {
+    auto* looks = runManager.object->AddComponent<DayNightManager>();
+    looks->dayObject = SkyShape("Sun", look.sunAt, {look.sunSize, look.sunSize, look.sunSize}, look.sun);
+    looks->nightObject = SkyShape("Moon", look.moonAt, {look.moonSize, look.moonSize, look.moonSize}, look.moon);
+    for (int i = 0; i < look.clouds; ++i) {
+        const Vector3 at = look.firstCloudAt + look.cloudStep * static_cast<float>(i);
+        looks->dayObjects.emplace_back(SkyShape("Cloud", at, look.cloudSize, look.cloud));
+    }
+    constexpr int kStarRows = 5;
+    for (int i = 0; i < look.stars; ++i) {
+        const Vector3 at = look.firstStarAt + Vector3{look.starStep.x * static_cast<float>(i),
+                                                      look.starStep.y * static_cast<float>(i % kStarRows), 0};
+        looks->nightObjects.emplace_back(SkyShape("Star", at, {look.starSize, look.starSize, look.starSize}, look.star));
+    }
+    looks->daySkybox = engine::Material::Create("DaySky", "Skybox/Procedural");
+    looks->daySkybox->SetColor("_SkyTint", look.daySky);
+    looks->nightSkybox = engine::Material::Create("NightSky", "Skybox/Procedural");
+    looks->nightSkybox->SetColor("_SkyTint", look.nightSky);
+    looks->dayAmbientColor = look.dayAmbient;
+    looks->nightAmbientColor = look.nightAmbient;
+    looks->level3NightAmbientColor = look.level3NightAmbient;
+    looks->fogColor = look.dayNightFog;
+    looks->level3FogColor = look.level3Fog;
+
+    looks->pigeonController = runManager.object->AddComponent<PigeonController>();
+    PigeonAnimationManager* dayPigeon = BuildPigeon("DayPigeon", pigeonValues, pigeonValues.dayColor);
+    PigeonAnimationManager* nightPigeon = BuildPigeon("NightPigeon", pigeonValues, pigeonValues.nightColor);
+    looks->dayPigeon = runManager.levelOne->dayPigeon = dayPigeon;
+    looks->nightPigeon = runManager.levelOne->nightPigeon = nightPigeon;
 }
 
 // The world's sound plays through the runner's sources and its own obstacle sources.
-void BuildSound(const FullGameValues::Runner& values, const Runner& runner) {
+void BuildSound(const FullGameValues::Runner& values, const FullGameValues::World& world,
+                const FullGameValues::Look& look, const Runner& runner, const RunManager& runManager) {
     GameObject* audioObject = GameObject::Create("WorldAudioManager");
     auto* audio = audioObject->AddComponent<WorldAudioManager>();
     audio->runLoopSource = runner.sounds->runLoopSource;
@@ -534,6 +635,13 @@ void BuildSound(const FullGameValues::Runner& values, const Runner& runner) {
         audio->obstacleClips.push_back(engine::AudioClip::Create(clip, values.actionClipSeconds));
         audio->obstacleSources.emplace_back(Source(audioObject, clip, values.actionClipSeconds, false));
     }
+    const char* captureClips[] = {"FarmerCapture", "DogCapture", "HyenaCapture"};
+    for (std::size_t i = 0; i < audio->captureClips.size(); ++i) {
+        audio->captureClips[i] = engine::AudioClip::Create(captureClips[i], world.captureClipSeconds);
+    }
+    // The ambience of the looks sits with the run manager, beside the look itself.
+    audio->ambienceSourceA = Source(runManager.object, "DayAmbience", look.ambienceClipSeconds, true);
+    audio->ambienceSourceB = Source(runManager.object, "NightAmbience", look.ambienceClipSeconds, true);
 }
 
 void BuildPointsPopUp() { GameObject::Create("BreakScore")->AddComponent<BreakScore>(); }
@@ -541,20 +649,25 @@ void BuildPointsPopUp() { GameObject::Create("BreakScore")->AddComponent<BreakSc
 // Last, so every other object has started before the run begins.
 void BuildStarter() { GameObject::Create("FullGameStarter")->AddComponent<FullGameStarter>(); }
 
-}  // namespace
-
-void BuildFullGameScene() {
-    BuildSky(kScene.look);
+void BuildFullGameScene(const FullGameValues& values) {
+    BuildSky(values.look);
     BuildSavedProgress();
-    BuildGround(kScene.world, kScene.look);
-    const Worlds worlds = BuildLevelWorlds(kScene.world, kScene.look);
-    const Runner runner = BuildRunner(kScene.runner, kScene.world, worlds);
-    BuildCameraRig(kScene.camera, runner);
-    const Track track = BuildTrack(kScene.track, kScene.look);
-    BuildRunManager(kScene.run, runner, worlds, track);
-    BuildSound(kScene.runner, runner);
+    BuildGround(values.world, values.look);
+    const Worlds worlds = BuildLevelWorlds(values.world, values.look);
+    const Runner runner = BuildRunner(values.runner, values.world, worlds);
+    WireChasersToRunner(worlds, runner);
+    BuildCameraRig(values.camera, runner);
+    const Track track = BuildTrack(values.track, values.look);
+    const RunManager runManager = BuildRunManager(values.run, runner, worlds, track);
+    BuildDayNightLooks(values.look, values.pigeons, runManager);
+    BuildSound(values.runner, values.world, values.look, runner, runManager);
     BuildPointsPopUp();
     BuildStarter();
 }
+
+}  // namespace
+
+void BuildFullGameScene() { BuildFullGameScene(kScene); }
+void BuildFullGameNightScene() { BuildFullGameScene(kNightScene); }
 
 }  // namespace tovrin::scenes

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "game/core/Tags.h"
+#include "game/world/DayNightManager.h"
 #include "game/player/LaneLayout.h"
 #include "game/track/Obstacle.h"
 
@@ -62,6 +63,8 @@ struct FullGameValues {
         float speedUpInterval = 4;
         int saveMePrice = 2;
         int level1CheckPoints = 3;
+        // The look of level 1's runs until its checkpoints carry their own.
+        DayNightManager::TimeOfDay level1Look = DayNightManager::TimeOfDay::Day;
     } run;
 
     struct Track {
@@ -104,8 +107,12 @@ struct FullGameValues {
         float propX = 75;
         engine::Vector3 propSize{6, 30, 6};
         float loopBehindZ = -140;
+        // The chasers ride their level's world this far behind the runner.
         float chaserZ = -38;
         engine::Vector3 chaserSize{8, 8, 14};
+        engine::Vector3 chaserReach{10, 10, 16};  // the trigger that meets the runner and obstacles
+        float captureVolume = 0.5f;
+        float captureClipSeconds = 1.5f;
         float undergroundFloorY = -225.069f;
         float undergroundRowInterval = 1;
     } world;
@@ -128,9 +135,53 @@ struct FullGameValues {
         float fogEnd = 1400;
         float xCurvature = 0.00002f;
         float yCurvature = -0.00005f;
+
+        // The day and night looks. The fog of levels 1 and 2 is one colour for both.
+        engine::Color daySky{0.50f, 0.72f, 0.95f, 1};
+        engine::Color nightSky{0.04f, 0.06f, 0.16f, 1};
+        engine::Color dayAmbient{0.46f, 0.46f, 0.50f, 1};
+        engine::Color nightAmbient{0.10f, 0.11f, 0.20f, 1};
+        engine::Color level3NightAmbient{0.06f, 0.05f, 0.12f, 1};
+        engine::Color dayNightFog{0.36f, 0.42f, 0.52f, 1};
+        engine::Color level3Fog{0.16f, 0.12f, 0.18f, 1};
+        engine::Color sun{1.00f, 0.92f, 0.55f, 1};
+        engine::Color cloud{0.97f, 0.97f, 0.99f, 1};
+        engine::Color moon{0.90f, 0.92f, 0.98f, 1};
+        engine::Color star{1.00f, 1.00f, 0.90f, 1};
+        engine::Vector3 sunAt{-260, 420, 1100};
+        float sunSize = 70;
+        engine::Vector3 moonAt{240, 380, 1100};
+        float moonSize = 50;
+        int clouds = 4;
+        engine::Vector3 firstCloudAt{-300, 300, 900};
+        engine::Vector3 cloudStep{190, 25, 40};
+        engine::Vector3 cloudSize{110, 22, 40};
+        int stars = 16;
+        engine::Vector3 firstStarAt{-420, 260, 1150};
+        engine::Vector3 starStep{56, 37, 0};  // y wraps over five rows
+        float starSize = 6;
+        float ambienceClipSeconds = 30;
     } look;
+
+    // A day and a night pigeon, each flying from its perch to a point over the track and on
+    // to a second point once the run ends. Distinctive, so a screenshot check finds them.
+    struct Pigeons {
+        engine::Color dayColor{0.55f, 0.35f, 0.85f, 1};
+        engine::Color nightColor{0.45f, 0.30f, 0.75f, 1};
+        engine::Vector3 bodySize{7, 4, 10};
+        engine::Vector3 perch{-70, 60, 40};
+        engine::Vector3 destination{25, 75, 170};
+        engine::Vector3 runEndDestination{160, 140, 320};
+        float flightSpeed = 0.06f;
+    } pigeons;
 };
 inline constexpr FullGameValues kScene{};
+// The same scene in the night look, to see it before a level that plays at night exists.
+inline constexpr FullGameValues kNightScene = [] {
+    FullGameValues values;
+    values.run.level1Look = DayNightManager::TimeOfDay::Night;
+    return values;
+}();
 
 // The obstacle kinds of level 1, easiest first: early in a run the pools favour the first
 // kinds, late in a run the last. Low ones are jumped, high ones (bottom above the body)

@@ -7,6 +7,7 @@ namespace tovrin::scenes {
 
 void RegisterGameScenes() {
     engine::SceneManager::Register(kFullGameScene, BuildFullGameScene);
+    engine::SceneManager::Register(kFullGameNightScene, BuildFullGameNightScene);
 }
 
 const char* FirstScene() { return kFullGameScene; }

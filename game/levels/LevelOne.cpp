@@ -7,6 +7,7 @@
 #include "game/powerups/PowerUpSpawner.h"
 #include "game/track/Obstacle.h"
 #include "game/track/ObstacleSpawner.h"
+#include "game/world/PigeonAnimationManager.h"
 
 namespace tovrin {
 namespace {
@@ -31,12 +32,33 @@ void LevelOne::Start() {
 void LevelOne::RemapReferences(const engine::CloneMap& map) {
     obstacleSpawner = map.Map(obstacleSpawner);
     specialObstacle = map.Map(specialObstacle);
+    dayPigeon = map.Map(dayPigeon);
+    nightPigeon = map.Map(nightPigeon);
     powerUpSpawner = map.Map(powerUpSpawner);
 }
 
 void LevelOne::StartLevel(PowerUpSpawner* spawner) {
     if (spawner) powerUpSpawner = spawner;
+    ApplyLook();
     BeginRun();
+}
+
+void LevelOne::ApplyLook() {
+    const bool day = timeOfDay == DayNightManager::TimeOfDay::Day;
+    if (auto* look = GetComponent<DayNightManager>()) {
+        if (day) {
+            look->SetDay(LevelNumber());
+        } else {
+            look->SetNight(LevelNumber());
+        }
+    } else {
+        engine::Debug::LogWarning("LevelOne: no DayNightManager beside it; the scene keeps its look");
+    }
+    if (PigeonAnimationManager* pigeon = (day ? dayPigeon : nightPigeon).get()) {
+        pigeon->StartFlight();
+    } else {
+        engine::Debug::LogWarning(std::string("LevelOne: no ") + (day ? "day" : "night") + " pigeon set; none flies");
+    }
 }
 
 void LevelOne::RestartEscape(int /*powerUpKind*/) { BeginRun(); }

@@ -12,6 +12,7 @@ namespace tovrin {
 
 class Obstacle;
 class ObstacleSpawner;
+class PigeonAnimationManager;
 
 class LevelOne : public Level {
 public:
@@ -21,7 +22,7 @@ public:
     void StartLevel(PowerUpSpawner* spawner) override;
     void CheckpointCompleted() override;
     void LevelCompleted() override;
-    DayNightManager::TimeOfDay CurrentTimeOfDay() const override { return DayNightManager::TimeOfDay::Day; }
+    DayNightManager::TimeOfDay CurrentTimeOfDay() const override { return timeOfDay; }
     CheckPoint* CurrentCheckPoint() const override { return nullptr; }
     void RestartEscape(int powerUpKind) override;
     int LevelNumber() const override { return 1; }
@@ -36,9 +37,16 @@ public:
     engine::Ref<Obstacle> specialObstacle;
     // How many checkpoints the level has; the stored index never passes it.
     int checkPointCount = 3;
+    // The look of the level's runs, until its checkpoints carry their own.
+    DayNightManager::TimeOfDay timeOfDay = DayNightManager::TimeOfDay::Day;
+    // References the scene sets: the pigeon that flies after each look is applied.
+    engine::Ref<PigeonAnimationManager> dayPigeon;
+    engine::Ref<PigeonAnimationManager> nightPigeon;
 
 private:
     void BeginRun();
+    // The look of the level (its colours as level 1), then that look's pigeon takes off.
+    void ApplyLook();
 
     engine::Ref<PowerUpSpawner> powerUpSpawner;
     bool isCompleted = false;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <memory>
 #include <string>
 
@@ -24,14 +27,14 @@ class AutoPlayerTest : public testing_support::SceneFixture {
 protected:
     // A fresh launch of the game scene with the game's generator seeded; the player is
     // plugged into the input system unless the test polls it by hand.
-    void Launch(uint32_t seed, double skill, bool plugIn = true) {
+    void Launch(uint32_t seed, double skill, bool plugIn = true, const char* scene = scenes::kFullGameScene) {
         engineInstance.reset();
         engineInstance = std::make_unique<engine::Engine>();
         engine::Random::InitState(seed);
         scenes::RegisterGameScenes();
         player = std::make_shared<AutoPlayer>(seed, skill);
         if (plugIn) engine::InputSystem::Get().AddSource(player);
-        engineInstance->LoadSceneNow(scenes::kFullGameScene);
+        engineInstance->LoadSceneNow(scene);
     }
 
     AutoPlayTally PlayFor(double seconds) {
@@ -73,6 +76,11 @@ TEST_P(AutoPlayerSkillTest, SkillDecidesHowOftenRunsEnd) {
     EXPECT_GT(t.obstaclesPlaced, 0);
     EXPECT_GT(t.distance, 0);
     EXPECT_GT(t.score, 0);
+    // The farmer reaches the crashed runner during the declined offer, so each ended run
+    // ends carried away.
+    EXPECT_GE(t.carriedAway, t.crashes - 1);
+    EXPECT_LE(t.carriedAway, t.crashes);
+    EXPECT_EQ(t.looks, std::vector<std::string>(static_cast<std::size_t>(t.runs), "day"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Skills, AutoPlayerSkillTest,
@@ -98,6 +106,13 @@ TEST_F(AutoPlayerTest, RestartsThroughTheResultsScreensRequestAfterARunEnds) {
     ASSERT_NE(Driver(), nullptr);
     EXPECT_EQ(GameManager::GetRunState(), GameManager::RUNNING);
     EXPECT_EQ(player->Tally().runs, 2);
+}
+
+TEST_F(AutoPlayerTest, EachRunIsCountedWithItsLook) {
+    Launch(5, 0.0, true, scenes::kFullGameNightScene);
+    const AutoPlayTally t = PlayFor(30);
+    ASSERT_GE(t.runs, 2);
+    EXPECT_EQ(t.looks, std::vector<std::string>(static_cast<std::size_t>(t.runs), "night"));
 }
 
 TEST_F(AutoPlayerTest, NeverDrawsFromTheGamesGenerator) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -12,12 +14,21 @@
 #include "game/camera/CameraController.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/Tags.h"
+#include "game/audio/WorldAudioManager.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/player/LaneLayout.h"
 #include "game/player/PlayerMovement.h"
 #include "game/track/ObjectPooler.h"
 #include "game/track/Obstacle.h"
 #include "game/track/ObstacleSpawner.h"
+#include "game/world/ChaserMover.h"
+#include "game/world/DayNightManager.h"
+#include "game/world/FarmerController.h"
+#include "game/world/PigeonAnimationManager.h"
+#include "game/world/PigeonController.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/RenderSettings.h"
+#include "scenes/FullGameValues.h"
 #include "scenes/GameScenes.h"
 #include "tests/platform/StoreSandbox.h"
 #include "tests/support/SceneFixture.h"
@@ -46,10 +57,10 @@ bool IsSweepLine(const std::string& text) {
 // middle lane and meets whatever comes.
 class FullGameSceneTest : public testing_support::SceneFixture {
 protected:
-    void Launch(uint32_t seed) {
+    void Launch(uint32_t seed, const char* scene = FirstScene()) {
         engine::Random::InitState(seed);
         RegisterGameScenes();
-        engineInstance->LoadSceneNow(FirstScene());
+        engineInstance->LoadSceneNow(scene);
         driver = dynamic_cast<Level1GameManager*>(GameManager::instance.get());
         ASSERT_NE(driver, nullptr);
         spawner = driver->mObstacleSpawner.get();
@@ -191,6 +202,81 @@ TEST_F(FullGameSceneTest, AfterARunEndsAPressPlaysTheLevelAgain) {
     StepSeconds(0.5);
     EXPECT_EQ(GameManager::GetRunState(), GameManager::RUNNING);
     EXPECT_GT(GameManager::instance->runSpeed, 0);
+}
+
+TEST_F(FullGameSceneTest, TheFarmerKeepsHisPlaceBehindTheRunnerAndCarriesItOffAfterACrash) {
+    Launch(7);
+    Step();
+    ChaserMover* farmer = driver->mPlayerMovement->chaser.get();
+    ASSERT_NE(farmer, nullptr);
+    EXPECT_EQ(farmer->gameObject()->name(), "Level1Chaser");
+    auto* farmerLook = farmer->GetComponent<engine::Animator>();
+    ASSERT_NE(farmerLook, nullptr);
+    Step();
+    EXPECT_TRUE(farmerLook->IsInState("Running")) << "the farmer set off with the run";
+
+    float nearest = farmer->transform()->position().z;
+    float farthest = nearest;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const float z = farmer->transform()->position().z;
+            nearest = std::max(nearest, z);
+            farthest = std::min(farthest, z);
+            return driver->IsDead();
+        },
+        30))
+        << "the runner was never hit";
+    EXPECT_NEAR(farthest, kScene.world.chaserZ, 1.0f);
+    EXPECT_NEAR(nearest, kScene.world.chaserZ, 1.0f) << "the farmer runs with the world";
+
+    // The world stops; the farmer does not, and reaches the runner.
+    const auto* grip = farmer->GetComponent<FarmerController>();
+    ASSERT_TRUE(StepUntil([&] { return grip->HasCaught(); }, 2)) << "the farmer never reached the runner";
+    Step();
+    EXPECT_TRUE(farmerLook->IsInState("CarryingAway"));
+    const float caughtAt = farmer->transform()->position().z;
+
+    // The runner's carry-away turns it a quarter, after its delay.
+    engine::Transform* runner = driver->mPlayerMovement->transform();
+    const float heading = runner->eulerAngles().y;
+    auto turned = [&] { return std::fabs(engine::Mathf::DeltaAngle(heading, runner->eulerAngles().y)); };
+    ASSERT_TRUE(StepUntil([&] { return turned() > 1; }, 1)) << "the runner was not carried off";
+    EXPECT_NEAR(turned(), 90, 0.5f);
+    StepSeconds(1);
+    EXPECT_EQ(farmer->transform()->position().z, caughtAt) << "he stops once he holds the runner";
+}
+
+TEST_F(FullGameSceneTest, TheLevelShowsItsLookAndThatLooksPigeonFliesOverTheTrack) {
+    struct Case {
+        const char* scene;
+        bool day;
+    };
+    for (const Case c : {Case{kFullGameScene, true}, Case{kFullGameNightScene, false}}) {
+        engineInstance = nullptr;
+        engineInstance = std::make_unique<engine::Engine>();
+        Launch(7, c.scene);
+        Step();
+        auto* looks = driver->GetComponent<DayNightManager>();
+        ASSERT_NE(looks, nullptr);
+        EXPECT_EQ(looks->appliedPhase(), c.day ? DayNightManager::TimeOfDay::Day : DayNightManager::TimeOfDay::Night);
+        EXPECT_EQ(engine::RenderSettings::skybox(), c.day ? looks->daySkybox : looks->nightSkybox) << c.scene;
+        const engine::Color ambient = engine::RenderSettings::ambientLight();
+        EXPECT_EQ(ambient.b, (c.day ? kScene.look.dayAmbient : kScene.look.nightAmbient).b) << c.scene;
+        EXPECT_EQ(looks->dayObject->activeSelf(), c.day);
+        EXPECT_EQ(looks->nightObject->activeSelf(), !c.day);
+
+        PigeonAnimationManager* flying = (c.day ? looks->dayPigeon : looks->nightPigeon).get();
+        PigeonAnimationManager* perched = (c.day ? looks->nightPigeon : looks->dayPigeon).get();
+        EXPECT_EQ(driver->GetComponent<PigeonController>()->GetPigeon(), flying);
+        const engine::Vector3 from = flying->transform()->position();
+        StepSeconds(2);
+        EXPECT_TRUE(flying->IsFlying());
+        EXPECT_FALSE(perched->IsFlying());
+        EXPECT_GT(engine::Vector3::Distance(flying->transform()->position(), from), 10) << c.scene;
+        EXPECT_TRUE((c.day ? WorldAudioManager::Instance()->ambienceSourceA : WorldAudioManager::Instance()->ambienceSourceB)
+                        ->isPlaying())
+            << c.scene;
+    }
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/render/RenderSettings.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/SharedPreferences.h"
+#include "game/world/PigeonAnimationManager.h"
+#include "game/world/PigeonController.h"
+#include "tests/game/core/TestRunManager.h"
 #include "tests/platform/StoreSandbox.h"
 #include "tests/support/SceneFixture.h"
 
@@ -66,6 +70,41 @@ TEST_F(LevelOneTest, WinningStoresTheLevelAsCompletedAndUnlocksLevelTwo) {
 
 TEST_F(LevelOneTest, AnyCompletedLevelCountMarksItCompletedAtItsStart) {
     EXPECT_TRUE(Build(0, 2)->IsCompleted());
+}
+
+// Until its checkpoints carry looks, the level's own time of day picks the look, with the
+// colours of level 1, and that look's pigeon takes off.
+TEST_F(LevelOneTest, TheLevelStartAppliesItsLookAndSendsThatPigeonOff) {
+    for (const auto phase : {DayNightManager::TimeOfDay::Day, DayNightManager::TimeOfDay::Night}) {
+        const bool day = phase == DayNightManager::TimeOfDay::Day;
+        LevelOne* level = Build(0);
+        BeginBuild();
+        engine::GameObject* controller = level->gameObject();
+        controller->AddComponent<tovrin_test::TestRunManager>();
+        auto* look = controller->AddComponent<DayNightManager>();
+        look->pigeonController = controller->AddComponent<PigeonController>();
+        look->dayAmbientColor = {1, 1, 0.8f, 1};
+        look->nightAmbientColor = {0.1f, 0.1f, 0.3f, 1};
+        auto* dayPigeon = Make("DayPigeon")->AddComponent<PigeonAnimationManager>();
+        auto* nightPigeon = Make("NightPigeon")->AddComponent<PigeonAnimationManager>();
+        look->dayPigeon = level->dayPigeon = dayPigeon;
+        look->nightPigeon = level->nightPigeon = nightPigeon;
+        level->timeOfDay = phase;
+        EndBuild();
+        Step();
+
+        level->StartLevel(nullptr);
+        EXPECT_EQ(look->appliedPhase(), phase);
+        EXPECT_FLOAT_EQ(engine::RenderSettings::ambientLight().b, day ? 0.8f : 0.3f) << "level 1's colours";
+        EXPECT_EQ(dayPigeon->IsFlying(), day);
+        EXPECT_EQ(nightPigeon->IsFlying(), !day);
+        EXPECT_EQ(look->pigeonController->GetPigeon(), day ? dayPigeon : nightPigeon);
+        engine::Destroy(controller);
+        engine::Destroy(dayPigeon->gameObject());
+        engine::Destroy(nightPigeon->gameObject());
+        engine::Destroy(PersistentManager::GetInstance()->gameObject());
+        Step();
+    }
 }
 
 }  // namespace
