@@ -1,6 +1,7 @@
 #include "game/tutorial/ScaffoldingAnimationManager.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 
 namespace tovrin {
 namespace {
