@@ -28,22 +28,21 @@ namespace tovrin::app {
 namespace {
 
 struct PlayerTuning {
-    float reactionSeconds;     // from seeing to the swipe acting: the press, then the move a frame later
-    float dodgeAheadSeconds;   // a blocked lane is left this long before the obstacle arrives
-    float laneChangeSeconds;   // a lane is safe to enter when nothing reaches it sooner
-    float slideLeadSeconds;    // a slide starts this long before the high obstacle arrives
-    float slideShare;          // of the slide time, what is counted on to keep the head down
-    float centreAfterSeconds;  // with nothing this close, the runner drifts back to the middle lane
-    float throwAheadSeconds;   // a breakable obstacle this close is worth a throw
-    double restartSeconds;     // real time spent on the results before asking for a restart
-    float jumpableShare;       // of the jump's height: obstacles up to this are jumped
-    float sunkTop;             // an obstacle whose top is this low has gone under the track
-    float laneMargin;          // beside the runner's radius, when telling which lanes an obstacle covers
-    float swipeStepShare;      // of the shorter screen side, per frame of a swipe's move
-    float groundedHeight;      // below this the runner counts as on the ground
+    float reactionSeconds = 2.0f / 60.0f;  // from seeing to the swipe acting: the press, then the move a frame later
+    float dodgeAheadSeconds = 1.0f;        // a blocked lane is left this long before the obstacle arrives
+    float laneChangeSeconds = 0.35f;       // a lane is safe to enter when nothing reaches it sooner
+    float slideLeadSeconds = 0.12f;        // a slide starts this long before the high obstacle arrives
+    float slideShare = 0.85f;              // of the slide time, what is counted on to keep the head down
+    float centreAfterSeconds = 1.2f;       // with nothing this close, the runner drifts back to the middle lane
+    float throwAheadSeconds = 1.5f;        // a breakable obstacle this close is worth a throw
+    double restartSeconds = 1.0;           // real time spent on the results before asking for a restart
+    float jumpableShare = 0.5f;            // of the jump's height: obstacles up to this are jumped
+    float sunkTop = 0.5f;                  // an obstacle whose top is this low has gone under the track
+    float laneMargin = 1.0f;               // beside the runner's radius, when telling which lanes an obstacle covers
+    float swipeStepShare = 0.16f;          // of the shorter screen side, per frame of a swipe's move
+    float groundedHeight = 1.0f;           // below this the runner counts as on the ground
 };
-constexpr PlayerTuning kTuning{2.0f / 60.0f, 1.0f, 0.35f, 0.12f, 0.85f, 1.2f, 1.5f, 1.0, 0.5f, 0.5f, 1.0f, 0.16f,
-                               1.0f};
+constexpr PlayerTuning kTuning{};
 
 constexpr int kFinger = 0;
 constexpr float kNoThreat = 1e30f;

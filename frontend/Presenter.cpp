@@ -23,12 +23,12 @@ namespace tovrin::frontend {
 namespace {
 
 struct WindowLimits {
-    int glMajor;
-    int glMinor;
-    int depthBits;
-    double fallbackFrameRate;  // without vsync, or when the display does not say its rate
+    int glMajor = 3;                  // OpenGL 3.3 core: what Mesa offers under Xvfb too
+    int glMinor = 3;
+    int depthBits = 24;               // depth buffer bits
+    double fallbackFrameRate = 60.0;  // without vsync, or when the display does not say its rate
 };
-constexpr WindowLimits kWindow{3, 3, 24, 60.0};
+constexpr WindowLimits kWindow{};
 
 }  // namespace
 

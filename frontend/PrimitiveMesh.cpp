@@ -10,11 +10,11 @@ using engine::Vector2;
 using engine::Vector3;
 
 struct MeshDetail {
-    int segments;   // around the y axis
-    int rings;      // pole to pole on a sphere; per cap on a capsule
-    int maxSlices;  // along one axis of a box or plane
+    int segments = 24;    // around the y axis
+    int rings = 12;       // pole to pole on a sphere; per cap on a capsule
+    int maxSlices = 128;  // along one axis of a box or plane
 };
-constexpr MeshDetail kDetail{24, 12, 128};
+constexpr MeshDetail kDetail{};
 
 // The engine's axes are left-handed (x right, y up, z forward), as GL's clip space is, so
 // a triangle seen counter-clockwise from outside has its cross product pointing inwards.

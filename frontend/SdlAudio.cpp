@@ -13,10 +13,10 @@ namespace tovrin::frontend {
 namespace {
 
 struct AudioFormat {
-    int rate;
-    Uint16 bufferFrames;  // small enough that a jump sounds with the jump
+    int rate = 48000;            // samples per second
+    Uint16 bufferFrames = 1024;  // small enough that a jump sounds with the jump
 };
-constexpr AudioFormat kFormat{48000, 1024};
+constexpr AudioFormat kFormat{};
 
 // A clip name that could leave the sound folder is no file of ours.
 bool SafeName(std::string_view name) {

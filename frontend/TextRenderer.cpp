@@ -14,10 +14,10 @@ namespace tovrin::frontend {
 namespace {
 
 struct TextLimits {
-    int minPixelSize;
-    int maxPixelSize;
+    int minPixelSize = 4;    // font sizes are held inside these
+    int maxPixelSize = 256;
 };
-constexpr TextLimits kLimits{4, 256};
+constexpr TextLimits kLimits{};
 
 }  // namespace
 

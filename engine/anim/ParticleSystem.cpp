@@ -11,11 +11,11 @@ namespace engine {
 namespace {
 
 struct ParticleLimits {
-    float minDuration;  // shorter cycles are taken as this
-    int maxParticlesCap;
-    float emitSlack;  // float sums of frame times fall a hair short of whole particles
+    float minDuration = 0.05f;     // shorter cycles are taken as this
+    int maxParticlesCap = 100000;  // a larger maxParticles is held to this
+    float emitSlack = 1e-4f;       // float sums of frame times fall a hair short of whole particles
 };
-constexpr ParticleLimits kLimits{0.05f, 100000, 1e-4f};
+constexpr ParticleLimits kLimits{};
 
 }  // namespace
 

@@ -20,14 +20,14 @@ namespace engine {
 namespace {
 
 struct AppTuning {
-    const char* version;                  // keep in step with project() in the top CMakeLists.txt
-    const char* urlOpener;                // the desktop's opener, found on PATH
-    std::size_t maxUrlLength;             // longer is not a link a player clicked
-    std::size_t maxLoggedUrlLength;       // refused URLs are logged cut to this
-    double reachabilityRecheckSeconds;    // how long a look at the interfaces stays good
-    const char* unsetDataPath;            // used, with a warning, before the app sets the path
+    const char* version = "0.1.0";            // keep in step with project() in the top CMakeLists.txt
+    const char* urlOpener = "xdg-open";       // the desktop's opener, found on PATH
+    std::size_t maxUrlLength = 8192;          // longer is not a link a player clicked
+    std::size_t maxLoggedUrlLength = 120;     // refused URLs are logged cut to this
+    double reachabilityRecheckSeconds = 2.0;  // how long a look at the interfaces stays good
+    const char* unsetDataPath = ".";          // used, with a warning, before the app sets the path
 };
-constexpr AppTuning kTuning{"0.1.0", "xdg-open", 8192, 120, 2.0, "."};
+constexpr AppTuning kTuning{};
 
 struct AppState {
     Application::Launcher launcher;

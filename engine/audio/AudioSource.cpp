@@ -12,10 +12,10 @@ namespace engine {
 namespace {
 
 struct AudioSourceLimits {
-    float minPitch;
-    float maxPitch;
+    float minPitch = -3.0f;  // a pitch outside these is held to the nearer one
+    float maxPitch = 3.0f;
 };
-constexpr AudioSourceLimits kLimits{-3.0f, 3.0f};
+constexpr AudioSourceLimits kLimits{};
 
 TimeStamp AudioClock() {
     AudioSystem* audio = AudioSystem::TryGet();

@@ -9,14 +9,14 @@ namespace engine {
 namespace {
 
 struct InputTuning {
-    double multiTapSeconds;     // release to next press, for the taps to count up
-    double maxTapHoldSeconds;   // a longer press is a hold, not a tap
-    float tapSlopPixels;        // a finger that strays further is swiping, not tapping
-    int defaultScreenWidth;
-    int defaultScreenHeight;
-    Vector3 restingAcceleration;  // the device lying flat, screen up
+    double multiTapSeconds = 0.3;                     // release to next press, for the taps to count up
+    double maxTapHoldSeconds = 0.5;                   // a longer press is a hold, not a tap
+    float tapSlopPixels = 40.0f;                      // a finger that strays further is swiping, not tapping
+    int defaultScreenWidth = 540;                     // pixels, until a presenter says otherwise
+    int defaultScreenHeight = 960;                    // a phone held upright
+    Vector3 restingAcceleration = Vector3{0, 0, -1};  // the device lying flat, screen up
 };
-constexpr InputTuning kTuning{0.3, 0.5, 40.0f, 540, 960, Vector3{0, 0, -1}};
+constexpr InputTuning kTuning{};
 
 // Keyboard axes, smoothed the way players are used to: they ramp towards the pressed
 // direction, fall back when released, and jump to 0 first when reversed.

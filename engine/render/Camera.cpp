@@ -12,11 +12,11 @@ namespace engine {
 namespace {
 
 struct CameraLimits {
-    float maxFieldOfView;
-    float minDepthForProjection;  // points closer to the camera plane project as if this far
-    float minFarBeyondNear;
+    float maxFieldOfView = 179.0f;        // degrees; a wider view is refused
+    float minDepthForProjection = 1e-6f;  // points closer to the camera plane project as if this far
+    float minFarBeyondNear = 1e-3f;       // the far plane stays at least this beyond the near one
 };
-constexpr CameraLimits kLimits{179.0f, 1e-6f, 1e-3f};
+constexpr CameraLimits kLimits{};
 
 // Enabled cameras in enable order. Refs, because engine shutdown sends no OnDisable.
 std::vector<Ref<Camera>>& Live() {

@@ -11,11 +11,11 @@ constexpr float kFullMusicVolume = 1.0f;
 
 // Volumes of the runner's one-shot action clips.
 struct ActionVolumes {
-    float laneChange;  // clip 2, also the dive
-    float jump;        // clip 4
-    float edgeBump;    // clip 5
+    float laneChange = 0.5f;  // clip 2, also the dive
+    float jump = 0.5f;        // clip 4
+    float edgeBump = 0.7f;    // clip 5
 };
-constexpr ActionVolumes kActionVolumes{0.5f, 0.5f, 0.7f};
+constexpr ActionVolumes kActionVolumes{};
 constexpr float kThrowVolume = 1.0f;     // clips 1 and 3
 constexpr float kObstacleVolume = 0.5f;
 constexpr float kPickupVolume = 1.0f;

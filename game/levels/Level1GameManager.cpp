@@ -29,23 +29,21 @@ namespace tovrin {
 namespace {
 
 struct LevelDriverTuning {
-    float speedStep;             // added to the run speed at each ramp step below the maximum
-    float distanceTick;          // game seconds between two distance points
-    float spawnResumeDelay;      // game seconds from a revive to obstacles being laid again
-    float saveMeOpenDelay;       // game seconds from the hit to the save-me panel
-    float saveMeCountdownStart;  // what the offer starts with; the slider shows it
-    float saveMeCountdownStep;   // taken off at each tick (100/60 in single precision)
-    float saveMeTick;            // real seconds between ticks, so the offer runs whatever the time scale
-    float saveMeCloseDelay;      // game seconds from the closed panel to the end of the run
-    int saveMePriceStep;         // gems added to the price by each paid save-me
-    int koloPerPickUp;
-    int koloPerPickUpDoubled;    // while the saved double-Kolo flag is set
-    float runTimeScale;
+    float speedStep = 2.5f;                  // added to the run speed at each ramp step below the maximum
+    float distanceTick = 0.01f;              // game seconds between two distance points
+    float spawnResumeDelay = 1.0f;           // game seconds from a revive to obstacles being laid again
+    float saveMeOpenDelay = 1.0f;            // game seconds from the hit to the save-me panel
+    float saveMeCountdownStart = 100.0f;     // what the offer starts with; the slider shows it
+    float saveMeCountdownStep = 1.6666665f;  // taken off at each tick (100/60 in single precision)
+    float saveMeTick = 0.01f;                // real seconds between ticks, so the offer runs whatever the time scale
+    float saveMeCloseDelay = 1.0f;           // game seconds from the closed panel to the end of the run
+    int saveMePriceStep = 2;                 // gems added to the price by each paid save-me
+    int koloPerPickUp = 1;                   // run Kolo for each Kolo picked up
+    int koloPerPickUpDoubled = 2;            // while the saved double-Kolo flag is set
+    float runTimeScale = 1.0f;               // the time scale a run starts and resumes at
 };
 
-constexpr LevelDriverTuning kTuning{
-    2.5f, 0.01f, 1.0f, 1.0f, 100.0f, 1.6666665f, 0.01f, 1.0f, 2, 1, 2, 1.0f,
-};
+constexpr LevelDriverTuning kTuning{};
 
 // The power-up kind of each option button of the Kolo meter (index = option); anything
 // else counts as the first.

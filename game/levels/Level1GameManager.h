@@ -94,6 +94,12 @@ public:
     // Scene values.
     float mMaxSpeed = 0;
     float mSpeedUpInterval = 0;
+    // Set by the tutorial: ramp steps keep the speed but still notify and raise the difficulty.
+    bool mHoldSpeed = false;
+    // Gem price of the next save-me; each paid one raises it.
+    int saveMePrice = 2;
+
+    // References the scene sets.
     // The campaign levels in order: index 0 is level 1. At least one is needed.
     std::vector<engine::Ref<Level>> mLevels;
     engine::Ref<Level> mFreeRunnerManager;
@@ -105,10 +111,6 @@ public:
     engine::Ref<engine::GameObject> mLevel1Chaser;
     engine::Ref<engine::GameObject> mLevel2Chaser;
     engine::Ref<engine::GameObject> mLevel3Chaser;
-    // Set by the tutorial: ramp steps keep the speed but still notify and raise the difficulty.
-    bool mHoldSpeed = false;
-    // Gem price of the next save-me; each paid one raises it.
-    int saveMePrice = 2;
     engine::Ref<engine::Text> mSaveMePriceText;
     engine::Ref<engine::Button> mWatchAdButton;
     engine::Ref<engine::GameObject> mSaveMePanel;
@@ -116,6 +118,7 @@ public:
     engine::Ref<ObstacleSpawner> mObstacleSpawner;
     engine::Ref<engine::SkinnedMeshRenderer> mTovrinSkinnedMeshRenderer;
 
+    // State.
     // Taken at the first frame from the player and from this object.
     engine::Ref<TovrinAnimationManager> mTovrinAnimationManager;
     engine::Ref<PlayerMovement> mPlayerMovement;

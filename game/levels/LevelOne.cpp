@@ -13,9 +13,9 @@ namespace tovrin {
 namespace {
 
 struct LevelOneTuning {
-    int levelNumber;  // what "LevelsComplete" becomes when the level is won
+    int levelNumber = 1;  // what "LevelsComplete" becomes when the level is won
 };
-constexpr LevelOneTuning kTuning{1};
+constexpr LevelOneTuning kTuning{};
 
 }  // namespace
 

@@ -14,9 +14,9 @@ namespace tovrin {
 namespace {
 
 struct ThrowTuning {
-    float throwPoseSeconds;  // the attack pose is held this long after the latest throw
+    float throwPoseSeconds = 0.05f;  // the attack pose is held this long after the latest throw
 };
-constexpr ThrowTuning kTuning{0.05f};
+constexpr ThrowTuning kTuning{};
 
 }  // namespace
 

@@ -23,75 +23,22 @@
 namespace tovrin {
 namespace {
 
+// The constants nothing else sets; the scene's values sit in PlayerMovement.h.
 struct MovementTuning {
-    float jumpVelocity;      // upward speed of a jump
-    float gravity;           // normal fall
-    float glideGravity;      // while gliding and descending
-    float diveGravity;       // after a down swipe
-    float featherJumpBoost;  // the feather's air jump rises this much faster
-    float slideTime;         // seconds the slide collider stays off
-    float undergroundFloorY;
-    float groundLineHeight;  // below this height above the floor the runner counts as grounded
-    // The scene sets the next four; left at 0 they move nothing.
-    float moveScale;
-    float laneChangeSpeed;  // per second, toward the lane centre
-    float glideSideSpeed;   // sideways drift per unit of tilt
-    float tiltSmoothing;    // per second, toward the present tilt
-    float rollSmoothing;    // per second, toward the roll target
-    float tiltRollAngle;    // degrees of body roll per unit of tilt
-    float glideSnapX;       // a held glide area snaps to an outer lane beyond this |x|
-    float tiltScale;        // the normalised tilt is stretched to -2..2
-    float boundaryBeyondOuterLane;  // glide drift limit past the outer lane centres
-    float edgeBumpShakeSeconds;
-    float surfaceGraceSeconds;  // after coming back up from the egg
-    int airUpSwipeLimit;        // counting stops after this many air up swipes
+    float groundLineHeight = 1.0f;  // below this height above the floor the runner counts as grounded
+    float glideSnapX = 20.0f;       // a held glide area snaps to an outer lane beyond this |x|
+    float tiltScale = 2.0f;         // the normalised tilt is stretched to -2..2
+    float edgeBumpShakeSeconds = 1.0f;
+    float surfaceGraceSeconds = 4.0f;  // after coming back up from the egg
+    int airUpSwipeLimit = 5;           // counting stops after this many air up swipes
 };
-constexpr MovementTuning kTuning{
-    .jumpVelocity = 120.0f,
-    .gravity = 300.0f,
-    .glideGravity = 15.0f,
-    .diveGravity = 2000.0f,
-    .featherJumpBoost = 30.0f,
-    .slideTime = 1.0f,
-    .undergroundFloorY = -225.069f,
-    .groundLineHeight = 1.0f,
-    .moveScale = 0.0f,
-    .laneChangeSpeed = 0.0f,
-    .glideSideSpeed = 0.0f,
-    .tiltSmoothing = 0.0f,
-    .rollSmoothing = 1.0f,
-    .tiltRollAngle = 20.0f,
-    .glideSnapX = 20.0f,
-    .tiltScale = 2.0f,
-    .boundaryBeyondOuterLane = 0.5f * LaneLayout::kLaneSpacing,
-    .edgeBumpShakeSeconds = 1.0f,
-    .surfaceGraceSeconds = 4.0f,
-    .airUpSwipeLimit = 5,
-};
+constexpr MovementTuning kTuning{};
 
 WorldAudioManager* Audio() { return WorldAudioManager::Instance(); }
 
 float StepTime() { return engine::Time::fixedDeltaTime(); }
 
 }  // namespace
-
-PlayerMovement::PlayerMovement()
-    : jumpVelocity(kTuning.jumpVelocity),
-      gravity(kTuning.gravity),
-      glideGravity(kTuning.glideGravity),
-      diveGravity(kTuning.diveGravity),
-      featherJumpBoost(kTuning.featherJumpBoost),
-      slideTime(kTuning.slideTime),
-      boundary{LaneLayout::LaneX(LaneLayout::kLeftLane) - kTuning.boundaryBeyondOuterLane,
-               LaneLayout::LaneX(LaneLayout::kRightLane) + kTuning.boundaryBeyondOuterLane},
-      undergroundFloorY(kTuning.undergroundFloorY),
-      moveScale(kTuning.moveScale),
-      glideSideSpeed(kTuning.glideSideSpeed),
-      laneChangeSpeed(kTuning.laneChangeSpeed),
-      laneSpacing(LaneLayout::kLaneSpacing),
-      tiltSmoothing(kTuning.tiltSmoothing),
-      rollSmoothing(kTuning.rollSmoothing),
-      tiltRollAngle(kTuning.tiltRollAngle) {}
 
 void PlayerMovement::Start() {
     gameManager = GameManager::instance;

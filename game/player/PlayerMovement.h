@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/core/GameManagerListeners.h"
+#include "game/player/LaneLayout.h"
 #include "game/player/SwipeDetector.h"
 #include "game/powerups/PowerUp.h"
 
@@ -52,8 +53,6 @@ class PlayerMovement : public engine::Component,
                        public IGamePausedListener,
                        public IGameResumedListener {
 public:
-    PlayerMovement();
-
     void Start() override;
     void FixedUpdate() override;
     void RemapReferences(const engine::CloneMap& map) override;
@@ -80,42 +79,53 @@ public:
     void ListenForSwipes();
     void ShowCollision();
 
-    // Tuning; the constructor sets the defaults.
-    float jumpVelocity;
-    float gravity;
-    float glideGravity;
-    float diveGravity;
-    float featherJumpBoost;
-    float slideTime;
+    // Scene values.
+    float jumpVelocity = 120.0f;      // upward speed of a jump
+    float gravity = 300.0f;           // normal fall
+    float glideGravity = 15.0f;       // while gliding and descending
+    float diveGravity = 2000.0f;      // after a down swipe
+    float featherJumpBoost = 30.0f;   // the feather's air jump rises this much faster
+    float slideTime = 1.0f;           // seconds the slide collider stays off
+    float undergroundFloorY = -225.069f;
+    // Left at 0, the next four move nothing.
+    float moveScale = 0;
+    float laneChangeSpeed = 0;  // per second, toward the lane centre
+    float glideSideSpeed = 0;   // sideways drift per unit of tilt
+    float tiltSmoothing = 0;    // per second, toward the present tilt
+    float rollSmoothing = 1;    // per second, toward the roll target
+    float tiltRollAngle = 20;   // degrees of body roll per unit of tilt
+    float laneSpacing = LaneLayout::kLaneSpacing;
+    // The glide drifts at most half a lane past the outer lane centres.
+    Boundary boundary{LaneLayout::LaneX(LaneLayout::kLeftLane) - 0.5f * LaneLayout::kLaneSpacing,
+                      LaneLayout::LaneX(LaneLayout::kRightLane) + 0.5f * LaneLayout::kLaneSpacing};
+    // Set by the tutorial: an edge bump never ends the run.
+    bool edgeBumpHarmless = false;
+
+    // References the scene sets.
     engine::Ref<CameraShake> cameraShake;
-    Boundary boundary;
+    engine::Ref<engine::Collider> slideCollider;
+    engine::Ref<Mover> undergroundMover;
+    engine::Ref<UndergroundKoloSpawner> undergroundKoloSpawner;
+    engine::Ref<Mover> surfaceMover;
+    engine::Ref<engine::Button> glideButton;
+    engine::Ref<SimpleTouchAreaButton> glideTouchArea;
+    // Set by the level driver whenever it sets up a level.
+    engine::Ref<ChaserMover> chaser;
+
+    // State.
     // The runner's velocity: x the glide drift, y the vertical speed.
     engine::Vector3 moveDirection;
-    float undergroundFloorY;
-    float moveScale;
-    float glideSideSpeed;
     float currentGravity = 0;
     bool featherJumpUsed = false;
     bool belowGroundLine = true;
-    float laneChangeSpeed;
-    float laneSpacing;
     int laneIndex = 1;
     float smoothedTilt = 0;
     float targetX = 0;
-    float tiltSmoothing;
-    float rollSmoothing;
-    float tiltRollAngle;
-    engine::Ref<engine::Collider> slideCollider;
     engine::RoutineHandle slideRoutine;
     bool featherActive = false;
     engine::RoutineHandle featherRoutine;
     engine::RoutineHandle eggReturnRoutine;
-    engine::Ref<Mover> undergroundMover;
-    engine::Ref<UndergroundKoloSpawner> undergroundKoloSpawner;
-    engine::Ref<Mover> surfaceMover;
     engine::Ref<engine::CharacterController> controller;
-    engine::Ref<engine::Button> glideButton;
-    engine::Ref<SimpleTouchAreaButton> glideTouchArea;
     engine::Ref<GameManager> gameManager;
     engine::Ref<PowerUpManager> powerUpManager;
     engine::Ref<TovrinAnimationManager> animationManager;
@@ -124,10 +134,6 @@ public:
     bool trainingLock = false;
     int airUpSwipes = 0;
     bool airSwipeCounting = true;
-    // Set by the level driver whenever it sets up a level.
-    engine::Ref<ChaserMover> chaser;
-    // Set by the tutorial: an edge bump never ends the run.
-    bool edgeBumpHarmless = false;
     // From the level driver's game over to its revive.
     bool runOver = false;
 

@@ -9,18 +9,6 @@
 #include "game/core/Tags.h"
 
 namespace tovrin {
-namespace {
-
-// Defaults for a scene that sets none.
-struct SwipeTuning {
-    float minSwipeDistance;  // pixels
-    float axisRatio;         // 1 splits the quadrants along the diagonals
-};
-constexpr SwipeTuning kTuning{50.0f, 1.0f};
-
-}  // namespace
-
-SwipeDetector::SwipeDetector() : minSwipeDistance(kTuning.minSwipeDistance), axisRatio(kTuning.axisRatio) {}
 
 void SwipeDetector::Start() {
     engine::GameObject* controller = engine::GameObject::FindWithTag(tags::kGameController);

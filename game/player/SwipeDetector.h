@@ -29,8 +29,6 @@ public:
 // during the move; a touch that gave none reports a tap when lifted (once a run has started).
 class SwipeDetector : public engine::Component, public IRunStartedListener {
 public:
-    SwipeDetector();
-
     void Start() override;
     void Update() override;
     void OnRunStarted() override;
@@ -43,8 +41,8 @@ public:
     bool tapsEnabled() const { return tapsEnabled_; }
 
     // Scene values.
-    float minSwipeDistance;  // screen pixels on either axis
-    float axisRatio;
+    float minSwipeDistance = 50.0f;  // screen pixels on either axis
+    float axisRatio = 1.0f;          // 1 splits the quadrants along the diagonals
 
 private:
     engine::Ref<GameManager> gameManager;

@@ -23,16 +23,16 @@ namespace tovrin {
 namespace {
 
 struct PoolTuning {
-    float firstSweepDelay;  // seconds of game time from the run start to the first sweep
-    float sweepInterval;    // seconds between later sweeps
-    float skewPerLevel;     // obstacle-kind skew = |difficulty x skewPerLevel - skewAtLevel0|
-    float skewAtLevel0;
-    int uniformLevel;       // difficulty at which the kind choice is uniform and turns around
-    int levelOne;
-    int levelTwo;
-    int levelThree;         // the level with its own Kolo, fire and fire-ash looks, and no platforms
+    float firstSweepDelay = 10.0f;  // seconds of game time from the run start to the first sweep
+    float sweepInterval = 15.0f;    // seconds between later sweeps
+    float skewPerLevel = 0.06f;     // obstacle-kind skew = |difficulty x skewPerLevel - skewAtLevel0|
+    float skewAtLevel0 = 1.5f;      // the skew at difficulty 0, where the first kinds are favoured most
+    int uniformLevel = 25;          // difficulty at which the kind choice is uniform and turns around
+    int levelOne = 1;               // the level with the first set of obstacle templates
+    int levelTwo = 2;               // the level with the second set
+    int levelThree = 3;             // the level with its own Kolo, fire and fire-ash looks, and no platforms
 };
-constexpr PoolTuning kTuning{10.0f, 15.0f, 0.06f, 1.5f, 25, 1, 2, 3};
+constexpr PoolTuning kTuning{};
 
 // How a growing hand-out raises the pool's size setting.
 enum class SizeRule { AtLeastLength, Length };

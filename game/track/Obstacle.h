@@ -53,7 +53,7 @@ public:
     // set absolutely because pooled obstacles keep their scale between uses.
     void SetSideMirroring(float x);
 
-    // Template values.
+    // Scene values (set on the templates).
     Span span = EMPTY;
     int level = 0;
     // Doubled once per object at its start.
@@ -67,12 +67,11 @@ public:
     // A break leaves it armed: it can still end the run or be broken again.
     bool stayArmedWhenBroken = false;
 
+    // State.
     // Only the lane-shifting behaviour reads and writes it.
     Lane lane = LEFT;
-
     // The obstacle has reacted and ignores contacts until it is enabled again.
     bool handled = false;
-
     engine::Ref<GameManager> gameManager;
     engine::Ref<PowerUpManager> powerUpManager;
     engine::Ref<ObstacleAnimationManager> animationManager;

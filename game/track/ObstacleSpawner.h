@@ -65,29 +65,36 @@ public:
     // The wave routine of the current run, while one runs.
     const engine::RoutineHandle& waveRoutine() const { return waveRoutine_; }
 
-    // Scene value: while set, obstacles ignore every contact (read by the obstacles).
+    // Scene values.
+    // While set, obstacles ignore every contact (read by the obstacles).
     bool ignoreObstacleHits = false;
-    // The current level's special side obstacle: one scene object, not pooled.
-    engine::Ref<Obstacle> specialObstacle;
-    // Scene value: an object with a collider, tagged "LastObstacleFlag".
-    engine::Ref<engine::GameObject> endOfWaveMarker;
-    // Scene value to start with; added to every wave's length for its wait, growing by 10
-    // per laid wave up to 1000.
+    // To start with; added to every wave's length for its wait, growing by 10 per laid wave
+    // up to 1000.
     float extraGap = 0;
-    // Scene value for the first wait of a run; every laid wave overwrites it.
+    // For the first wait of a run; every laid wave overwrites it.
     int waveWaitSeconds = 0;
-    // Worked out at each laid wave from the run speed.
-    float rowSpacing = 0;
-    // Scene values: row spacing per unit of run speed, and at speed 0.
+    // Row spacing per unit of run speed, and at speed 0.
     float spacingPerSpeed = 0;
     float baseSpacing = 0;
-    // Scene values: the gap filler steps every fillerStepDistance / (speed x fillerSpeedScale) s.
+    // The gap filler steps every fillerStepDistance / (speed x fillerSpeedScale) s.
     float fillerStepDistance = 0;
     float fillerSpeedScale = 0;
-    // Scene values; the row filling needs the middle at 0 and the outer two symmetric.
+    // The row filling needs the middle at 0 and the outer two symmetric.
     float laneLeftX = LaneLayout::LaneX(LaneLayout::kLeftLane);
     float laneMiddleX = LaneLayout::LaneX(LaneLayout::kMiddleLane);
     float laneRightX = LaneLayout::LaneX(LaneLayout::kRightLane);
+    // One prize box is owed; only the gap filler clears it.
+    bool prizeBoxPending = false;
+
+    // References the scene sets.
+    // The current level's special side obstacle: one scene object, not pooled.
+    engine::Ref<Obstacle> specialObstacle;
+    // An object with a collider, tagged "LastObstacleFlag".
+    engine::Ref<engine::GameObject> endOfWaveMarker;
+
+    // State.
+    // Worked out at each laid wave from the run speed.
+    float rowSpacing = 0;
     // The spawner's own z, taken at start; every placed z is relative to it.
     float spawnStartZ = 0;
     // Lanes still free in the row being built, always in the order left, middle, right.
@@ -101,8 +108,6 @@ public:
     bool randomKoloEnabled = false;
     // Chance value of a random Kolo in the gap filler: r from 0 to 99 wins when r <= it.
     int koloChancePercent = 1;
-    // Scene value: one prize box is owed; only the gap filler clears it.
-    bool prizeBoxPending = false;
 
 private:
     engine::Routine WaveRoutine();

@@ -9,32 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/player/LaneLayout.h"
 
 namespace tovrin {
-namespace {
-
-struct ShiftTuning {
-    float sinkDepth;
-    float sinkTime;
-    float riseTime;
-    float idleTime;
-    float shiftPause;
-    bool excludeCurrentLane;
-};
-constexpr ShiftTuning kDefaults{10.0f, 1.0f, 1.0f, 4.0f, 2.0f, true};
-
-}  // namespace
-
-ShiftyObstacle::ShiftyObstacle()
-    : sinkDepth(kDefaults.sinkDepth),
-      sinkTime(kDefaults.sinkTime),
-      riseTime(kDefaults.riseTime),
-      idleTime(kDefaults.idleTime),
-      shiftPause(kDefaults.shiftPause),
-      excludeCurrentLane(kDefaults.excludeCurrentLane),
-      lanePositions{LaneLayout::LaneX(LaneLayout::kLeftLane), LaneLayout::LaneX(LaneLayout::kMiddleLane),
-                    LaneLayout::LaneX(LaneLayout::kRightLane)} {}
 
 float ShiftyObstacle::Evaluate(const Curve& curve, float progress) {
     if (curve.empty()) return progress;

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/player/LaneLayout.h"
 #include "game/track/Obstacle.h"
 
 namespace engine {
@@ -29,8 +30,6 @@ public:
     // Frames a movement of this duration takes at this frame time, at least 0.
     static int StepCount(float duration, float frameTime);
 
-    ShiftyObstacle();
-
     void Start() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
@@ -39,22 +38,27 @@ public:
     // Records the lane and jumps to its x, keeping y and z.
     void MoveToLane(Obstacle::Lane lane);
 
-    // Scene values; the constructor sets the defaults.
-    float sinkDepth;
-    float sinkTime;
-    float riseTime;
-    float idleTime;    // up, from the end of a rise to the next sink
-    float shiftPause;  // down, from the lane change to the rise
-    engine::Ref<engine::ParticleSystem> moveEffect;
-    bool excludeCurrentLane;
+    // Scene values.
+    float sinkDepth = 10.0f;  // how far below its lane height it goes down
+    float sinkTime = 1.0f;    // seconds of a sink
+    float riseTime = 1.0f;    // seconds of a rise
+    float idleTime = 4.0f;    // up, from the end of a rise to the next sink
+    float shiftPause = 2.0f;  // down, from the lane change to the rise
+    bool excludeCurrentLane = true;
     Curve riseCurve;
     Curve sinkCurve;
 
+    // References the scene sets.
+    engine::Ref<engine::ParticleSystem> moveEffect;
+
+    // State.
     engine::Ref<engine::Animator> animationController;
     engine::Ref<Obstacle> obstacle;
     const std::array<Obstacle::Lane, 3> lanes{Obstacle::LEFT, Obstacle::MIDDLE, Obstacle::RIGHT};
     // World x of each lane of `lanes`, the track's own lane centres.
-    const std::array<float, 3> lanePositions;
+    const std::array<float, 3> lanePositions{LaneLayout::LaneX(LaneLayout::kLeftLane),
+                                             LaneLayout::LaneX(LaneLayout::kMiddleLane),
+                                             LaneLayout::LaneX(LaneLayout::kRightLane)};
 
 private:
     engine::Routine SinkRoutine();

@@ -16,6 +16,7 @@ class WoodBreaker : public engine::Component {
 public:
     void Start() override;
 
+    // State: found at the start.
     engine::Ref<TovrinAnimationManager> animationManager;
     engine::Ref<PlayerMovement> playerMovement;
     engine::Ref<PlayerAction> playerAction;

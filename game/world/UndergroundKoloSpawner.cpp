@@ -1,16 +1,6 @@
 #include "game/world/UndergroundKoloSpawner.h"
 
 namespace tovrin {
-namespace {
-
-struct SpawnerTuning {
-    float rowInterval;  // seconds between Kolo rows unless the scene sets another
-};
-constexpr SpawnerTuning kTuning{0.5f};
-
-}  // namespace
-
-UndergroundKoloSpawner::UndergroundKoloSpawner() : rowInterval(kTuning.rowInterval) {}
 
 void UndergroundKoloSpawner::OnDisable() { StopRoutine(rowRoutine); }
 

@@ -17,9 +17,7 @@ public:
     int RowsLaid() const { return rowsLaid; }
 
     // Scene value.
-    float rowInterval;
-
-    UndergroundKoloSpawner();
+    float rowInterval = 0.5f;  // seconds of game time between Kolo rows
 
 private:
     engine::Routine RowRoutine();

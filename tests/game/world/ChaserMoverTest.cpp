@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/Tags.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/track/Obstacle.h"
 #include "game/track/ObstacleAnimationManager.h"
@@ -39,10 +40,10 @@ protected:
         SetFrameLength(0.02);
         BeginBuild();
         GameObject* controller = Make("GameController");
-        controller->tag("GameController");
+        controller->tag(tovrin::tags::kGameController);
         runManager = controller->AddComponent<tovrin_test::TestRunManager>();
         GameObject* farmer = Make("Farmer");
-        farmer->tag("Chaser");
+        farmer->tag(tovrin::tags::kChaser);
         farmer->AddComponent<engine::BoxCollider>(Vector3{8, 8, 8})->isTrigger(true);
         body = farmer->AddComponent<engine::Rigidbody>();
         body->isKinematic(true);

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/audio/WorldAudioManager.h"
+#include "game/core/Tags.h"
 #include "game/player/TovrinAnimationManager.h"
 #include "game/world/ChaserMover.h"
 #include "game/world/FarmerAnimationManager.h"
@@ -44,14 +45,14 @@ protected:
     void Build() {
         BeginBuild();
         GameObject* controller = Make("GameController");
-        controller->tag("GameController");
+        controller->tag(tovrin::tags::kGameController);
         runManager = controller->AddComponent<tovrin_test::TestRunManager>();
         audio = Make("WorldAudio")->AddComponent<tovrin::WorldAudioManager>();
         const char* clips[] = {"FarmerCapture", "DogCapture", "HyenaCapture"};
         for (std::size_t i = 0; i < 3; ++i) audio->captureClips[i] = engine::AudioClip::Create(clips[i], 1);
 
         runner = Make("Tovrin");
-        runner->tag("Tovrin");
+        runner->tag(tovrin::tags::kTovrin);
         runner->AddComponent<engine::BoxCollider>(Vector3{4, 8, 4});
         runner->AddComponent<engine::Rigidbody>()->isKinematic(true);
         runnerAnimator = runner->AddComponent<Animator>(tovrin::TovrinAnimationManager::CharacterController());
@@ -76,7 +77,7 @@ protected:
 
     GameObject* MakeFarmer(const std::string& name, const Vector3& at) {
         GameObject* go = Make(name);
-        go->tag("Chaser");
+        go->tag(tovrin::tags::kChaser);
         go->transform()->position(at);
         go->AddComponent<engine::BoxCollider>(Vector3{8, 8, 8})->isTrigger(true);
         go->AddComponent<engine::Rigidbody>()->isKinematic(true);

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/Tags.h"
 #include "tests/game/core/TestRunManager.h"
 #include "tests/support/SceneFixture.h"
 
@@ -129,7 +130,7 @@ TEST_F(MoverTest, StartedAtSpeedZeroItWaitsForTheNextNonzeroSpeed) {
 
 TEST_F(MoverTest, TheRunStartSetsEveryMoverButTheChasersMoving) {
     Mover* chaser = MakeMover("Farmer");
-    chaser->gameObject()->tag("Chaser");
+    chaser->gameObject()->tag(tovrin::tags::kChaser);
     Step();
     mover->SetSpeed(25);
     chaser->SetSpeed(25);
