@@ -148,17 +148,17 @@ struct FullGameValues {
         engine::Color cloud{0.97f, 0.97f, 0.99f, 1};
         engine::Color moon{0.90f, 0.92f, 0.98f, 1};
         engine::Color star{1.00f, 1.00f, 0.90f, 1};
-        engine::Vector3 sunAt{-260, 420, 1100};
-        float sunSize = 70;
-        engine::Vector3 moonAt{240, 380, 1100};
-        float moonSize = 50;
+        engine::Vector3 sunAt{-150, 185, 800};
+        float sunSize = 60;
+        engine::Vector3 moonAt{150, 185, 800};
+        float moonSize = 45;
         int clouds = 4;
-        engine::Vector3 firstCloudAt{-300, 300, 900};
-        engine::Vector3 cloudStep{190, 25, 40};
-        engine::Vector3 cloudSize{110, 22, 40};
+        engine::Vector3 firstCloudAt{-260, 150, 700};
+        engine::Vector3 cloudStep{170, 12, 30};
+        engine::Vector3 cloudSize{90, 18, 30};
         int stars = 16;
-        engine::Vector3 firstStarAt{-420, 260, 1150};
-        engine::Vector3 starStep{56, 37, 0};  // y wraps over five rows
+        engine::Vector3 firstStarAt{-330, 110, 900};
+        engine::Vector3 starStep{44, 30, 0};  // y wraps over five rows
         float starSize = 6;
         float ambienceClipSeconds = 30;
     } look;

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -199,6 +200,82 @@ TEST(WindowScreenshot, ARunShowsTheSceneWithTheRunnerInTheLowerHalf) {
 
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+// A screenshot of the game's window in the given scene, as 8-bit RGB rows; empty on failure.
+struct Shot {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+    const unsigned char* At(int x, int y) const {
+        return rgb.data() + 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
+    }
+};
+
+Shot TakeShot(const std::string& scene, const std::string& at) {
+    namespace fs = std::filesystem;
+    std::string dirTemplate = (fs::temp_directory_path() / "tovrin-look-XXXXXX").string();
+    Shot shot;
+    if (!mkdtemp(dirTemplate.data())) return shot;
+    const fs::path dir = dirTemplate;
+    const fs::path png = dir / "out.png";
+    {
+        PrivateXServer x;
+        if (x.display().empty()) return shot;
+        pid_t game = Spawn({TOVRIN_EXECUTABLE, "--autoplay", "--seed", "7", "--scene", scene, "--seconds", "8",
+                            "--screenshot", png.string(), "--at", at, "--data-dir", (dir / "data").string()},
+                           {"DISPLAY=" + x.display(), "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy",
+                            "WAYLAND_DISPLAY=", GameSanitizerOptions()});
+        if (game <= 0 || WaitFor(game, kLimits.gameSeconds) != 0) return shot;
+    }
+    int channels = 0;
+    if (unsigned char* pixels = stbi_load(png.c_str(), &shot.width, &shot.height, &channels, 3)) {
+        shot.rgb.assign(pixels, pixels + 3 * static_cast<std::size_t>(shot.width) * static_cast<std::size_t>(shot.height));
+        stbi_image_free(pixels);
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return shot;
+}
+
+double MeanBrightness(const Shot& shot) {
+    double sum = 0;
+    for (unsigned char c : shot.rgb) sum += c;
+    return shot.rgb.empty() ? 0 : sum / static_cast<double>(shot.rgb.size());
+}
+
+// Pixels of the pigeons' violet in the upper and the lower half.
+std::pair<int, int> PigeonPixels(const Shot& shot) {
+    const float pigeonHue = ToHsv(0.55f, 0.35f, 0.85f).h;
+    int upper = 0;
+    int lower = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const unsigned char* p = shot.At(x, y);
+            const Hsv c = ToHsv(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
+            if (HueDistance(c.h, pigeonHue) < 15 && c.s > 0.3f && c.v > 0.2f) (y < shot.height / 2 ? upper : lower)++;
+        }
+    }
+    return {upper, lower};
+}
+
+TEST(WindowScreenshot, TheNightLookIsDarkerUnderAnotherSkyAndThePigeonFliesAbove) {
+    const Shot day = TakeShot(scenes::kFullGameScene, "3");
+    const Shot night = TakeShot(scenes::kFullGameNightScene, "3");
+    ASSERT_FALSE(day.rgb.empty()) << "no day screenshot (tools/install-deps installs Xvfb)";
+    ASSERT_FALSE(night.rgb.empty()) << "no night screenshot";
+
+    EXPECT_LT(MeanBrightness(night), 0.8 * MeanBrightness(day));
+    // A corner of sky that neither the sun, the moon nor a star covers.
+    const unsigned char* daySky = day.At(4, 4);
+    const unsigned char* nightSky = night.At(4, 4);
+    EXPECT_GT(daySky[2], nightSky[2] + 100) << "the night sky is not the day's";
+
+    for (const Shot* shot : {&day, &night}) {
+        const auto [upper, lower] = PigeonPixels(*shot);
+        EXPECT_GT(upper, 100) << "the flying pigeon is missing from the sky";
+        EXPECT_LT(lower, upper / 10) << "the pigeon's colour shows below the horizon";
+    }
 }
 
 }  // namespace
