@@ -38,7 +38,18 @@ constexpr SceneLook kLook{
     .maxSlices = 128,
 };
 
-// Each program's source opens with #defines of LIT, TEXTURED and FOG_MODE.
+// Each program's source opens with #defines of LIT, TEXTURED and FOG_MODE. LIT is 0 for
+// unlit, 1 for meshes of flat faces, whose corners share the face's normal and so its
+// light, worked out at the corners; 2 for round meshes, lit per pixel.
+const char* kLightGlsl = R"(
+uniform vec3 uAmbient;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+vec3 Light(vec3 normal) {
+    return uAmbient + uSunColor * max(dot(normalize(normal), uSunDirection), 0.0);
+}
+)";
+
 const std::string kVertexShader = std::string(R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -50,43 +61,46 @@ uniform mat4 uView;
 uniform mat4 uProjection;
 uniform vec3 uCameraPosition;
 uniform vec2 uCurvature;
-out vec3 vNormal;
+out vec3 vNormal;  // with LIT 1, the light itself
 out vec2 vUv;
 out float vDepth;
 flat out vec4 vColor;
-)") + CurvatureGlsl() + R"(
+)") + CurvatureGlsl() + kLightGlsl + R"(
 void main() {
     vec3 world = (iModel * vec4(aPosition, 1.0)).xyz;
     vec4 view = uView * vec4(CurvedPosition(world, uCameraPosition, uCurvature), 1.0);
     vDepth = view.z;
+#if LIT == 1
+    vNormal = Light(iNormalMatrix * aNormal);
+#else
     vNormal = iNormalMatrix * aNormal;
+#endif
     vUv = aUv;
     vColor = iColor;
     gl_Position = uProjection * view;
 }
 )";
 
-const char* kFragmentShader = R"(
+const std::string kFragmentShader = std::string(R"(
 in vec3 vNormal;
 in vec2 vUv;
 in float vDepth;
 flat in vec4 vColor;
 uniform sampler2D uTexture;
-uniform vec3 uAmbient;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 out vec4 fragColor;
+)") + kLightGlsl + R"(
 void main() {
     vec4 base = vColor;
 #if TEXTURED
     base *= texture(uTexture, vUv);
 #endif
     vec3 c = base.rgb;
-#if LIT
-    vec3 n = normalize(vNormal);
-    c *= uAmbient + uSunColor * max(dot(n, uSunDirection), 0.0);
+#if LIT == 1
+    c *= vNormal;
+#elif LIT == 2
+    c *= Light(vNormal);
 #endif
     float d = max(vDepth, 0.0);
     float f = 1.0;
@@ -165,8 +179,8 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::Init() {
     for (int fogMode = 0; fogMode < kFogModes; ++fogMode) {
         for (bool textured : {false, true}) {
-            for (bool lit : {false, true}) {
-                const std::string defines = "#version 330 core\n#define LIT " + std::to_string(lit ? 1 : 0) +
+            for (int lit = 0; lit < kLightings; ++lit) {
+                const std::string defines = "#version 330 core\n#define LIT " + std::to_string(lit) +
                                             "\n#define TEXTURED " + std::to_string(textured ? 1 : 0) +
                                             "\n#define FOG_MODE " + std::to_string(fogMode) + "\n";
                 Program& p = programs_[static_cast<std::size_t>(ProgramIndex(lit, textured, fogMode))];
@@ -221,6 +235,7 @@ uint32_t SceneRenderer::Mesh(engine::PrimitiveType shape, int capsuleTenths, con
     }
     glBindVertexArray(0);
     g.count = static_cast<GLsizei>(mesh.indices.size());
+    g.round = shape != engine::PrimitiveType::Box && shape != engine::PrimitiveType::Plane;
     meshes_.push_back(g);
     auto index = static_cast<uint32_t>(meshes_.size() - 1);
     meshIndex_.emplace(key, index);
@@ -366,7 +381,9 @@ void SceneRenderer::DrawCamera(engine::Camera& camera, int width, int height, co
             glDepthMask(GL_FALSE);
             blending = true;
         }
-        Program& p = programs_[static_cast<std::size_t>(ProgramIndex(b.state.lit, b.state.texture != 0, fogMode))];
+        const GpuMesh& mesh = meshes_[b.state.mesh];
+        const int lit = b.state.lit ? (mesh.round ? 2 : 1) : 0;
+        Program& p = programs_[static_cast<std::size_t>(ProgramIndex(lit, b.state.texture != 0, fogMode))];
         p.shader.Use();
         if (p.pass != pass_) {
             p.pass = pass_;
@@ -384,7 +401,6 @@ void SceneRenderer::DrawCamera(engine::Camera& camera, int width, int height, co
         }
         if (b.state.texture) glBindTexture(GL_TEXTURE_2D, b.state.texture);
         glFrontFace(b.state.mirrored ? GL_CW : GL_CCW);
-        const GpuMesh& mesh = meshes_[b.state.mesh];
         glBindVertexArray(mesh.vao);
         PointInstances(b.first);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));

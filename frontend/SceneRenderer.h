@@ -40,9 +40,10 @@ private:
         GLuint vbo = 0;
         GLuint ebo = 0;
         GLsizei count = 0;
+        bool round = false;  // a sphere, cylinder or capsule: lit per pixel
     };
 
-    // One program per lit, textured and fog mode, so the shader carries no branch a
+    // One program per lighting, texture and fog mode, so the shader carries no branch a
     // software rasterizer would run for every pixel anyway; locations looked up once.
     struct Program {
         GlShader shader;
@@ -58,9 +59,10 @@ private:
         GLint texture = -1;
         int pass = -1;  // the camera pass its camera values were last set for
     };
-    static constexpr int kFogModes = 4;  // none, linear, exponential, squared exponential
-    static int ProgramIndex(bool lit, bool textured, int fogMode) {
-        return (lit ? 1 : 0) + (textured ? 2 : 0) + 4 * fogMode;
+    static constexpr int kLightings = 3;  // unlit, lit at the corners of flat faces, lit per pixel
+    static constexpr int kFogModes = 4;   // none, linear, exponential, squared exponential
+    static int ProgramIndex(int lighting, bool textured, int fogMode) {
+        return lighting + kLightings * ((textured ? 1 : 0) + 2 * fogMode);
     }
 
     // Shape, capsule ratio in tenths, slices along x, y, z.
@@ -70,7 +72,7 @@ private:
     void DrawCamera(engine::Camera& camera, int width, int height, const std::string& target, bool cleared);
     void PointInstances(std::size_t first);
 
-    std::array<Program, 2 * 2 * kFogModes> programs_;
+    std::array<Program, kLightings * 2 * kFogModes> programs_;
     std::map<MeshKey, uint32_t> meshIndex_;
     std::vector<GpuMesh> meshes_;
     GLuint instanceBuffer_ = 0;
