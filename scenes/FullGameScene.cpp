@@ -56,6 +56,7 @@
 #include "game/world/Mover.h"
 #include "game/world/PigeonAnimationManager.h"
 #include "game/world/PigeonController.h"
+#include "game/world/SetSunLight.h"
 #include "game/world/TunnelController.h"
 #include "game/world/UndergroundKoloSpawner.h"
 #include "scenes/FullGameStarter.h"
@@ -591,6 +592,7 @@ void BuildDayNightLooks(const FullGameValues::Look& look, const FullGameValues::
                         const RunManager& runManager) {
     auto* looks = runManager.object->AddComponent<DayNightManager>();
     looks->dayObject = SkyShape("Sun", look.sunAt, {look.sunSize, look.sunSize, look.sunSize}, look.sun);
+    runManager.object->AddComponent<SetSunLight>()->sunLight = looks->dayObject;
     looks->nightObject = SkyShape("Moon", look.moonAt, {look.moonSize, look.moonSize, look.moonSize}, look.moon);
     for (int i = 0; i < look.clouds; ++i) {
         const Vector3 at = look.firstCloudAt + look.cloudStep * static_cast<float>(i);
