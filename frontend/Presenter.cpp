@@ -156,8 +156,9 @@ bool Presenter::PumpEvents() {
                     case SDL_WINDOWEVENT_FOCUS_GAINED: engine::Application::SetFocus(true); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         finger_.Cancel();
-                        pointer_.Cancel();
                         engine::Application::SetFocus(false);
+                        // Leaving the window is leaving the app, as a phone's home key is.
+                        if (auto* engine = engine::Engine::TryCurrent()) engine->SendApplicationPause(true);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         if (auto* engine = engine::Engine::TryCurrent()) engine->SendApplicationPause(true);
@@ -179,21 +180,14 @@ bool Presenter::PumpEvents() {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 finger_.Press(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                pointer_.Press(MouseFinger::kFingerId,
-                               finger_.ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
-                               e.button.clicks);
                 break;
             case SDL_MOUSEMOTION:
                 if (!finger_.down()) break;
                 finger_.Move(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-                pointer_.Drag(MouseFinger::kFingerId,
-                              finger_.ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 finger_.Release(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                pointer_.Release(MouseFinger::kFingerId,
-                                 finger_.ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 break;
             default: break;
         }

@@ -1,9 +1,9 @@
 #pragma once
 // The desktop window over the engine: an SDL2 window with an OpenGL 3.3 core context
 // that draws the running engine's scene and canvases, turns the mouse and keyboard
-// into the engine's input, clicks UI controls under the mouse and plays the audio
-// sources through SDL audio. The game never sees any of it: it reads engine input and
-// sets engine render, UI and audio values, and the presenter reads those.
+// into the engine's input (which presses the UI controls under a touch) and plays the
+// audio sources through SDL audio. The game never sees any of it: it reads engine input
+// and sets engine render, UI and audio values, and the presenter reads those.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -1,45 +1,18 @@
 #pragma once
-// Mouse presses on UI controls. A press goes to the topmost thing drawn under the
-// pointer that takes presses (a graphic with raycastTarget on, or a control's own box);
-// the first object from there up its tree that has a control or a pointer handler
-// handles it. Handlers get OnPointerDown and OnPointerUp; a button or toggle is clicked
-// when the release comes over the same object; a slider follows the pointer while held.
+// What the window draws as held down. Presses themselves happen in the engine
+// (engine/ui/UiInput), from the same touches the game reads; this only asks it.
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
-#include "engine/core/Object.h"
+#include "engine/ui/UiInput.h"
 
 namespace tovrin::frontend {
 
 class UiPointer {
 public:
-    // Positions are screen pixels, origin bottom left.
-    void Press(int pointerId, engine::Vector2 screen, int clickCount = 1);
-    void Drag(int pointerId, engine::Vector2 screen);
-    void Release(int pointerId, engine::Vector2 screen);
-    // The pointer went away (the window lost focus): handlers hear the release, nothing is clicked.
-    void Cancel();
-
-    // The object whose handlers took the current press; null when none does.
-    engine::GameObject* pressedObject() const { return pressed_.get(); }
     // Held down with the pointer still over it: drawn in its pressed colour.
-    bool ShowsPressed(const engine::GameObject* object) const;
-
-    // The topmost object under the point that takes presses, before looking up for a
-    // handler; null over empty space.
-    static engine::GameObject* RaycastTarget(engine::Vector2 screen);
-    // The object that would handle a press at the point.
-    static engine::GameObject* HandlerAt(engine::Vector2 screen);
-
-private:
-    void DragSlider(engine::Vector2 screen);
-    void SendUp(engine::Vector2 screen);
-
-    engine::Ref<engine::GameObject> pressed_;
-    int pointerId_ = -1;
-    engine::Vector2 pressPosition_;
-    engine::Vector2 lastPosition_;
-    int clickCount_ = 1;
-    bool over_ = false;
+    bool ShowsPressed(const engine::GameObject* object) const {
+        const engine::UiInput* ui = engine::UiInput::TryGet();
+        return ui && ui->pointer().ShowsPressed(object);
+    }
 };
 
 }  // namespace tovrin::frontend

@@ -1,24 +1,12 @@
 #pragma once
-// The order UI draws in, shared by the drawing and by pointer hit tests so that what is
-// drawn on top is also what a press reaches: canvases by sorting order, and inside a
-// canvas its objects depth first in build order, later ones over earlier ones.
-#include <functional>
-#include <vector>
-
-#include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
-#include "engine/ui/Canvas.h"
+// The UI draw order lives in the engine, which hit-tests presses in the same order; the
+// drawing reads it from there.
+#include "engine/ui/UiTree.h"
 
 namespace tovrin::frontend {
 
-// Live screen-space canvases at the top of their UI trees (overlay or camera mode; a
-// world-space canvas is not drawn), lowest sorting order first, ties in scene order.
-std::vector<engine::Canvas*> CanvasesInDrawOrder();
-
-// Every active object of the canvas's tree, the canvas's own object first.
-void ForEachInDrawOrder(engine::Canvas& canvas, const std::function<void(engine::GameObject&)>& visit);
-
-// A screen pixel (origin bottom left) in the canvas's units.
-engine::Vector2 ScreenToCanvas(const engine::Canvas& canvas, engine::Vector2 screen);
+using engine::CanvasesInDrawOrder;
+using engine::ForEachInDrawOrder;
+using engine::ScreenToCanvas;
 
 }  // namespace tovrin::frontend

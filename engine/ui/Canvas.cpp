@@ -5,8 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiInput.h"
 
 namespace engine {
+
+void Canvas::OnEnable() { UiInput::Get(); }
 
 void Canvas::scaleFactor(float f) {
     if (!std::isfinite(f) || f <= 0) {

@@ -10,6 +10,9 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Component {
 public:
+    // Touches press this canvas's controls from here on, headless too.
+    void OnEnable() override;
+
     RenderMode renderMode() const { return renderMode_; }
     void renderMode(RenderMode m) { renderMode_ = m; }
     // Higher orders draw over lower ones.

@@ -29,11 +29,28 @@ const NumberCulture& NumberCulture::English() {
 }
 
 std::string FormatN0(long long value, const NumberCulture& culture) {
+    std::string out;
+    FormatN0Into(out, value, culture);
+    return out;
+}
+
+void FormatN0Into(std::string& out, long long value, const NumberCulture& culture) {
     // Through the unsigned magnitude, so the most negative value has one too.
     unsigned long long magnitude =
         value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    std::string grouped = Group(std::to_string(magnitude), culture);
-    return value < 0 ? culture.negativeSign + grouped : grouped;
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    const int size = culture.groupSize > 0 ? culture.groupSize : 3;
+    out.clear();
+    if (value < 0) out.append(culture.negativeSign);
+    for (int i = count - 1; i >= 0; --i) {
+        out.push_back(digits[i]);
+        if (i > 0 && i % size == 0) out.append(culture.groupSeparator);
+    }
 }
 
 std::string FormatN0(double value, const NumberCulture& culture) {

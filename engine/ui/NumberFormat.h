@@ -18,6 +18,9 @@ struct NumberCulture {
 };
 
 std::string FormatN0(long long value, const NumberCulture& culture = NumberCulture::English());
+// The same text written into out, reusing its buffer: counters that change every frame
+// allocate nothing once their text has had its longest length.
+void FormatN0Into(std::string& out, long long value, const NumberCulture& culture = NumberCulture::English());
 std::string FormatN0(double value, const NumberCulture& culture = NumberCulture::English());
 // Without these, an int or a float argument would be ambiguous between the two above.
 inline std::string FormatN0(int value, const NumberCulture& culture = NumberCulture::English()) {

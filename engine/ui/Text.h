@@ -1,6 +1,7 @@
 #pragma once
 // A line or block of text in a named font.
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Graphic.h"
 
@@ -15,7 +16,9 @@ enum class TextAnchor {
 class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }
-    void text(std::string t) { text_ = std::move(t); }
+    // Copied into the text's own buffer, which keeps its size: a text changed every frame
+    // allocates nothing once it has been as long as it gets.
+    void text(std::string_view t) { text_.assign(t.data(), t.size()); }
     const std::string& font() const { return font_; }
     void font(std::string name) { font_ = std::move(name); }
     int fontSize() const { return fontSize_; }

@@ -1,4 +1,4 @@
-#include "frontend/UiPointer.h"
+#include "engine/ui/UiPointer.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,19 +11,17 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "frontend/UiTree.h"
+#include "engine/ui/UiTree.h"
 
-namespace tovrin::frontend {
+namespace engine {
 namespace {
 
-using engine::GameObject;
-using engine::Vector2;
 
 bool TakesPresses(const GameObject& object) {
     for (const auto& c : object.components()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* g = dynamic_cast<const engine::Graphic*>(c.get()); g && g->raycastTarget()) return true;
-        if (dynamic_cast<const engine::Selectable*>(c.get())) return true;
+        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget()) return true;
+        if (dynamic_cast<const Selectable*>(c.get())) return true;
     }
     return false;
 }
@@ -31,9 +29,9 @@ bool TakesPresses(const GameObject& object) {
 bool HandlesPresses(const GameObject& object) {
     for (const auto& c : object.components()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (dynamic_cast<const engine::Selectable*>(c.get()) ||
-            dynamic_cast<const engine::IPointerDownHandler*>(c.get()) ||
-            dynamic_cast<const engine::IPointerUpHandler*>(c.get())) {
+        if (dynamic_cast<const Selectable*>(c.get()) ||
+            dynamic_cast<const IPointerDownHandler*>(c.get()) ||
+            dynamic_cast<const IPointerUpHandler*>(c.get())) {
             return true;
         }
     }
@@ -47,8 +45,8 @@ GameObject* HandlerFrom(GameObject* hit) {
     return nullptr;
 }
 
-engine::PointerEventData EventData(int pointerId, Vector2 position, Vector2 pressPosition, int clickCount) {
-    engine::PointerEventData d;
+PointerEventData EventData(int pointerId, Vector2 position, Vector2 pressPosition, int clickCount) {
+    PointerEventData d;
     d.pointerId = pointerId;
     d.position = position;
     d.pressPosition = pressPosition;
@@ -70,12 +68,12 @@ std::vector<Handler*> HandlersOn(GameObject& object) {
 }  // namespace
 
 GameObject* UiPointer::RaycastTarget(Vector2 screen) {
-    std::vector<engine::Canvas*> canvases = CanvasesInDrawOrder();
+    std::vector<Canvas*> canvases = CanvasesInDrawOrder();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Vector2 p = ScreenToCanvas(**it, screen);
         GameObject* top = nullptr;
         ForEachInDrawOrder(**it, [&](GameObject& g) {
-            auto* rt = g.GetComponent<engine::RectTransform>();
+            auto* rt = g.GetComponent<RectTransform>();
             if (rt && rt->isActiveAndEnabled() && TakesPresses(g) && rt->CanvasRect().Contains(p)) top = &g;
         });
         if (top) return top;
@@ -94,7 +92,7 @@ void UiPointer::Press(int pointerId, Vector2 screen, int clickCount) {
     pressPosition_ = lastPosition_ = screen;
     clickCount_ = clickCount;
     over_ = true;
-    for (auto* h : HandlersOn<engine::IPointerDownHandler>(*handler))
+    for (auto* h : HandlersOn<IPointerDownHandler>(*handler))
         h->OnPointerDown(EventData(pointerId, screen, screen, clickCount));
     DragSlider(screen);
 }
@@ -109,13 +107,13 @@ void UiPointer::Drag(int pointerId, Vector2 screen) {
 void UiPointer::Release(int pointerId, Vector2 screen) {
     if (!pressed_ || pointerId != pointerId_) return;
     lastPosition_ = screen;
-    engine::Ref<GameObject> released(pressed_.get());
+    Ref<GameObject> released(pressed_.get());
     bool overSame = HandlerAt(screen) == released.get();
     SendUp(screen);
     pressed_ = nullptr;
     if (!overSame || !released || !released->activeInHierarchy()) return;
-    for (auto* b : released->GetComponents<engine::Button>()) b->Click();
-    for (auto* t : released->GetComponents<engine::Toggle>()) t->Click();
+    for (auto* b : released->GetComponents<Button>()) b->Click();
+    for (auto* t : released->GetComponents<Toggle>()) t->Click();
 }
 
 void UiPointer::Cancel() {
@@ -126,7 +124,7 @@ void UiPointer::Cancel() {
 void UiPointer::SendUp(Vector2 screen) {
     GameObject* pressed = pressed_.get();
     if (pressed) {
-        for (auto* h : HandlersOn<engine::IPointerUpHandler>(*pressed)) {
+        for (auto* h : HandlersOn<IPointerUpHandler>(*pressed)) {
             h->OnPointerUp(EventData(pointerId_, screen, pressPosition_, clickCount_));
         }
     }
@@ -138,14 +136,14 @@ bool UiPointer::ShowsPressed(const GameObject* object) const { return object && 
 void UiPointer::DragSlider(Vector2 screen) {
     GameObject* pressed = pressed_.get();
     if (!pressed) return;
-    auto* slider = pressed->GetComponent<engine::Slider>();
-    auto* rt = pressed->GetComponent<engine::RectTransform>();
-    auto* canvas = pressed->GetComponentInParent<engine::Canvas>();
+    auto* slider = pressed->GetComponent<Slider>();
+    auto* rt = pressed->GetComponent<RectTransform>();
+    auto* canvas = pressed->GetComponentInParent<Canvas>();
     if (!slider || !rt || !canvas || !slider->IsInteractable()) return;
-    engine::Rect box = rt->CanvasRect();
+    Rect box = rt->CanvasRect();
     if (box.width <= 0) return;
     Vector2 p = ScreenToCanvas(*canvas, screen);
     slider->normalizedValue(std::clamp((p.x - box.xMin()) / box.width, 0.0f, 1.0f));
 }
 
-}  // namespace tovrin::frontend
+}  // namespace engine

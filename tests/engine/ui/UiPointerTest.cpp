@@ -1,4 +1,4 @@
-#include "frontend/UiPointer.h"
+#include "engine/ui/UiPointer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -14,9 +16,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiInput.h"
 #include "tests/support/SceneFixture.h"
 
-namespace tovrin::frontend {
+namespace engine {
 namespace {
 
 using engine::GameObject;
@@ -203,5 +206,33 @@ TEST_F(UiPointerTest, PointerHandlersHearDownAndUpInScreenPixels) {
                                                      "up 10,10 from 10,10"}));
 }
 
+// Headless: no window, only an input source. A scripted tap on a button clicks it, a
+// swipe that leaves it does not, and a cancelled touch lets the slider go.
+TEST_F(UiPointerTest, TouchesFromAnyInputSourcePressControlsHeadless) {
+    int clicks = 0;
+    ButtonAt("Play", {100, 100}, {200, 80}, clicks);
+    GameObject* sliderObject = Widget("Volume", {100, 400}, {200, 40});
+    auto* slider = sliderObject->AddComponent<engine::Slider>();
+    EndBuild();
+    auto script = std::make_shared<engine::ScriptedInput>();
+    script->TouchDown(AtFrame{2}, 0, {150, 140}).TouchUp(AtFrame{3}, 0);
+    script->TouchDown(AtFrame{5}, 0, {150, 140}).TouchMove(AtFrame{6}, 0, {450, 600}).TouchUp(AtFrame{7}, 0);
+    script->TouchDown(AtFrame{9}, 0, {150, 420}).TouchMove(AtFrame{10}, 0, {250, 420});
+    script->TouchCancel(AtFrame{11}, 0).TouchDown(AtFrame{12}, 1, {150, 140}).TouchUp(AtFrame{13}, 1);
+    engine::InputSystem::Get().AddSource(script);
+
+    Step(4);
+    EXPECT_EQ(clicks, 1);
+    Step(4);
+    EXPECT_EQ(clicks, 1);
+    Step(2);
+    EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.75f);
+    ASSERT_NE(engine::UiInput::TryGet(), nullptr);
+    EXPECT_EQ(engine::UiInput::TryGet()->pointer().pressedObject(), sliderObject);
+    Step(3);  // the cancel frees the pointer for the next finger's tap
+    EXPECT_EQ(engine::UiInput::TryGet()->pointer().pressedObject(), nullptr);
+    EXPECT_EQ(clicks, 2);
+}
+
 }  // namespace
-}  // namespace tovrin::frontend
+}  // namespace engine
