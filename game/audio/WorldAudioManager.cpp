@@ -55,6 +55,12 @@ void WorldAudioManager::RemapReferences(const engine::CloneMap& map) {
     for (auto& source : obstacleSources) source = map.Map(source);
     ambienceSourceA = map.Map(ambienceSourceA);
     ambienceSourceB = map.Map(ambienceSourceB);
+    countTickSource = map.Map(countTickSource);
+}
+
+void WorldAudioManager::PlayCountTick() {
+    if (sfxMuted) return;
+    if (engine::AudioSource* source = countTickSource.get()) source->Play();
 }
 
 void WorldAudioManager::SetSfxMuted(bool muted) {

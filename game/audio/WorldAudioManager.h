@@ -39,6 +39,8 @@ public:
     // A power-up picked up: clip A (homing pick-ups) or clip B, once, on the runner's source.
     void PlayPowerUpPickupSound();
     void PlayPowerUpPickupSound2();
+    // The count-up tick on its own source, started again when it already plays.
+    void PlayCountTick();
     // Also mutes or unmutes the two ambience sources.
     void SetSfxMuted(bool muted);
     bool IsSfxMuted() const { return sfxMuted; }
@@ -61,6 +63,7 @@ public:
     engine::Ref<engine::AudioSource> ambienceSourceA;
     engine::Ref<engine::AudioSource> ambienceSourceB;
     std::array<std::shared_ptr<engine::AudioClip>, 3> captureClips;
+    engine::Ref<engine::AudioSource> countTickSource;
 
 private:
     void PlayActionClip(int number, float volume);

@@ -247,7 +247,7 @@ void GameManager::AddNotificationListener(INotificationListener* listener) {
 void GameManager::RemoveNotificationListener(INotificationListener* listener) {
     notificationListeners.Remove(listener);
 }
-void GameManager::NotifyNotification(const std::string& text, const engine::Sprite* icon) {
+void GameManager::NotifyNotification(const std::string& text, const std::shared_ptr<engine::Sprite>& icon) {
     notificationListeners.Notify(&INotificationListener::OnNotification, text, icon);
 }
 

@@ -152,7 +152,7 @@ public:
 
     void AddNotificationListener(INotificationListener* listener);
     void RemoveNotificationListener(INotificationListener* listener);
-    void NotifyNotification(const std::string& text, const engine::Sprite* icon);
+    void NotifyNotification(const std::string& text, const std::shared_ptr<engine::Sprite>& icon);
 
     void AddKoloMeterListener(IKoloMeterFullListener* listener);
     void RemoveKoloMeterListener(IKoloMeterFullListener* listener);

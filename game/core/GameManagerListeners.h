@@ -1,6 +1,7 @@
 #pragma once
 // The run manager's own events, one small interface each. They live apart from
 // GameManager.h so that listeners can implement them without pulling in the run manager.
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -45,11 +46,11 @@ public:
     virtual void OnSpeedChanged(float speed) = 0;
 };
 
-// The icon is a UI picture owned by the scene's assets; it may be null.
+// The icon is a shared UI picture, so a listener may keep showing it; it may be null.
 class INotificationListener {
 public:
     virtual ~INotificationListener() = default;
-    virtual void OnNotification(const std::string& text, const engine::Sprite* icon) = 0;
+    virtual void OnNotification(const std::string& text, const std::shared_ptr<engine::Sprite>& icon) = 0;
 };
 
 }  // namespace tovrin

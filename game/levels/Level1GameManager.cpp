@@ -14,6 +14,7 @@
 #include "game/audio/WorldAudioManager.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/SharedPreferences.h"
+#include "game/hud/GUIManager.h"
 #include "game/levels/Level.h"
 #include "game/player/PlayerAction.h"
 #include "game/player/PlayerMovement.h"
@@ -114,6 +115,7 @@ void Level1GameManager::RemapReferences(const engine::CloneMap& map) {
     mSaveMeSlider = map.Map(mSaveMeSlider);
     mObstacleSpawner = map.Map(mObstacleSpawner);
     mTovrinSkinnedMeshRenderer = map.Map(mTovrinSkinnedMeshRenderer);
+    mGUIManager = map.Map(mGUIManager);
     mTovrinAnimationManager = map.Map(mTovrinAnimationManager);
     mPlayerMovement = map.Map(mPlayerMovement);
     mPlayerAction = map.Map(mPlayerAction);
@@ -192,6 +194,20 @@ void Level1GameManager::InitLevelPools() {
 void Level1GameManager::OnRunStarted() {
     SetRunState(RUNNING);
     StartRunRoutines();
+    ShowGems();
+}
+
+void Level1GameManager::ShowGems() {
+    const PersistentManager* saved = PersistentManager::GetInstance();
+    if (GUIManager* screen = mGUIManager.get(); screen && saved) screen->SetGemText(saved->GetTotalGems());
+}
+
+void Level1GameManager::ShowRunKolo() {
+    if (GUIManager* screen = mGUIManager.get()) screen->SetKoloText(run.runKolo);
+}
+
+void Level1GameManager::ShowDistance() {
+    if (GUIManager* screen = mGUIManager.get()) screen->SetDistanceText(run.distanceScore);
 }
 
 void Level1GameManager::StartRunRoutines() {
@@ -225,6 +241,7 @@ engine::Routine Level1GameManager::DistanceRoutine() {
     for (;;) {
         if (GetRunState() != RUNNING || run.isDead) co_return;
         ++run.distanceScore;
+        ShowDistance();
         co_await engine::WaitForSeconds{kTuning.distanceTick};
     }
 }
@@ -258,6 +275,7 @@ void Level1GameManager::AddKolo() {
     const PersistentManager* saved = PersistentManager::GetInstance();
     const bool doubled = saved && saved->GetDoubleKoloFlag();
     run.runKolo += doubled ? kTuning.koloPerPickUpDoubled : kTuning.koloPerPickUp;
+    ShowRunKolo();
 }
 
 void Level1GameManager::AddKolo(int amount) {
@@ -266,6 +284,7 @@ void Level1GameManager::AddKolo(int amount) {
         return;
     }
     run.runKolo += amount;
+    ShowRunKolo();
     // Written at once so a stack is kept even if the run never ends properly; the run end
     // adds only what was not written yet.
     if (PersistentManager* saved = PersistentManager::GetInstance()) {
@@ -279,6 +298,7 @@ void Level1GameManager::AddGem() { AddGem(1); }
 void Level1GameManager::AddGem(int amount) {
     if (PersistentManager* saved = PersistentManager::GetInstance()) {
         saved->AddTotalGems(amount);
+        ShowGems();
     } else {
         engine::Debug::LogWarning("Level1GameManager: no saved progress; a gem pick-up is lost");
     }
@@ -379,6 +399,7 @@ void Level1GameManager::OnGameOverSaveGem() {
     StopRoutine(run.saveMeRoutine);
     run.saveMeRoutine.Clear();
     saved->SetTotalGems(gems - saveMePrice);
+    ShowGems();
     saveMePrice += kTuning.saveMePriceStep;
     SetShown(mSaveMePanel, false);
     Revive();
@@ -440,7 +461,10 @@ engine::Routine Level1GameManager::ResumeSpawningRoutine() {
 }
 
 void Level1GameManager::FinalGameOver() {
+    if (GUIManager* screen = mGUIManager.get()) screen->StartResultsSequence();
     StoreHighScore();
+    // The results count up to the distance the counter showed last.
+    ShowDistance();
     StoreRunKolo();
     AnnounceRunEnded();
     if (WorldAudioManager* audio = WorldAudioManager::Instance()) audio->StopRunLoop();
@@ -467,6 +491,7 @@ void Level1GameManager::EndRunCompleted() {
     NotifySpeedChanged();
     AnnounceRunEnded();
     StoreHighScore();
+    ShowDistance();
     StoreRunKolo();
     if (WorldAudioManager* audio = WorldAudioManager::Instance()) audio->StopRunLoop();
 }

@@ -26,6 +26,7 @@ class Text;
 namespace tovrin {
 
 class CheckPoint;
+class GUIManager;
 class Level;
 class ObstacleSpawner;
 class PlayerAction;
@@ -117,6 +118,8 @@ public:
     engine::Ref<engine::Slider> mSaveMeSlider;
     engine::Ref<ObstacleSpawner> mObstacleSpawner;
     engine::Ref<engine::SkinnedMeshRenderer> mTovrinSkinnedMeshRenderer;
+    // The in-run screen: counters, and the results after the final end of a run.
+    engine::Ref<GUIManager> mGUIManager;
 
     // State.
     // Taken at the first frame from the player and from this object.
@@ -166,6 +169,10 @@ private:
     void EndRunCompleted();
     void StoreHighScore();
     void StoreRunKolo();
+    // The in-run counters, when the scene has a screen.
+    void ShowGems();
+    void ShowRunKolo();
+    void ShowDistance();
     void AnnounceRunEnded();
     // Shows the chosen world and chaser, hands the chaser to the runner, destroys the rest.
     void SetUpWorld(int levelNumber, bool keepLevel3Extra);

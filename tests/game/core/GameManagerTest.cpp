@@ -79,7 +79,7 @@ public:
         s << "speed " << speed;
         Record(s.str());
     }
-    void OnNotification(const std::string& text, const engine::Sprite* icon) override {
+    void OnNotification(const std::string& text, const std::shared_ptr<engine::Sprite>& icon) override {
         Record("notification " + text + (icon ? " with icon" : ""));
     }
     void OnKoloMeterFull() override { Record("meter full"); }
