@@ -23,13 +23,12 @@
 namespace tovrin::app {
 namespace {
 
-class AutoPlayerTest : public testing_support::SceneFixture {
+class AutoPlayerTest : public tovrin_test::SceneFixture {
 protected:
     // A fresh launch of the game scene with the game's generator seeded; the player is
     // plugged into the input system unless the test polls it by hand.
     void Launch(uint32_t seed, double skill, bool plugIn = true, const char* scene = scenes::kFullGameScene) {
-        engineInstance.reset();
-        engineInstance = std::make_unique<engine::Engine>();
+        RestartEngine();
         engine::Random::InitState(seed);
         scenes::RegisterGameScenes();
         player = std::make_shared<AutoPlayer>(seed, skill);

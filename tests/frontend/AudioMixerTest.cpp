@@ -18,7 +18,7 @@ namespace {
 
 // Clips "step" (4 frames at 0.5) and "beep" (3 frames at 0.1) have sound files; every
 // other clip has none yet.
-class AudioMixerTest : public testing_support::SceneFixture {
+class AudioMixerTest : public tovrin_test::SceneFixture {
 protected:
     AudioMixerTest() {
         recorded["step"] = Constant(4, 0.5f);

@@ -86,7 +86,7 @@ TEST(FillShape, NothingShowsAtZeroOrForAnEmptyBox) {
     EXPECT_TRUE(FilledPolygon(Rect(0, 0, 0, 100), Image::FillMethod::Vertical, 0, true, 1).empty());
 }
 
-class FillShapeImage : public testing_support::SceneFixture {};
+class FillShapeImage : public tovrin_test::SceneFixture {};
 
 TEST_F(FillShapeImage, OnlyFilledImagesAreCut) {
     auto* image = Make("Meter")->AddComponent<Image>();

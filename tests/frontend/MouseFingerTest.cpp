@@ -17,7 +17,7 @@ using engine::TouchPhase;
 using engine::Vector2;
 
 // A high-density window: 540 x 960 points drawn as 1080 x 1920 pixels.
-class MouseFingerTest : public testing_support::SceneFixture {
+class MouseFingerTest : public tovrin_test::SceneFixture {
 protected:
     MouseFingerTest() {
         engine::InputSystem::Get().AddSource(input);

@@ -55,7 +55,7 @@ bool IsSweepLine(const std::string& text) {
 
 // The real game scene, launched as the game does, played by nobody: the runner stays in the
 // middle lane and meets whatever comes.
-class FullGameSceneTest : public testing_support::SceneFixture {
+class FullGameSceneTest : public tovrin_test::SceneFixture {
 protected:
     void Launch(uint32_t seed, const char* scene = FirstScene()) {
         engine::Random::InitState(seed);
@@ -252,8 +252,7 @@ TEST_F(FullGameSceneTest, TheLevelShowsItsLookAndThatLooksPigeonFliesOverTheTrac
         bool day;
     };
     for (const Case c : {Case{kFullGameScene, true}, Case{kFullGameNightScene, false}}) {
-        engineInstance = nullptr;
-        engineInstance = std::make_unique<engine::Engine>();
+        RestartEngine();
         Launch(7, c.scene);
         Step();
         auto* looks = driver->GetComponent<DayNightManager>();

@@ -1,6 +1,6 @@
 #include "tests/support/SceneFixture.h"
 
-namespace testing_support {
+namespace tovrin_test {
 
 SceneFixture::SceneFixture() : engineInstance(std::make_unique<engine::Engine>()) {
     engine::Debug::SetStderrEnabled(false);
@@ -16,10 +16,16 @@ void SceneFixture::BeginBuild() { build_ = std::make_unique<engine::Engine::Buil
 
 void SceneFixture::EndBuild() { build_.reset(); }
 
+void SceneFixture::RestartEngine() {
+    build_.reset();
+    engineInstance.reset();
+    engineInstance = std::make_unique<engine::Engine>();
+}
+
 void SceneFixture::Step(int frames) {
     for (int i = 0; i < frames; ++i) engineInstance->Frame(clock);
 }
 
 void SceneFixture::StepSeconds(double seconds) { engineInstance->RunFor(clock, seconds); }
 
-}  // namespace testing_support
+}  // namespace tovrin_test

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
-namespace testing_support {
+namespace tovrin_test {
 
 class SceneFixture : public ::testing::Test {
 protected:
@@ -25,6 +25,9 @@ protected:
         return engine::GameObject::Create(name, parent);
     }
 
+    // A new engine in place of the old one, as a new launch would see it.
+    void RestartEngine();
+
     void Step(int frames = 1);
     void StepSeconds(double seconds);
     void SetFrameLength(double seconds) { clock.step(seconds); }
@@ -37,4 +40,4 @@ private:
     std::unique_ptr<engine::Engine::BuildScope> build_;
 };
 
-}  // namespace testing_support
+}  // namespace tovrin_test

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-class AnimationTest : public testing_support::SceneFixture {
+class AnimationTest : public tovrin_test::SceneFixture {
 protected:
     AnimationTest() {
         SetFrameLength(0.05);

@@ -47,7 +47,7 @@ std::shared_ptr<const AnimatorController> RunnerController() {
     return c;
 }
 
-class AnimatorTest : public testing_support::SceneFixture {
+class AnimatorTest : public tovrin_test::SceneFixture {
 protected:
     AnimatorTest() {
         SetFrameLength(0.05);
@@ -254,7 +254,7 @@ const ConditionCase kConditionCases[] = {
     {"WrongKindNeverHolds", [](TB& t) { t.If("Speed"); }, [](Animator& a) { SetSpeed(a, 1); }, false},
 };
 
-class AnimatorConditionTest : public testing_support::SceneFixture,
+class AnimatorConditionTest : public tovrin_test::SceneFixture,
                               public testing::WithParamInterface<ConditionCase> {};
 
 TEST_P(AnimatorConditionTest, TransitionFiresOnlyWhenItsConditionsHold) {

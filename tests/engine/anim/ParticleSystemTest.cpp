@@ -13,7 +13,7 @@ namespace {
 // Stands in for the render layer's mesh renderers: the shape only holds a component.
 class FakeRenderer : public Component {};
 
-class ParticleSystemTest : public testing_support::SceneFixture {
+class ParticleSystemTest : public tovrin_test::SceneFixture {
 protected:
     ParticleSystemTest() { SetFrameLength(0.05); }
 

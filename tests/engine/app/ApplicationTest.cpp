@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ApplicationTest : public testing_support::SceneFixture {};
+class ApplicationTest : public tovrin_test::SceneFixture {};
 
 TEST_F(ApplicationTest, OpenUrlHandsWebAndMailLinksToTheOpenerAsOneArgument) {
     const std::string urls[] = {

@@ -20,7 +20,7 @@ using Kind = AudioRecorder::Kind;
 // Frames of 1/8 s add up exactly, so "the length has passed" lands on a known frame.
 constexpr double kFrame = 0.125;
 
-class AudioSourceTest : public testing_support::SceneFixture {
+class AudioSourceTest : public tovrin_test::SceneFixture {
 protected:
     AudioSourceTest() { SetFrameLength(kFrame); }
 
@@ -207,8 +207,7 @@ TEST_F(AudioSourceTest, ChangingTheClipStopsThePlayingOne) {
 TEST_F(AudioSourceTest, ListenerStateBelongsToTheEngine) {
     AudioListener::volume(0.25f);
     AudioListener::pause(true);
-    engineInstance.reset();
-    engineInstance = std::make_unique<Engine>();
+    RestartEngine();
     EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
     EXPECT_FALSE(AudioListener::pause());
 }

@@ -33,7 +33,7 @@ private:
     CallLog* log_;
 };
 
-class DelayedCallsTest : public testing_support::SceneFixture {
+class DelayedCallsTest : public tovrin_test::SceneFixture {
 protected:
     Caller* MakeCaller(const std::string& name = "c") { return Make(name)->AddComponent<Caller>(&calls); }
     CallLog calls;
@@ -53,8 +53,7 @@ TEST_F(DelayedCallsTest, CallsRunAfterTheirDelayInScaledTime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "delay " << c.delay << " at scale " << c.scale);
-        engineInstance.reset();
-        engineInstance = std::make_unique<Engine>();
+        RestartEngine();
         calls.clear();
         Time::timeScale(c.scale);
         Caller* caller = MakeCaller();

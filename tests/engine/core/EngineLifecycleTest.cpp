@@ -15,7 +15,7 @@ using test::Msg;
 using test::Only;
 using test::Probe;
 
-class LifecycleTest : public testing_support::SceneFixture {
+class LifecycleTest : public tovrin_test::SceneFixture {
 protected:
     LifecycleTest() { SetFrameLength(0.02); }  // one fixed step per frame
 

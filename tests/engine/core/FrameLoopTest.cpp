@@ -15,7 +15,7 @@ using test::CallLog;
 using test::Msg;
 using test::Probe;
 
-class FrameLoopTest : public testing_support::SceneFixture {};
+class FrameLoopTest : public tovrin_test::SceneFixture {};
 
 class RecordingModule : public IEngineModule {
 public:
@@ -103,8 +103,7 @@ TEST_F(FrameLoopTest, FixedStepsFollowTheTimeScaleAndUpdateAlwaysRuns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", frame " << c.frameLength);
-        engineInstance.reset();
-        engineInstance = std::make_unique<Engine>();
+        RestartEngine();
         Time::timeScale(c.scale);
         SetFrameLength(c.frameLength);
         auto* counter = Make("Counter")->AddComponent<StepCounter>();

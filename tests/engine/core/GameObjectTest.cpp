@@ -32,7 +32,7 @@ public:
 class Armor : public Component, public IDamageable {};
 class Marker : public Component {};
 
-class GameObjectTest : public testing_support::SceneFixture {};
+class GameObjectTest : public tovrin_test::SceneFixture {};
 
 // ---- finding objects --------------------------------------------------------------
 
@@ -377,8 +377,7 @@ TEST_F(DestroyTest, RepeatedAndOverlappingCallsDestroyOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (!Ref<GameObject>(parent)) {
-            engineInstance.reset();
-            engineInstance = std::make_unique<Engine>();
+            RestartEngine();
             parent = Make("P");
             parent->AddComponent<Probe>(&calls, "p");
             child = Make("C", parent);

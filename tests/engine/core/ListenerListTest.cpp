@@ -195,7 +195,7 @@ TEST(ListenerList, AListenerThatDiesDuringTheWalkIsPassedOver) {
     EXPECT_EQ(1, third->total);
 }
 
-class ListenerListSceneTest : public testing_support::SceneFixture {};
+class ListenerListSceneTest : public tovrin_test::SceneFixture {};
 
 TEST_F(ListenerListSceneTest, DestroyedComponentsAreNoLongerTold) {
     std::string heard;

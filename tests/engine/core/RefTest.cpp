@@ -28,7 +28,7 @@ public:
     void Awake() override { instance = this; }
 };
 
-class RefTest : public testing_support::SceneFixture {
+class RefTest : public tovrin_test::SceneFixture {
 protected:
     ~RefTest() override { Director::instance.reset(); }
 };

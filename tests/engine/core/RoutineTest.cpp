@@ -38,7 +38,7 @@ private:
     CallLog* log_;
 };
 
-class RoutineTest : public testing_support::SceneFixture {
+class RoutineTest : public tovrin_test::SceneFixture {
 protected:
     // Routine frames log into calls when freed, so the engine must go first.
     ~RoutineTest() override { engineInstance.reset(); }
@@ -153,8 +153,7 @@ TEST_F(RoutineTest, ScaledWaitsFollowTheTimeScaleAndRealTimeWaitsDoNot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.realtime ? "real time" : "scaled") << " at scale " << c.scale);
-        engineInstance.reset();
-        engineInstance = std::make_unique<Engine>();
+        RestartEngine();
         calls.clear();
         Time::timeScale(c.scale);
         MakeRunner()->StartRoutine(Timed(&calls, c.realtime, 0.5f));
@@ -170,8 +169,7 @@ TEST_F(RoutineTest, WaitsThatAreNotExactInBinaryEndOnTheirFrame) {
     } cases[] = {{0.1f, "done@6"}, {0.7f, "done@42"}, {1.4f, "done@84"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
-        engineInstance.reset();
-        engineInstance = std::make_unique<Engine>();
+        RestartEngine();
         calls.clear();
         MakeRunner()->StartRoutine(Timed(&calls, false, c.seconds));
         Step(120);
@@ -234,8 +232,7 @@ TEST_F(RoutineTest, ARoutineCanStopItselfSafely) {
     for (SelfStop how : {SelfStop::StopOwnHandle, SelfStop::StopAllRoutines, SelfStop::DeactivateOwnObject,
                          SelfStop::DestroyOwnObject}) {
         SCOPED_TRACE(static_cast<int>(how));
-        engineInstance.reset();
-        engineInstance = std::make_unique<Engine>();
+        RestartEngine();
         calls.clear();
         Runner* r = MakeRunner();
         Ref<GameObject> g(r->gameObject());

@@ -43,7 +43,7 @@ public:
     int generations;
 };
 
-class SceneTest : public testing_support::SceneFixture {
+class SceneTest : public tovrin_test::SceneFixture {
 protected:
     SceneTest() {
         SceneManager::ClearRegistry();
@@ -204,8 +204,7 @@ TEST_F(SceneTest, ObjectsMadeWhileTheSceneUnloadsGoWithIt) {
     const Case cases[] = {{1, false, 0}, {3, false, 0}, {1000, true, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.generations);
-        engineInstance.reset();
-        engineInstance = std::make_unique<Engine>();
+        RestartEngine();
         log.Clear();
         engineInstance->LoadSceneNow("Menu");
         Make("Crate")->AddComponent<LeavesDebris>(c.generations);

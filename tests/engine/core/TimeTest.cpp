@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-class TimeTest : public testing_support::SceneFixture {};
+class TimeTest : public tovrin_test::SceneFixture {};
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -41,8 +41,7 @@ TEST_F(TimeTest, UnusableFixedStepsAreRefusedWithAWarning) {
 TEST_F(TimeTest, ANewEngineStartsTheClocksAfresh) {
     Time::timeScale(3.0f);
     Step(5);
-    engineInstance.reset();
-    engineInstance = std::make_unique<Engine>();
+    RestartEngine();
     EXPECT_EQ(0, Time::frameCount());
     EXPECT_EQ(0.0, Time::time());
     EXPECT_EQ(0.0, Time::realtimeSinceStartup());

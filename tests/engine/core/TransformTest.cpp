@@ -26,7 +26,7 @@ void ExpectSameRotation(Quaternion want, Quaternion got) {
     EXPECT_NEAR(1.0f, std::fabs(Quaternion::Dot(want, got)), 1e-5f);
 }
 
-class TransformTest : public testing_support::SceneFixture {
+class TransformTest : public tovrin_test::SceneFixture {
 protected:
     // A parent moved to (10, 0, 0), turned 90 degrees about y and scaled by 2.
     GameObject* MakeTurnedParent() {

@@ -22,7 +22,7 @@ std::ostream& operator<<(std::ostream& os, TouchPhase p) {
 
 namespace {
 
-class InputTest : public testing_support::SceneFixture {
+class InputTest : public tovrin_test::SceneFixture {
 protected:
     InputTest() {
         // Frames of 0.05 s: two or three fixed steps each, and timeline times land on frames.

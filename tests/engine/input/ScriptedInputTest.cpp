@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-class ScriptedInputTest : public testing_support::SceneFixture {
+class ScriptedInputTest : public tovrin_test::SceneFixture {
 protected:
     std::shared_ptr<ScriptedInput> Add(TimelineClock clock) {
         auto s = std::make_shared<ScriptedInput>(clock);

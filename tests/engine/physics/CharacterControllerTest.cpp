@@ -39,7 +39,7 @@ public:
     float fallSpeed = 0;
 };
 
-class CharacterControllerTest : public testing_support::SceneFixture {
+class CharacterControllerTest : public tovrin_test::SceneFixture {
 protected:
     GameObject* Solid(const std::string& name, const Vector3& at, const Vector3& size, bool trigger = false) {
         GameObject* g = Make(name);

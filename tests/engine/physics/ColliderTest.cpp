@@ -18,7 +18,7 @@ using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
 
-class ColliderTest : public testing_support::SceneFixture {};
+class ColliderTest : public tovrin_test::SceneFixture {};
 
 // Bounds follow the transform chain: position, rotation and scale of the object and its parents.
 TEST_F(ColliderTest, BoundsFollowTheWorldTransform) {

@@ -19,7 +19,7 @@ using engine::QueryTriggerInteraction;
 using engine::RaycastHit;
 using engine::Vector3;
 
-class RaycastTest : public testing_support::SceneFixture {
+class RaycastTest : public tovrin_test::SceneFixture {
 protected:
     GameObject* Box(const std::string& name, const Vector3& at, bool trigger = false) {
         GameObject* g = Make(name);
@@ -47,8 +47,7 @@ TEST_F(RaycastTest, EachShapeIsHitWhereTheRayEntersIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engineInstance.reset();
-        engineInstance = std::make_unique<engine::Engine>();
+        RestartEngine();
         GameObject* g = Make("Target");
         g->transform()->position({0, 0, 5});
         Collider* collider = c.add(g);

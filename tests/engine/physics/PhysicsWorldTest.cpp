@@ -52,7 +52,7 @@ private:
     Mode mode_;
 };
 
-class PhysicsWorldTest : public testing_support::SceneFixture {
+class PhysicsWorldTest : public tovrin_test::SceneFixture {
 protected:
     GameObject* Box(const std::string& name, const Vector3& at, bool trigger, const Vector3& size = Vector3::one()) {
         GameObject* g = Make(name);
@@ -164,8 +164,7 @@ TEST_F(PhysicsWorldTest, PairsNeedABodyOrControllerAndTellTriggersFromSolids) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engineInstance.reset();
-        engineInstance = std::make_unique<engine::Engine>();
+        RestartEngine();
         events.clear();
         BeginBuild();
         Probe(Box("Target", {0, 0, 0}, c.targetIsTrigger));
@@ -232,8 +231,7 @@ TEST_F(PhysicsWorldTest, SwitchedOffInsideEndsWithoutExitAndBackOnEntersAfresh) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engineInstance.reset();
-        engineInstance = std::make_unique<engine::Engine>();
+        RestartEngine();
         events.clear();
         BeginBuild();
         GameObject* holder = Make("Holder");
@@ -287,8 +285,7 @@ TEST_F(PhysicsWorldTest, DestroyedInsideGivesNoExit) {
 TEST_F(PhysicsWorldTest, ContactAfterASameStepDeactivationIsSkipped) {
     for (bool projectileSwitchesItselfOff : {false, true}) {
         SCOPED_TRACE(projectileSwitchesItselfOff ? "projectile's own handler" : "obstacle's handler");
-        engineInstance.reset();
-        engineInstance = std::make_unique<engine::Engine>();
+        RestartEngine();
         events.clear();
         std::vector<std::string> broken;
         BeginBuild();
@@ -498,8 +495,7 @@ TEST_F(PhysicsWorldTest, TheWorldGoesAwayWithItsEngine) {
     Step(2);
     ASSERT_EQ(PhysicsWorld::Get().contactCount(), 1u);
 
-    engineInstance.reset();
-    engineInstance = std::make_unique<engine::Engine>();
+    RestartEngine();
     EXPECT_EQ(PhysicsWorld::TryGet(), nullptr);
     BeginBuild();
     Box("Fresh", {0, 0, 0}, true);

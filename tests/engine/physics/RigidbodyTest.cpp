@@ -14,7 +14,7 @@ namespace {
 using engine::Rigidbody;
 using engine::Vector3;
 
-class RigidbodyTest : public testing_support::SceneFixture {
+class RigidbodyTest : public tovrin_test::SceneFixture {
 protected:
     RigidbodyTest() { SetFrameLength(engine::Time::fixedDeltaTime()); }
     Rigidbody* Body() {
@@ -43,8 +43,7 @@ TEST_F(RigidbodyTest, MovesByVelocityAndFallsOnlyWhenAsked) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engineInstance.reset();
-        engineInstance = std::make_unique<engine::Engine>();
+        RestartEngine();
         Rigidbody* b = Body();
         b->isKinematic(c.kinematic);
         b->useGravity(c.useGravity);
@@ -65,8 +64,7 @@ TEST_F(RigidbodyTest, GravityIsPerEngineAndSettable) {
     EXPECT_NEAR(b->velocity().z, 0.2f, 1e-6f);
     EXPECT_EQ(b->velocity().y, 0);
 
-    engineInstance.reset();
-    engineInstance = std::make_unique<engine::Engine>();
+    RestartEngine();
     EXPECT_NEAR(engine::Physics::gravity().y, -9.81f, 1e-6f);
 }
 

@@ -19,7 +19,7 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance)
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-class CameraTest : public testing_support::SceneFixture {
+class CameraTest : public tovrin_test::SceneFixture {
 protected:
     CameraTest() { Input::SetScreenSize(540, 960); }
 

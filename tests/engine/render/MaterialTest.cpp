@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-class MaterialTest : public testing_support::SceneFixture {
+class MaterialTest : public tovrin_test::SceneFixture {
 protected:
     ~MaterialTest() override {
         Shader::ClearGlobals();

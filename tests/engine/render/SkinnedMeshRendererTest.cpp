@@ -9,7 +9,7 @@
 
 namespace {
 
-class SkinnedMeshRendererTest : public testing_support::SceneFixture {};
+class SkinnedMeshRendererTest : public tovrin_test::SceneFixture {};
 
 TEST_F(SkinnedMeshRendererTest, BlendShapeWeightsAreKeptPerShapeWithinNoneAndFull) {
     auto* body = Make("Pigeon")->AddComponent<engine::SkinnedMeshRenderer>();

@@ -16,7 +16,7 @@
 namespace engine {
 namespace {
 
-class ControlsTest : public testing_support::SceneFixture {};
+class ControlsTest : public tovrin_test::SceneFixture {};
 
 TEST_F(ControlsTest, SettingIsOnFromCodeTellsTheListenersOnlyWhenItChanges) {
     auto* toggle = Make("sound")->AddComponent<Toggle>();

@@ -17,7 +17,7 @@ void ExpectRect(const Rect& actual, const Rect& expected) {
     EXPECT_FLOAT_EQ(actual.height, expected.height);
 }
 
-class RectTransformTest : public testing_support::SceneFixture {
+class RectTransformTest : public tovrin_test::SceneFixture {
 protected:
     RectTransformTest() {
         Input::SetScreenSize(540, 960);

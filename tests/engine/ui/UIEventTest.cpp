@@ -18,7 +18,7 @@ public:
     int clicks = 0;
 };
 
-class UIEventTest : public testing_support::SceneFixture {};
+class UIEventTest : public tovrin_test::SceneFixture {};
 
 TEST_F(UIEventTest, ACallSeesTheListenersAsTheyWereWhenItBegan) {
     UIEvent<int> event;

@@ -39,7 +39,7 @@ public:
 };
 
 // A 540 x 960 screen with one canvas; boxes are placed by their lower-left corner.
-class UiPointerTest : public testing_support::SceneFixture {
+class UiPointerTest : public tovrin_test::SceneFixture {
 protected:
     UiPointerTest() {
         BeginBuild();

@@ -9,7 +9,7 @@
 #include "game/camera/CameraShake.h"
 #include "game/core/Tags.h"
 #include "game/powerups/PowerUpManager.h"
-#include "tests/game/core/TestRunManager.h"
+#include "tests/support/TestRunManager.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -27,7 +27,7 @@ public:
 
 // The camera rig as the game scene has it: the following object with its animator, and
 // the viewing camera below it carrying the shaker, so a shake never fights the follow.
-class CameraControllerTest : public testing_support::SceneFixture {
+class CameraControllerTest : public tovrin_test::SceneFixture {
 protected:
     static constexpr float kFollowSpeed = 3.0f;  // 0.05 of the way per 1/60 s frame
 

@@ -17,7 +17,7 @@ using tovrin::CameraShake;
 
 constexpr float kStep = 0.05f;
 
-class CameraShakeTest : public testing_support::SceneFixture {
+class CameraShakeTest : public tovrin_test::SceneFixture {
 protected:
     const Vector3 rest{1, 2, 3};
 

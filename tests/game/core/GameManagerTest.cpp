@@ -15,7 +15,7 @@
 #include "game/powerups/KoloBar.h"
 #include "game/powerups/KoloMeter.h"
 #include "game/powerups/PowerUp.h"
-#include "tests/game/core/TestRunManager.h"
+#include "tests/support/TestRunManager.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -93,7 +93,7 @@ private:
     }
 };
 
-class RunManagerTest : public testing_support::SceneFixture {
+class RunManagerTest : public tovrin_test::SceneFixture {
 protected:
     void SetUp() override {
         BeginBuild();

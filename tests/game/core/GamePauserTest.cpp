@@ -11,7 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
 #include "game/powerups/PowerUpManager.h"
-#include "tests/game/core/TestRunManager.h"
+#include "tests/support/TestRunManager.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -41,7 +41,7 @@ private:
 };
 
 // Dash running or not: the resume speed follows it.
-class GamePauserTest : public testing_support::SceneFixture, public ::testing::WithParamInterface<bool> {
+class GamePauserTest : public tovrin_test::SceneFixture, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         BeginBuild();
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Dash, GamePauserTest, ::testing::Bool(),
                              return std::string(info.param ? "DashRunning" : "NoDash");
                          });
 
-class LonePauserTest : public testing_support::SceneFixture {};
+class LonePauserTest : public tovrin_test::SceneFixture {};
 
 TEST_F(LonePauserTest, WithoutRunManagerOrAudioThePressStillPausesAndSaysWhy) {
     BeginBuild();

@@ -11,7 +11,7 @@
 namespace tovrin {
 namespace {
 
-class KeepPrefabForAllLevelsTest : public testing_support::SceneFixture {
+class KeepPrefabForAllLevelsTest : public tovrin_test::SceneFixture {
 protected:
     KeepPrefabForAllLevelsTest() {
         platform::ProtectedPrefs::InstallSecretKeys({"installed-at-start-up"});

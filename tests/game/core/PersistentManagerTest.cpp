@@ -23,7 +23,7 @@ using engine::PlayerPrefs;
 using PM = PersistentManager;
 using SP = SharedPreferences;
 
-class PersistentManagerTest : public testing_support::SceneFixture {
+class PersistentManagerTest : public tovrin_test::SceneFixture {
 protected:
     ~PersistentManagerTest() override { engine::SceneManager::ClearRegistry(); }
 

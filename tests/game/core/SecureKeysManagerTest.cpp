@@ -14,7 +14,7 @@ namespace {
 
 using platform::ProtectedPrefs;
 
-class SecureKeysManagerTest : public testing_support::SceneFixture {
+class SecureKeysManagerTest : public tovrin_test::SceneFixture {
 protected:
     SecureKeysManagerTest() { ProtectedPrefs::ResetForTests(); }
     ~SecureKeysManagerTest() override { ProtectedPrefs::ResetForTests(); }

@@ -20,6 +20,7 @@
 #include "game/audio/WorldAudioManager.h"
 #include "game/core/GamePauser.h"
 #include "game/core/PersistentManager.h"
+#include "game/core/Tags.h"
 #include "game/hud/GUIManager.h"
 #include "game/hud/TextNumberCountAnimator.h"
 #include "game/levels/Level1GameManager.h"
@@ -80,7 +81,7 @@ public:
     void OnRunQuit() override { ++told(); }
 };
 
-class HudSceneTest : public testing_support::SceneFixture {
+class HudSceneTest : public tovrin_test::SceneFixture {
 protected:
     static constexpr const char* kScene = "HudScene";
 
@@ -109,7 +110,7 @@ protected:
         // First, so it counts the frame before the screen manager's update runs in it.
         Make("FrameCounter")->AddComponent<FrameCounter>();
         engine::GameObject* controller = Make("GameController");
-        controller->tag("GameController");
+        controller->tag(tags::kGameController);
         driver = controller->AddComponent<RecordingDriver>();
         controller->AddComponent<PowerUpManager>();
         controller->AddComponent<DayNightManager>();

@@ -17,7 +17,7 @@
 namespace tovrin {
 namespace {
 
-class TextNumberCountAnimatorTest : public testing_support::SceneFixture {
+class TextNumberCountAnimatorTest : public tovrin_test::SceneFixture {
 protected:
     TextNumberCountAnimatorTest() {
         platform::Localization::Reset();

@@ -24,48 +24,13 @@
 #include "game/world/ChaserMover.h"
 #include "game/world/Mover.h"
 #include "tests/platform/StoreSandbox.h"
+#include "tests/support/RecordingLevel.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tovrin {
 namespace {
 
 using TimeOfDay = DayNightManager::TimeOfDay;
-
-// A level that writes what it is asked into a shared journal and, unless told to wait (an
-// intro, a tutorial, an options panel), begins the run the way a campaign level does.
-class TestLevel : public Level {
-public:
-    void StartLevel(PowerUpSpawner* spawner) override {
-        Record("start level " + std::to_string(number));
-        spawnerGiven = spawner;
-        if (beginsRun) BeginRun();
-    }
-    void BeginRun() {
-        GameManager* manager = GameManager::instance.get();
-        manager->NotifyRunStarted();
-        manager->NotifySpeedChanged();
-        static_cast<Level1GameManager*>(manager)->StartActiveMover();
-    }
-    void CheckpointCompleted() override { Record("checkpoint completed"); }
-    void LevelCompleted() override { Record("level completed"); }
-    TimeOfDay CurrentTimeOfDay() const override { return timeOfDay; }
-    CheckPoint* CurrentCheckPoint() const override { return nullptr; }
-    void RestartEscape(int kind) override { Record("restart escape " + std::to_string(kind)); }
-    int LevelNumber() const override { return number; }
-    bool IsCompleted() const override { return false; }
-    std::string AnalyticsName() const override { return "Level" + std::to_string(number); }
-
-    int number = 1;
-    TimeOfDay timeOfDay = TimeOfDay::Day;
-    bool beginsRun = true;
-    PowerUpSpawner* spawnerGiven = nullptr;
-    std::vector<std::string>* journal = nullptr;
-
-private:
-    void Record(const std::string& line) {
-        if (journal) journal->push_back(line);
-    }
-};
 
 // Hears the run's events; an optional hook lets it act from inside the run-ended walk.
 class RunProbe : public engine::Component,
@@ -95,7 +60,7 @@ struct SceneValues {
     bool holdSpeed = false;
 };
 
-class Level1GameManagerTest : public testing_support::SceneFixture {
+class Level1GameManagerTest : public tovrin_test::SceneFixture {
 protected:
     // Builds the game controller with three test levels and a free runner, the three worlds
     // and chasers, the spawners, the runner with its body and the save-me panel; then runs
@@ -118,13 +83,13 @@ protected:
         driver = controller->AddComponent<Level1GameManager>();
         controller->AddComponent<PowerUpManager>();
         for (int i = 0; i < 3; ++i) {
-            levels[i] = controller->AddComponent<TestLevel>();
+            levels[i] = controller->AddComponent<tovrin_test::RecordingLevel>();
             levels[i]->number = i + 1;
             levels[i]->journal = &journal;
             driver->mLevels.push_back(levels[i]);
         }
         levels[1]->timeOfDay = TimeOfDay::Night;
-        freeRunner = controller->AddComponent<TestLevel>();
+        freeRunner = controller->AddComponent<tovrin_test::RecordingLevel>();
         freeRunner->number = 0;
         freeRunner->timeOfDay = TimeOfDay::Night;
         driver->mFreeRunnerManager = freeRunner;
@@ -191,8 +156,8 @@ protected:
 
     test::StoreSandbox sandbox;
     Level1GameManager* driver = nullptr;
-    TestLevel* levels[3] = {};
-    TestLevel* freeRunner = nullptr;
+    tovrin_test::RecordingLevel* levels[3] = {};
+    tovrin_test::RecordingLevel* freeRunner = nullptr;
     engine::GameObject* worlds[3] = {};
     engine::GameObject* chasers[3] = {};
     engine::GameObject* extra = nullptr;

@@ -8,14 +8,14 @@
 #include "game/core/SharedPreferences.h"
 #include "game/world/PigeonAnimationManager.h"
 #include "game/world/PigeonController.h"
-#include "tests/game/core/TestRunManager.h"
+#include "tests/support/TestRunManager.h"
 #include "tests/platform/StoreSandbox.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tovrin {
 namespace {
 
-class LevelOneTest : public testing_support::SceneFixture {
+class LevelOneTest : public tovrin_test::SceneFixture {
 protected:
     LevelOne* Build(int storedIndex, int levelsComplete = 0) {
         BeginBuild();

@@ -27,8 +27,9 @@
 #include "game/world/ChaserMover.h"
 #include "game/world/Mover.h"
 #include "game/world/UndergroundKoloSpawner.h"
-#include "tests/game/core/TestRunManager.h"
+#include "tests/support/RecordingPowerUps.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/TestRunManager.h"
 
 namespace tovrin_test {
 
@@ -50,50 +51,7 @@ public:
     engine::Ref<tovrin::PlayerMovement> movement;
 };
 
-// The real power-up manager, with a journal of the runner's calls and their times.
-class RecordingPowerUps : public tovrin::PowerUpManager {
-public:
-    struct Call {
-        std::string what;
-        double gameTime;
-        double unscaledTime;
-    };
-
-    void SetEggActive(bool on) override {
-        Record(on ? "egg on" : "egg off");
-        PowerUpManager::SetEggActive(on);
-    }
-    void SetFeatherActive(bool on) override {
-        Record(on ? "feather on" : "feather off");
-        PowerUpManager::SetFeatherActive(on);
-    }
-    void SetGracePeriod(bool on) override {
-        Record(on ? "grace on" : "grace off");
-        PowerUpManager::SetGracePeriod(on);
-    }
-
-    // A fixed length for the runner's timed power-ups instead of the upgrade tables.
-    float GetFeatherDuration() override { return timedSeconds ? *timedSeconds : PowerUpManager::GetFeatherDuration(); }
-    float GetEggDuration() override { return timedSeconds ? *timedSeconds : PowerUpManager::GetEggDuration(); }
-
-    std::vector<const Call*> Find(const std::string& what) const {
-        std::vector<const Call*> out;
-        for (const Call& c : calls) {
-            if (c.what == what) out.push_back(&c);
-        }
-        return out;
-    }
-
-    std::vector<Call> calls;
-    std::optional<float> timedSeconds;
-
-private:
-    void Record(std::string what) {
-        calls.push_back({std::move(what), engine::Time::time(), engine::Time::unscaledTime()});
-    }
-};
-
-class PlayerScene : public testing_support::SceneFixture {
+class PlayerScene : public tovrin_test::SceneFixture {
 protected:
     static constexpr float kStep = 0.02f;
     static constexpr float kRunSpeed = 40.0f;

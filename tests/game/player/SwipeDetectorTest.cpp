@@ -13,7 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ManualInput.h"
 #include "game/core/Tags.h"
-#include "tests/game/core/TestRunManager.h"
+#include "tests/support/TestRunManager.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -84,7 +84,7 @@ public:
 const std::string kSwipeRight = "swipe 3";
 const std::string kSwipeUp = "swipe 1";
 
-class SwipeDetectorTest : public testing_support::SceneFixture {
+class SwipeDetectorTest : public tovrin_test::SceneFixture {
 protected:
     void SetUp() override {
         engine::InputSystem::Get().AddSource(input);

@@ -10,7 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "game/core/Tags.h"
-#include "tests/game/core/TestRunManager.h"
+#include "tests/support/TestRunManager.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -21,7 +21,7 @@ using tovrin::TovrinAnimationManager;
 using tovrin_test::TestRunManager;
 
 // The runner with its animator and driver, and a run manager to notify it.
-class TovrinAnimationManagerTest : public testing_support::SceneFixture {
+class TovrinAnimationManagerTest : public tovrin_test::SceneFixture {
 protected:
     void SetUp() override {
         BuildScene();

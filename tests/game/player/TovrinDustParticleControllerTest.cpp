@@ -4,7 +4,7 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
-#include "tests/game/core/TestRunManager.h"
+#include "tests/support/TestRunManager.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using engine::Vector3;
 using tovrin_test::TestRunManager;
 
-class TovrinDustParticleControllerTest : public testing_support::SceneFixture {
+class TovrinDustParticleControllerTest : public tovrin_test::SceneFixture {
 protected:
     void SetUp() override {
         BeginBuild();

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "tests/game/core/TestRunManager.h"
+#include "tests/support/TestRunManager.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
 
-class PowerUpParticlesTest : public testing_support::SceneFixture {
+class PowerUpParticlesTest : public tovrin_test::SceneFixture {
 protected:
     void SetUp() override {
         BeginBuild();

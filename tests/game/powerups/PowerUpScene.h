@@ -24,7 +24,7 @@
 #include "game/powerups/SpecialPowerupsManager.h"
 #include "game/tutorial/ScaffoldingAnimationManager.h"
 #include "game/world/TunnelController.h"
-#include "tests/game/core/TestRunManager.h"
+#include "tests/support/TestRunManager.h"
 #include "tests/platform/StoreSandbox.h"
 #include "tests/support/SceneFixture.h"
 #include "game/core/Tags.h"
@@ -74,7 +74,7 @@ inline std::shared_ptr<const engine::AnimatorController> HintController() {
     return controller;
 }
 
-class PowerUpScene : public testing_support::SceneFixture {
+class PowerUpScene : public tovrin_test::SceneFixture {
 protected:
     static constexpr double kFrame = 0.05;
 

@@ -19,7 +19,7 @@ public:
     int index = 0;
 };
 
-class PowerUpTyreTest : public testing_support::SceneFixture {
+class PowerUpTyreTest : public tovrin_test::SceneFixture {
 protected:
     // `tyres` tyres sharing `count` templates, all at one anchor off to the side.
     void Build(int tyres, int count) {

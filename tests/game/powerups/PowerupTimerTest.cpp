@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/tutorial/ScaffoldingAnimationManager.h"
-#include "tests/game/core/TestRunManager.h"
+#include "tests/support/TestRunManager.h"
 #include "tests/game/powerups/PowerUpScene.h"
 #include "tests/support/SceneFixture.h"
 
@@ -20,7 +20,7 @@ using engine::Time;
 using tovrin::PowerupTimer;
 
 // One widget on a canvas, hidden until started, with its hint animator; frames of 0.05 s.
-class PowerupTimerTest : public testing_support::SceneFixture {
+class PowerupTimerTest : public tovrin_test::SceneFixture {
 protected:
     void SetUp() override {
         SetFrameLength(0.05);

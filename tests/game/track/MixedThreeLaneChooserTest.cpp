@@ -20,7 +20,7 @@ using tovrin::Obstacle;
 
 constexpr Vector3 kChooserAt{7, 3, 400};
 
-class MixedThreeLaneChooserTest : public testing_support::SceneFixture {
+class MixedThreeLaneChooserTest : public tovrin_test::SceneFixture {
 protected:
     // A segment with inactive candidates of the given half widths; the chooser starts at
     // the next frame.

@@ -150,6 +150,7 @@ TEST_P(ObstacleHitTest, RunnerContact) {
     powerUps->dashActive = c.dash;
     if (c.glide) powerUps->SetGliding(true);
     if (c.grace) powerUps->SetGracePeriod(true);
+    powerUps->calls.clear();  // only the contact's own calls count
 
     obstacle->OnTriggerEnter(c.head ? *runnerHead : *runnerBody);
 

@@ -22,7 +22,7 @@ using tovrin::ShiftyObstacle;
 
 // A shifting obstacle standing at height 0 in the middle lane, with an animator that
 // takes "Descend" and "Ascend".
-class ShiftyObstacleTest : public testing_support::SceneFixture {
+class ShiftyObstacleTest : public tovrin_test::SceneFixture {
 protected:
     void Build(double frameLength) {
         SetFrameLength(frameLength);

@@ -15,16 +15,10 @@
 #include "game/track/ObjectPooler.h"
 #include "game/track/Obstacle.h"
 #include "game/track/ObstacleSpawner.h"
-#include "tests/game/core/TestRunManager.h"
+#include "tests/support/TestRunManager.h"
 #include "tests/support/SceneFixture.h"
 
 namespace track_test {
-
-class LevelRunManager : public tovrin_test::TestRunManager {
-public:
-    int GetDifficultyLevel() const override { return difficulty; }
-    int difficulty = 1;
-};
 
 struct ObstacleKind {
     tovrin::Obstacle::Span span = tovrin::Obstacle::ONE;
@@ -40,7 +34,7 @@ struct Laid {
     float z;
 };
 
-class SpawnerScene : public testing_support::SceneFixture {
+class SpawnerScene : public tovrin_test::SceneFixture {
 protected:
     static constexpr float kSpawnZ = 200.0f;
     // Templates start turned, so a placement that sets the identity rotation shows.
@@ -50,7 +44,7 @@ protected:
         BeginBuild();
         auto* controller = Make("GameController");
         controller->tag(tovrin::tags::kGameController);
-        manager = controller->AddComponent<LevelRunManager>();
+        manager = controller->AddComponent<tovrin_test::TestRunManager>();
 
         auto* pools = Make("Pools");
         pooler = pools->AddComponent<tovrin::ObjectPooler>();
@@ -126,7 +120,7 @@ protected:
         spawner->OnTriggerEnter(*markerCollider);
     }
 
-    LevelRunManager* manager = nullptr;
+    tovrin_test::TestRunManager* manager = nullptr;
     tovrin::ObjectPooler* pooler = nullptr;
     tovrin::ObstacleSpawner* spawner = nullptr;
     engine::GameObject* marker = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // A small track for the track's tests: the run manager's object (a level driver that
-// records game overs, and a power-up manager that records the calls it gets), the
+// records game overs, and the recording power-up manager), the
 // spawner's object, the points pop-up and the world audio, plus object templates.
 #include <gtest/gtest.h>
 
@@ -17,26 +17,11 @@
 #include "game/levels/Level1GameManager.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/track/ObstacleSpawner.h"
+#include "tests/support/RecordingLevel.h"
+#include "tests/support/RecordingPowerUps.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tovrin_test {
-
-class TestLevel : public tovrin::Level {
-public:
-    void StartLevel(tovrin::PowerUpSpawner*) override {}
-    void CheckpointCompleted() override {}
-    void LevelCompleted() override {}
-    tovrin::DayNightManager::TimeOfDay CurrentTimeOfDay() const override {
-        return tovrin::DayNightManager::TimeOfDay::Day;
-    }
-    tovrin::CheckPoint* CurrentCheckPoint() const override { return nullptr; }
-    void RestartEscape(int) override {}
-    int LevelNumber() const override { return number; }
-    bool IsCompleted() const override { return false; }
-    std::string AnalyticsName() const override { return "test level"; }
-
-    int number = 1;
-};
 
 // The real level driver's scoring, with game overs recorded instead of played out.
 class RecordingLevelDriver : public tovrin::Level1GameManager {
@@ -50,53 +35,16 @@ public:
     std::vector<bool> gameOvers;
 };
 
-// The real power-up manager, with a journal of the calls that switch things.
-class WatchedPowerUps : public tovrin::PowerUpManager {
-public:
-    struct Call {
-        std::string what;
-        double gameTime;
-    };
-    void SetShieldActive(bool on) override {
-        Record(on ? "shield on" : "shield off");
-        PowerUpManager::SetShieldActive(on);
-    }
-    void SetBoneActive(bool on) override {
-        Record(on ? "bone on" : "bone off");
-        PowerUpManager::SetBoneActive(on);
-    }
-    void SetFireActive(bool on) override {
-        Record(on ? "fire on" : "fire off");
-        PowerUpManager::SetFireActive(on);
-    }
-    // Fixed values for the throwing modes instead of the upgrade tables.
-    float GetBoneDuration() override { return timedSeconds ? *timedSeconds : PowerUpManager::GetBoneDuration(); }
-    float GetFireDuration() override { return timedSeconds ? *timedSeconds : PowerUpManager::GetFireDuration(); }
-    float GetThrowSpeed() override { return throwSpeed ? *throwSpeed : PowerUpManager::GetThrowSpeed(); }
-
-    std::vector<std::string> Names() const {
-        std::vector<std::string> out;
-        for (const Call& c : calls) out.push_back(c.what);
-        return out;
-    }
-
-    std::vector<Call> calls;
-    std::optional<float> timedSeconds;
-    std::optional<float> throwSpeed;
-
-private:
-    void Record(std::string what) { calls.push_back({std::move(what), engine::Time::time()}); }
-};
-
-class TrackScene : public testing_support::SceneFixture {
+class TrackScene : public tovrin_test::SceneFixture {
 protected:
     // Inside a build: the run manager's object, the spawner's object, the pop-up and the audio.
     void MakeTrackServices(bool withSpawner = true) {
         auto* controller = Make("GameController");
         controller->tag(tovrin::tags::kGameController);
         driver = controller->AddComponent<RecordingLevelDriver>();
-        powerUps = controller->AddComponent<WatchedPowerUps>();
-        level = Make("Level")->AddComponent<TestLevel>();
+        powerUps = controller->AddComponent<RecordingPowerUps>();
+        level = Make("Level")->AddComponent<RecordingLevel>();
+        level->beginsRun = false;
         driver->level = level;
         if (withSpawner) {
             auto* spawnerObject = Make("ObstacleSpawner");
@@ -116,8 +64,8 @@ protected:
     }
 
     RecordingLevelDriver* driver = nullptr;
-    WatchedPowerUps* powerUps = nullptr;
-    TestLevel* level = nullptr;
+    RecordingPowerUps* powerUps = nullptr;
+    RecordingLevel* level = nullptr;
     tovrin::ObstacleSpawner* spawner = nullptr;
     tovrin::BreakScore* popUp = nullptr;
     tovrin::WorldAudioManager* audio = nullptr;

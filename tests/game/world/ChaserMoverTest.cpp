@@ -15,7 +15,7 @@
 #include "game/levels/Level1GameManager.h"
 #include "game/track/Obstacle.h"
 #include "game/track/ObstacleAnimationManager.h"
-#include "tests/game/core/TestRunManager.h"
+#include "tests/support/TestRunManager.h"
 #include "tests/game/track/TrackScene.h"
 #include "tests/support/SceneFixture.h"
 
@@ -34,7 +34,7 @@ std::shared_ptr<const engine::AnimatorController> BreakableStates() {
 
 // The chaser with its reach and a body, and a run manager to tell it of the run. One fixed
 // step per frame.
-class ChaserMoverTest : public testing_support::SceneFixture {
+class ChaserMoverTest : public tovrin_test::SceneFixture {
 protected:
     void SetUp() override {
         SetFrameLength(0.02);

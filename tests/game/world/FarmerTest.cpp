@@ -15,7 +15,7 @@
 #include "game/world/ChaserMover.h"
 #include "game/world/FarmerAnimationManager.h"
 #include "game/world/FarmerController.h"
-#include "tests/game/core/TestRunManager.h"
+#include "tests/support/TestRunManager.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -37,7 +37,7 @@ public:
 
 // The run manager, the world audio with the three capture clips, the runner with its
 // animation, and a chaser of the kind asked for, out of the runner's reach.
-class FarmerScene : public testing_support::SceneFixture {
+class FarmerScene : public tovrin_test::SceneFixture {
 protected:
     // One physics step per frame, so every move in or out of reach is seen.
     FarmerScene() { SetFrameLength(0.02); }

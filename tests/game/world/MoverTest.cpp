@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Tags.h"
-#include "tests/game/core/TestRunManager.h"
+#include "tests/support/TestRunManager.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -31,7 +31,7 @@ public:
 };
 
 // One fixed step per frame, so a second of game time is 50 frames.
-class MoverTest : public testing_support::SceneFixture {
+class MoverTest : public tovrin_test::SceneFixture {
 protected:
     void SetUp() override {
         SetFrameLength(0.02);

@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "tests/game/core/TestRunManager.h"
+#include "tests/support/TestRunManager.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -28,7 +28,7 @@ std::shared_ptr<const engine::AnimatorController> StillStates() {
     return c;
 }
 
-class PigeonTest : public testing_support::SceneFixture {
+class PigeonTest : public tovrin_test::SceneFixture {
 protected:
     void SetUp() override {
         SetFrameLength(0.02);

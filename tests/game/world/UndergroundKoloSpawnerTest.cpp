@@ -7,7 +7,7 @@
 
 namespace {
 
-class UndergroundKoloSpawnerTest : public testing_support::SceneFixture {};
+class UndergroundKoloSpawnerTest : public tovrin_test::SceneFixture {};
 
 TEST_F(UndergroundKoloSpawnerTest, LaysRowsUntilItsObjectIsDeactivated) {
     SetFrameLength(0.05);

@@ -18,7 +18,7 @@ public:
     void AddGem(int) override {}
     int GetHighScore() const override { return 0; }
     int GetRunKolo() const override { return 0; }
-    int GetDifficultyLevel() const override { return 1; }
+    int GetDifficultyLevel() const override { return difficulty; }
     void CompleteLevel() override {
         SetRunState(HOME);
         runSpeed = 0;
@@ -30,6 +30,8 @@ public:
     }
     tovrin::Level* GetCurrentLevel() const override { return nullptr; }
     void StopDifficultyRamp() override {}
+
+    int difficulty = 1;
 };
 
 }  // namespace tovrin_test

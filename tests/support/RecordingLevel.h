@@ -1,0 +1,49 @@
+#pragma once
+// A level that writes what it is asked into a journal and, unless told to wait (an intro, a
+// tutorial, an options panel), begins the run the way a campaign level does.
+#include <string>
+#include <vector>
+
+#include "game/core/GameManager.h"
+#include "game/levels/Level.h"
+#include "game/levels/Level1GameManager.h"
+
+namespace tovrin_test {
+
+class RecordingLevel : public tovrin::Level {
+public:
+    using TimeOfDay = tovrin::DayNightManager::TimeOfDay;
+
+    void StartLevel(tovrin::PowerUpSpawner* spawner) override {
+        Record("start level " + std::to_string(number));
+        spawnerGiven = spawner;
+        if (beginsRun) BeginRun();
+    }
+    void BeginRun() {
+        tovrin::GameManager* manager = tovrin::GameManager::instance.get();
+        manager->NotifyRunStarted();
+        manager->NotifySpeedChanged();
+        static_cast<tovrin::Level1GameManager*>(manager)->StartActiveMover();
+    }
+    void CheckpointCompleted() override { Record("checkpoint completed"); }
+    void LevelCompleted() override { Record("level completed"); }
+    TimeOfDay CurrentTimeOfDay() const override { return timeOfDay; }
+    tovrin::CheckPoint* CurrentCheckPoint() const override { return nullptr; }
+    void RestartEscape(int kind) override { Record("restart escape " + std::to_string(kind)); }
+    int LevelNumber() const override { return number; }
+    bool IsCompleted() const override { return false; }
+    std::string AnalyticsName() const override { return "Level" + std::to_string(number); }
+
+    int number = 1;
+    TimeOfDay timeOfDay = TimeOfDay::Day;
+    bool beginsRun = true;
+    tovrin::PowerUpSpawner* spawnerGiven = nullptr;
+    std::vector<std::string>* journal = nullptr;
+
+private:
+    void Record(const std::string& line) {
+        if (journal) journal->push_back(line);
+    }
+};
+
+}  // namespace tovrin_test
