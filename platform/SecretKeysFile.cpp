@@ -30,13 +30,13 @@ std::vector<std::string> SplitKeys(std::string_view text) {
 }  // namespace
 
 std::optional<std::vector<std::string>> SecretKeysFile::Load(const std::filesystem::path& dataDir) {
+    const std::filesystem::path path = dataDir / kFileName;
+    SecureFile::RemoveStaleTemps(path);
     if (const char* fromEnvironment = std::getenv(kEnvironmentVariable); fromEnvironment && *fromEnvironment) {
         auto keys = SplitKeys(fromEnvironment);
         if (!keys.empty()) return keys;
     }
-    const std::filesystem::path path = dataDir / kFileName;
     const std::string name = "'" + path.filename().string() + "'";
-    SecureFile::RemoveStaleTemps(path);
     const auto read = SecureFile::Read(path);
     if (read.status == SecureFile::ReadStatus::Ok) {
         if (auto keys = Parse(read.bytes)) return keys;

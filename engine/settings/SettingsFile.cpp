@@ -90,6 +90,7 @@ SettingsData SettingsFile::Load() {
     const auto main = MainPath();
     const auto backup = BackupPath();
     StoredFile::RemoveStaleTemps(main);
+    StoredFile::RemoveStaleTemps(backup);
 
     const auto mainRead = StoredFile::Read(main, kTuning.maxFileBytes);
     std::string mainProblem = Problem(mainRead);

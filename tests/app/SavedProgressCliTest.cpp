@@ -1,0 +1,437 @@
+// The stored progress as a player's machine sees it: the real executable, started several at
+// once, killed at any moment, and pointed at data folders with odd things in them.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <future>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "engine/settings/SettingsFile.h"
+#include "platform/ProtectedPrefs.h"
+#include "platform/SecretKeysFile.h"
+#include "tests/engine/settings/TempFolder.h"
+
+extern char** environ;
+
+namespace tovrin {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct Finished {
+    int exitCode = -1;  // -1 when killed by a signal
+    std::string out;
+    std::string err;
+    double seconds = 0;
+};
+
+// One run of the game; its output goes to files beside the data folder.
+class Launch {
+public:
+    Launch(const std::vector<std::string>& options, const fs::path& logDir) {
+        static std::atomic<int> counter{0};
+        const std::string stem = std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        outPath_ = logDir / ("out-" + stem);
+        errPath_ = logDir / ("err-" + stem);
+        std::vector<std::string> args{TOVRIN_EXECUTABLE};
+        args.insert(args.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        // The keys must come from the data folder, as on a player's machine.
+        std::vector<char*> envp;
+        for (char** e = environ; *e; ++e) {
+            if (std::string_view(*e).rfind(platform::SecretKeysFile::kEnvironmentVariable, 0) != 0) envp.push_back(*e);
+        }
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        start_ = Clock::now();
+        if (posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&files);
+    }
+
+    void Kill() const {
+        if (pid_ > 0) ::kill(pid_, SIGKILL);
+    }
+
+    // Gives up (and kills) after the time limit, so a hang fails the test instead of stalling it.
+    Finished Wait(std::chrono::seconds limit = std::chrono::seconds(60)) {
+        Finished f;
+        if (pid_ <= 0) return f;
+        int status = 0;
+        while (::waitpid(pid_, &status, WNOHANG) == 0) {
+            if (Clock::now() - start_ > limit) {
+                ::kill(pid_, SIGKILL);
+                ::waitpid(pid_, &status, 0);
+                ADD_FAILURE() << "tovrin did not finish within " << limit.count() << " s";
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        pid_ = -1;
+        f.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
+        f.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        f.out = engine::test::ReadBytes(outPath_);
+        f.err = engine::test::ReadBytes(errPath_);
+        fs::remove(outPath_);
+        fs::remove(errPath_);
+        return f;
+    }
+
+private:
+    pid_t pid_ = -1;
+    fs::path outPath_;
+    fs::path errPath_;
+    Clock::time_point start_;
+};
+
+Finished Play(const fs::path& dataDir, std::vector<std::string> options) {
+    options.insert(options.end(), {"--headless", "--summary-json", "--data-dir", dataDir.string()});
+    return Launch(options, dataDir.parent_path()).Wait();
+}
+
+// The high score the last line of a --summary-json run reports.
+int SummaryHighScore(const Finished& f) {
+    const auto at = f.out.rfind("\"highScore\":");
+    return at == std::string::npos ? -1 : std::atoi(f.out.c_str() + at + 12);
+}
+
+int CountLines(const std::string& text, const std::string& fragment) {
+    int n = 0;
+    for (std::size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
+    return n;
+}
+
+// What the data folder holds, read and checked the way the game reads it, without touching it.
+struct Stored {
+    bool parses = false;     // settings.json is a settings document
+    bool verifies = false;   // every protected value present checks out under keys.json
+    int highScore = 0;       // 0 when never stored
+    int kolos = 0;
+};
+
+std::mutex& InspectMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+Stored Inspect(const fs::path& dataDir, const std::string& fileName = "settings.json") {
+    std::lock_guard lock(InspectMutex());
+    Stored s;
+    engine::Debug::SetStderrEnabled(false);
+    const auto data = engine::SettingsFile::Parse(engine::test::ReadBytes(dataDir / fileName), fileName);
+    const auto keys = platform::SecretKeysFile::Parse(engine::test::ReadBytes(dataDir / "keys.json"));
+    if (data) {
+        s.parses = true;
+        engine::PlayerPrefs::ResetForTests();
+        for (const auto& [k, v] : data->ints) engine::PlayerPrefs::SetInt(k, v);
+        for (const auto& [k, v] : data->strings) engine::PlayerPrefs::SetString(k, v);
+        s.verifies = keys && platform::ProtectedPrefs::InstallSecretKeys(*keys);
+        for (const char* key : {"HighScore", "TotalKolos"}) {
+            if (!engine::PlayerPrefs::HasKey(key)) continue;
+            s.verifies = s.verifies && platform::ProtectedPrefs::HasValidInt(key);
+        }
+        s.highScore = engine::PlayerPrefs::GetInt("HighScore");
+        s.kolos = engine::PlayerPrefs::GetInt("TotalKolos");
+        engine::PlayerPrefs::ResetForTests();
+        platform::ProtectedPrefs::ResetForTests();
+    }
+    engine::Debug::SetStderrEnabled(true);
+    return s;
+}
+
+std::vector<std::string> TempsIn(const fs::path& dir) {
+    std::vector<std::string> temps;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const auto name = entry.path().filename().string();
+        if (name.find(".tmp") != std::string::npos) temps.push_back(name);
+    }
+    return temps;
+}
+
+ino_t InodeOf(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+class SavedProgressCli : public ::testing::Test {
+protected:
+    fs::path Fresh(const std::string& name) const { return root.Path() / name; }
+    // A folder a player has played in: a finished run's high score in settings.json and its backup.
+    fs::path Played(const std::string& name) const {
+        const fs::path dir = Fresh(name);
+        const auto first = Play(dir, {"--autoplay", "--autoplay-skill", "0", "--seconds", "20", "--seed", "3"});
+        EXPECT_EQ(first.exitCode, 0) << first.err;
+        const auto again = Play(dir, {"--autoplay", "--seconds", "0.5", "--seed", "3"});
+        EXPECT_EQ(again.exitCode, 0) << again.err;
+        const Stored main = Inspect(dir);
+        const Stored backup = Inspect(dir, "settings.json.bak");
+        EXPECT_TRUE(main.verifies && backup.verifies);
+        EXPECT_GT(main.highScore, 0);
+        EXPECT_EQ(backup.highScore, main.highScore);
+        return dir;
+    }
+
+    engine::test::TempFolder root;
+};
+
+TEST_F(SavedProgressCli, OfThreeFirstLaunchesAtOnceOnePlaysAndTheOthersLeaveTheFolderAlone) {
+    constexpr int kTries = 20;
+    constexpr int kAtOnce = 4;  // tries run side by side, each on its own folder
+    int laterRecords = 0;
+    for (int batch = 0; batch < kTries; batch += kAtOnce) {
+        std::vector<std::future<int>> tries;
+        for (int t = batch; t < batch + kAtOnce && t < kTries; ++t) {
+            tries.push_back(std::async(std::launch::async, [this, t] {
+                const fs::path dir = Fresh("three-" + std::to_string(t));
+                const std::vector<std::string> options{"--headless", "--autoplay", "--autoplay-skill", "0",
+                                                       "--seconds", "40", "--summary-json", "--seed",
+                                                       std::to_string(t + 1), "--data-dir", dir.string()};
+                std::vector<Launch> launches;
+                for (int i = 0; i < 3; ++i) launches.emplace_back(options, root.Path());
+                int played = 0;
+                int firstBest = 0;
+                for (auto& launch : launches) {
+                    const Finished f = launch.Wait();
+                    if (f.exitCode == 0) {
+                        ++played;
+                        firstBest = SummaryHighScore(f);
+                    } else {
+                        EXPECT_EQ(f.exitCode, 3) << f.err;
+                        EXPECT_EQ(CountLines(f.err, "another tovrin is using " + dir.string()), 1) << f.err;
+                    }
+                }
+                EXPECT_EQ(played, 1) << "try " << t;
+                const Stored first = Inspect(dir);
+                EXPECT_TRUE(first.verifies) << "try " << t;
+                EXPECT_EQ(first.highScore, firstBest) << "try " << t;
+
+                const Finished later = Play(dir, {"--autoplay", "--seconds", "40", "--seed", std::to_string(t + 1)});
+                EXPECT_EQ(later.exitCode, 0) << later.err;
+                const Stored after = Inspect(dir);
+                EXPECT_TRUE(after.verifies) << "try " << t;
+                EXPECT_EQ(after.highScore, SummaryHighScore(later)) << "try " << t;
+                EXPECT_GE(after.highScore, first.highScore) << "try " << t;
+                return after.highScore > first.highScore ? 1 : 0;
+            }));
+        }
+        for (auto& t : tries) laterRecords += t.get();
+    }
+    // The later sessions play better than the first ones, so some beat the first high score.
+    EXPECT_GT(laterRecords, 0);
+}
+
+struct Hostile {
+    const char* name;
+    const char* at;  // the stored file it takes the place of
+    void (*plant)(const fs::path& at, const fs::path& outside);
+    bool setAside;  // the log must say it was moved aside
+};
+
+void PrintTo(const Hostile& h, std::ostream* out) { *out << h.name; }
+
+void Folder(const fs::path& at, const fs::path&) { fs::create_directory(at); }
+void Fifo(const fs::path& at, const fs::path&) { ::mkfifo(at.c_str(), 0600); }
+void LinkElsewhere(const fs::path& at, const fs::path& outside) { fs::create_symlink(outside, at); }
+void DanglingLink(const fs::path& at, const fs::path&) { fs::create_symlink("/nowhere/at/all", at); }
+void LinkAtTheTempName(const fs::path& at, const fs::path& outside) {
+    fs::create_symlink(outside, at.string() + ".tmp");
+    fs::create_symlink(outside, at.string() + ".tmp.0123456789abcdef");
+}
+void TwoMegabytes(const fs::path& at, const fs::path&) { engine::test::WriteBytes(at, std::string(2 << 20, '{')); }
+
+std::vector<Hostile> Hostiles() {
+    std::vector<Hostile> all;
+    for (const char* at : {"settings.json", "settings.json.bak", "keys.json", "credentials.json"}) {
+        all.push_back({"Folder", at, Folder, true});
+        all.push_back({"Fifo", at, Fifo, true});
+        all.push_back({"LinkElsewhere", at, LinkElsewhere, true});
+        all.push_back({"DanglingLink", at, DanglingLink, true});
+        all.push_back({"LinkAtTheTempName", at, LinkAtTheTempName, false});
+        all.push_back({"TwoMegabytes", at, TwoMegabytes, true});
+    }
+    return all;
+}
+
+class SavedProgressHostileFile : public SavedProgressCli, public ::testing::WithParamInterface<Hostile> {};
+
+TEST_P(SavedProgressHostileFile, TheGameStartsAndLosesNothing) {
+    const Hostile& h = GetParam();
+    const fs::path dir = Played("data");
+    const int best = Inspect(dir).highScore;
+    const fs::path outsideDir = Fresh("elsewhere");
+    fs::create_directory(outsideDir);
+    const fs::path outside = outsideDir / "precious.json";
+    engine::test::WriteBytes(outside, "{\"keep\": true}");
+    const auto outsideTime = fs::last_write_time(outside);
+    const fs::path at = dir / h.at;
+    if (h.plant != LinkAtTheTempName) fs::remove(at);
+    h.plant(at, outside);
+
+    // A short session first: the start must not wait on whatever sits there (a FIFO would hang an
+    // open() for good; the limit leaves room for a sanitizer build on a busy machine).
+    const Finished start = Play(dir, {"--autoplay", "--seconds", "0.1", "--seed", "4"});
+    EXPECT_EQ(start.exitCode, 0) << start.err;
+    EXPECT_LT(start.seconds, 5.0);
+    EXPECT_EQ(SummaryHighScore(start), best) << start.err;
+    if (h.setAside) {
+        EXPECT_TRUE(start.err.find("moved aside") != std::string::npos ||
+                    start.err.find("kept as") != std::string::npos)
+            << start.err;
+    }
+    const Finished played = Play(dir, {"--autoplay", "--seconds", "20", "--seed", "4"});
+    EXPECT_EQ(played.exitCode, 0) << played.err;
+
+    const Stored after = Inspect(dir);
+    EXPECT_TRUE(after.verifies);
+    EXPECT_GE(after.highScore, best);
+    EXPECT_EQ(after.highScore, SummaryHighScore(played));
+    EXPECT_EQ(engine::test::ReadBytes(outside), "{\"keep\": true}");
+    EXPECT_EQ(fs::last_write_time(outside), outsideTime);
+    EXPECT_EQ(std::distance(fs::directory_iterator(outsideDir), fs::directory_iterator()), 1)
+        << "nothing new outside the data folder";
+    EXPECT_TRUE(TempsIn(dir).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStoredFile, SavedProgressHostileFile, ::testing::ValuesIn(Hostiles()),
+                         [](const auto& info) {
+                             std::string at = info.param.at;
+                             for (char& c : at) c = c == '.' ? '_' : c;
+                             return std::string(info.param.name) + "_At_" + at;
+                         });
+
+TEST_F(SavedProgressCli, ALostSettingsFileComesBackFromItsBackup) {
+    const fs::path dir = Played("data");
+    const int best = Inspect(dir).highScore;
+    fs::remove(dir / "settings.json");
+
+    const Finished next = Play(dir, {"--autoplay", "--autoplay-skill", "0", "--seconds", "20", "--seed", "8"});
+    EXPECT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_EQ(CountLines(next.err, "restored from the backup"), 1) << next.err;
+    EXPECT_GE(SummaryHighScore(next), best);
+    // That session saved many times: both files still hold the old high score or a better one.
+    for (const char* file : {"settings.json", "settings.json.bak"}) {
+        const Stored s = Inspect(dir, file);
+        EXPECT_TRUE(s.verifies) << file;
+        EXPECT_GE(s.highScore, best) << file;
+    }
+}
+
+TEST_F(SavedProgressCli, ALostKeysFileKeepsTheOldProgressAndSavesTheNew) {
+    const fs::path dir = Played("data");
+    const int best = Inspect(dir).highScore;
+    const std::string settingsBefore = engine::test::ReadBytes(dir / "settings.json");
+    fs::remove(dir / "keys.json");
+
+    const Finished next = Play(dir, {"--autoplay", "--seconds", "60", "--seed", "2"});
+    EXPECT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_EQ(CountLines(next.err, "signed with another key"), 1) << next.err;
+    EXPECT_GE(SummaryHighScore(next), best);
+    const Stored after = Inspect(dir);
+    EXPECT_TRUE(after.verifies);
+    EXPECT_EQ(after.highScore, SummaryHighScore(next));
+    EXPECT_EQ(engine::test::ReadBytes(dir / "settings.json.unverified"), settingsBefore);
+}
+
+TEST_F(SavedProgressCli, AFolderThatCannotBeMadeEndsWithOneLineAndExitCodeOne) {
+    const Finished f = Launch({"--headless", "--autoplay", "--seconds", "150", "--data-dir", "/dev/null"},
+                              root.Path())
+                           .Wait();
+    EXPECT_EQ(f.exitCode, 1);
+    EXPECT_EQ(CountLines(f.err, "progress was not kept"), 1) << f.err;
+    EXPECT_NE(f.err.find("/dev/null"), std::string::npos);
+}
+
+TEST_F(SavedProgressCli, AFrameTooShortToEverEndIsRefused) {
+    const Finished f = Launch({"--headless", "--seconds", "5", "--fixed-dt", "1e-300", "--data-dir",
+                               Fresh("data").string()},
+                              root.Path())
+                           .Wait(std::chrono::seconds(20));
+    EXPECT_EQ(f.exitCode, 2);
+    EXPECT_NE(f.err.find("--fixed-dt"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Fresh("data")));
+}
+
+// Killed at random moments, half of them aimed at a save in progress: whatever moment it was,
+// the next start finds a good file, every value it held before, and no temporaries left behind.
+TEST_F(SavedProgressCli, KillsAtAnyMomentLoseNothing) {
+    constexpr int kWorkers = 4;
+    constexpr int kKillsEach = 26;
+    std::vector<std::future<int>> workers;
+    for (int w = 0; w < kWorkers; ++w) {
+        workers.push_back(std::async(std::launch::async, [this, w] {
+            const fs::path dir = Fresh("killed-" + std::to_string(w));
+            std::mt19937 random(1234 + w);
+            Stored before;
+            int midSave = 0;
+            for (int k = 0; k < kKillsEach; ++k) {
+                const ino_t lastSaved = InodeOf(dir / "settings.json");
+                // A player who hits everything: a run ends, and the game saves, several times a second.
+                Launch launch({"--headless", "--autoplay", "--autoplay-skill", "0", "--seconds", "1000", "--seed",
+                               std::to_string(w * 100 + k), "--data-dir", dir.string()},
+                              root.Path());
+                // Timed from the session's first save, not from the launch, so a slow start on a
+                // busy machine still has every kill land in play.
+                const auto giveUp = Clock::now() + std::chrono::seconds(10);
+                while (InodeOf(dir / "settings.json") == lastSaved && Clock::now() < giveUp) {
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                }
+                if (k % 2 == 0) {
+                    while (TempsIn(dir).empty() && Clock::now() < giveUp) {
+                        std::this_thread::sleep_for(std::chrono::microseconds(50));
+                    }
+                } else {
+                    std::this_thread::sleep_for(std::chrono::microseconds(random() % 300000));
+                }
+                launch.Kill();
+                const Finished f = launch.Wait();
+                EXPECT_EQ(f.exitCode, -1) << "the game ended before it was killed: " << f.err;
+                if (!TempsIn(dir).empty()) ++midSave;
+                const Stored now = Inspect(dir);
+                EXPECT_TRUE(now.parses && now.verifies) << "worker " << w << " kill " << k;
+                EXPECT_GE(now.highScore, before.highScore) << "worker " << w << " kill " << k;
+                EXPECT_GE(now.kolos, before.kolos) << "worker " << w << " kill " << k;
+                before = now;
+            }
+            const Finished clean = Play(dir, {"--seconds", "0.1"});
+            EXPECT_EQ(clean.exitCode, 0) << clean.err;
+            EXPECT_TRUE(TempsIn(dir).empty());
+            const Stored last = Inspect(dir);
+            EXPECT_TRUE(last.verifies);
+            EXPECT_GE(last.highScore, before.highScore);
+            EXPECT_GE(last.kolos, before.kolos);
+            return midSave;
+        }));
+    }
+    int midSave = 0;
+    for (auto& w : workers) midSave += w.get();
+    // Kills that left a temporary behind landed inside a save.
+    RecordProperty("killsInsideASave", midSave);
+    EXPECT_GT(midSave, 0);
+}
+
+}  // namespace
+}  // namespace tovrin
