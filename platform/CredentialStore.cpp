@@ -19,6 +19,7 @@ struct CredentialState {
 };
 
 constexpr std::string_view kWriteFailed = "the credentials file could not be written";
+constexpr std::string_view kNotOpen = "credentials were kept in memory only (no usable credentials file)";
 
 CredentialState& State() {
     static CredentialState state;
@@ -111,6 +112,7 @@ bool CredentialStore::Set(std::string_view key, std::string_view value) {
     }
     if (!s.file) {
         engine::Debug::LogWarning("CredentialStore: not open; '" + std::string(key) + "' kept in memory only");
+        engine::UnsavedProgress::Report(kNotOpen);
         return true;
     }
     if (WriteLocked(s)) {

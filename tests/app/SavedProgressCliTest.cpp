@@ -72,8 +72,9 @@ public:
         posix_spawn_file_actions_destroy(&files);
     }
 
-    void Kill() const {
-        if (pid_ > 0) ::kill(pid_, SIGKILL);
+    void Kill() const { Signal(SIGKILL); }
+    void Signal(int signal) const {
+        if (pid_ > 0) ::kill(pid_, signal);
     }
 
     // Gives up (and kills) after the time limit, so a hang fails the test instead of stalling it.
@@ -373,6 +374,24 @@ TEST_F(SavedProgressCli, AFrameTooShortToEverEndIsRefused) {
     EXPECT_EQ(f.exitCode, 2);
     EXPECT_NE(f.err.find("--fixed-dt"), std::string::npos);
     EXPECT_FALSE(fs::exists(Fresh("data")));
+}
+
+TEST_F(SavedProgressCli, AStopSignalEndsTheSessionAndKeepsItsProgress) {
+    const fs::path dir = Fresh("stopped");
+    Launch launch({"--headless", "--autoplay", "--autoplay-skill", "0", "--seconds", "1000", "--summary-json",
+                   "--data-dir", dir.string()},
+                  root.Path());
+    const auto giveUp = Clock::now() + std::chrono::seconds(10);
+    while (Inspect(dir).highScore == 0 && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    launch.Signal(SIGTERM);
+    const Finished f = launch.Wait(std::chrono::seconds(10));
+    EXPECT_EQ(f.exitCode, 0) << f.err;
+    const Stored after = Inspect(dir);
+    EXPECT_TRUE(after.verifies);
+    EXPECT_GT(after.highScore, 0);
+    EXPECT_EQ(after.highScore, SummaryHighScore(f));
 }
 
 // Killed at random moments, half of them aimed at a save in progress: whatever moment it was,

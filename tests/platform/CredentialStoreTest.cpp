@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/settings/PlayerPrefs.h"
+#include "engine/settings/UnsavedProgress.h"
 #include "tests/platform/StoreSandbox.h"
 
 namespace tovrin::platform {
@@ -81,6 +82,7 @@ TEST_F(CredentialStoreTest, ADamagedFileIsKeptAsideWithoutItsContentInTheLog) {
 TEST_F(CredentialStoreTest, AFailedWriteKeepsTheOldFileAndLogsNoValue) {
     ASSERT_TRUE(CredentialStore::Set("ApiAccessToken", "old-token"));
     sandbox.log.Clear();
+    engine::UnsavedProgress::ResetForTests();
     {
         // A file size limit makes the write fail, whoever runs the test.
         const engine::test::FileSizeLimit limit(4);
@@ -90,6 +92,10 @@ TEST_F(CredentialStoreTest, AFailedWriteKeepsTheOldFileAndLogsNoValue) {
     EXPECT_NE(CredentialBytes().find("old-token"), std::string::npos);
     EXPECT_GE(sandbox.log.CountAt(engine::LogLevel::Error), 1);
     for (const auto& line : sandbox.log.lines()) EXPECT_EQ(line.text.find(kToken), std::string::npos) << line.text;
+    // Unsaved until a later write puts the whole store on disk.
+    EXPECT_TRUE(engine::UnsavedProgress::Any());
+    ASSERT_TRUE(CredentialStore::Set("ApiAccessToken", kToken));
+    EXPECT_FALSE(engine::UnsavedProgress::Any());
 }
 
 TEST_F(CredentialStoreTest, CredentialsNeverReachTheSettingsFile) {

@@ -20,6 +20,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/settings/SettingsFile.h"
+#include "engine/settings/UnsavedProgress.h"
 #include "tests/engine/settings/TempFolder.h"
 
 namespace engine {
@@ -559,16 +560,20 @@ protected:
         obstacle.block(folder.Path());
 
         log.Clear();
+        UnsavedProgress::ResetForTests();
         EXPECT_FALSE(PlayerPrefs::Save());
         EXPECT_GE(log.CountAt(LogLevel::Error), 1);
         EXPECT_TRUE(log.Contains("settings.json"));
         EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2);
+        EXPECT_TRUE(UnsavedProgress::Any());
         if (obstacle.oldFileReachable) {
             EXPECT_EQ(Contents(MainFile()).ints.at("coins"), 1);
         }
 
         obstacle.unblock(folder.Path());
         EXPECT_TRUE(PlayerPrefs::Save());
+        // That save wrote every value, so nothing of the session is unsaved any more.
+        EXPECT_FALSE(UnsavedProgress::Any());
         Restart();
         EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2);
     }
