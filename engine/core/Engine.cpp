@@ -10,7 +10,8 @@ namespace {
 
 Engine* g_current = nullptr;
 
-// A safety net only: steps per frame are already bounded by the clamped frame length.
+// A safety net only: steps per frame are already bounded by the clamped frame length. Time past
+// the cap is dropped, not carried on, so one stalled frame cannot make the next ones catch up.
 constexpr int kMaxFixedStepsPerFrame = 100;
 // Rounds of destroying what unloading a scene creates, before giving up on it.
 constexpr int kMaxUnloadPasses = 8;

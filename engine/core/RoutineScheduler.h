@@ -34,6 +34,8 @@ public:
     // Resumes every routine whose wait is over; a wait never ends in the frame it began.
     void Tick();
     std::size_t activeCount() const { return live_; }
+    // Slots made so far, live or free; ended routines hand theirs on, so steady play keeps this flat.
+    std::size_t slotCount() const { return slots_.size(); }
 
     static bool IsRunning(const RoutineState* s, uint32_t generation) {
         return s && s->alive && s->generation == generation;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "tests/engine/core/CallLog.h"
@@ -31,6 +33,18 @@ public:
 
 private:
     CallLog* log_;
+};
+
+// Makes one call from its Update in frame 2.
+class UpdateCaller : public Caller {
+public:
+    UpdateCaller(CallLog* log, float delay) : Caller(log), delay_(delay) {}
+    void Update() override {
+        if (Time::frameCount() == 2) Invoke(&Caller::A, delay_);
+    }
+
+private:
+    float delay_;
 };
 
 class DelayedCallsTest : public tovrin_test::SceneFixture {
@@ -76,6 +90,56 @@ TEST_F(DelayedCallsTest, PendingCallsRunEarliestFirstThenInTheOrderTheyWereMade)
     EXPECT_EQ((CallLog{"x.B@15", "y.B@30", "x.A@30", "y.A@30"}), calls);
 }
 
+struct Pending {
+    const char* caller;
+    void (Caller::*method)();
+    float delay;
+};
+
+TEST_F(DelayedCallsTest, CallsDueInTheSameFrameRunEarliestFirst) {
+    struct Case {
+        const char* name;
+        double frameLength;
+        std::vector<Pending> calls;
+        CallLog want;
+    };
+    const Case cases[] = {
+        // One long frame (clamped to a third of a second of game time) makes all three due at once.
+        {"DifferentDelaysInOneLongFrame",
+         0.5,
+         {{"x", &Caller::A, 0.3f}, {"x", &Caller::B, 0.1f}, {"y", &Caller::A, 0.2f}},
+         {"x.B@1", "y.A@1", "x.A@1"}},
+        {"ANegativeDelayOrdersAsZero",
+         1.0 / 60.0,
+         {{"x", &Caller::A, 0.0f}, {"x", &Caller::B, -1.0f}, {"y", &Caller::A, -0.5f}},
+         {"x.A@1", "x.B@1", "y.A@1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engineInstance.reset();
+        engineInstance = std::make_unique<Engine>();
+        calls.clear();
+        SetFrameLength(c.frameLength);
+        std::map<std::string, Caller*> callers;
+        for (const char* name : {"x", "y"}) callers[name] = MakeCaller(name);
+        for (const Pending& p : c.calls) callers.at(p.caller)->Invoke(p.method, p.delay);
+        Step();
+        EXPECT_EQ(c.want, calls);
+    }
+}
+
+TEST_F(DelayedCallsTest, AShortCallMadeFromUpdateRunsInTheNextFrame) {
+    for (const float delay : {0.0f, -1.0f}) {
+        SCOPED_TRACE(delay);
+        engineInstance.reset();
+        engineInstance = std::make_unique<Engine>();
+        calls.clear();
+        Make("c")->AddComponent<UpdateCaller>(&calls, delay);
+        Step(5);
+        EXPECT_EQ((CallLog{"c.A@3"}), calls);
+    }
+}
+
 TEST_F(DelayedCallsTest, CallsMadeDuringTheWalkWaitForTheNextFrame) {
     Caller* c = MakeCaller();
     c->Invoke(&Caller::Chains, 0);
@@ -104,11 +168,20 @@ TEST_F(DelayedCallsTest, CancelInvokeTakesOneMethodOrAll) {
     c->CancelInvoke(&Caller::A);
     EXPECT_FALSE(c->IsInvoking(&Caller::A));
     EXPECT_TRUE(c->IsInvoking(&Caller::B));
+    EXPECT_TRUE(c->IsInvoking());
     EXPECT_TRUE(other->IsInvoking(&Caller::A)) << "another component's calls are its own";
     Step(20);
     EXPECT_EQ((CallLog{"c.B@15", "other.A@15"}), calls);
 
+    // Both pending calls of one method go, and with them the component's last pending call.
     calls.clear();
+    c->Invoke(&Caller::A, 0.25f);
+    c->Invoke(&Caller::A, 0.5f);
+    c->CancelInvoke(&Caller::A);
+    EXPECT_FALSE(c->IsInvoking());
+    Step(40);
+    EXPECT_TRUE(calls.empty());
+
     c->Invoke(&Caller::A, 0.25f);
     c->Invoke(&Caller::B, 0.25f);
     c->CancelInvoke();

@@ -116,6 +116,47 @@ TEST_F(FrameLoopTest, FixedStepsFollowTheTimeScaleAndUpdateAlwaysRuns) {
     }
 }
 
+TEST_F(FrameLoopTest, FixedStepsAsLongAsTheFramesComeOncePerFrameForGood) {
+    // Neither 1/60 as a float step nor 1/60 as a double frame is exact, and they differ.
+    Time::fixedDeltaTime(1.0f / 60.0f);
+    SetFrameLength(1.0 / 60.0);
+    auto* counter = Make("Counter")->AddComponent<StepCounter>();
+    int lastSteps = 0;
+    int unevenFrames = 0;
+    const int frames = 60 * 60 * 10;  // ten minutes of play
+    for (int i = 0; i < frames; ++i) {
+        Step();
+        if (counter->fixedSteps - lastSteps != 1) ++unevenFrames;
+        lastSteps = counter->fixedSteps;
+    }
+    EXPECT_EQ(0, unevenFrames);
+    EXPECT_EQ(frames, counter->fixedSteps);
+}
+
+TEST_F(FrameLoopTest, AFrameRunsAtMostAHundredFixedStepsAndDropsTheTimeLeftOver) {
+    struct Case {
+        int stepsOfTime;  // the frame's length in fixed steps
+        int wantSteps;
+    };
+    const Case cases[] = {{99, 99}, {100, 100}, {101, 100}, {150, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stepsOfTime);
+        engineInstance.reset();
+        engineInstance = std::make_unique<Engine>();
+        // Exact in binary, so the frame holds exactly that many steps.
+        const float step = 1.0f / 1024.0f;
+        Time::fixedDeltaTime(step);
+        auto* counter = Make("Counter")->AddComponent<StepCounter>();
+        SetFrameLength(c.stepsOfTime * static_cast<double>(step));
+        Step();
+        EXPECT_EQ(c.wantSteps, counter->fixedSteps);
+        // Time past the cap is not carried into the next frame.
+        SetFrameLength(0);
+        Step();
+        EXPECT_EQ(c.wantSteps, counter->fixedSteps);
+    }
+}
+
 TEST_F(FrameLoopTest, TheFixedStepLengthIsReadAtEachStep) {
     Time::fixedDeltaTime(0.05f);
     SetFrameLength(0.1);

@@ -15,10 +15,13 @@ namespace {
 
 struct Walk;
 
-struct Listener {
+// An engine object, so a walk can see it die.
+struct Listener : Object {
+    Listener(char i, Walk* w) : id(i), walk(w) {}
+    void Hear(int depth);
+    void Die() { MarkDead(); }
     char id;
     Walk* walk;
-    void Hear(int depth);
 };
 
 // One notification over a list of lettered listeners; `act` runs on every telling and
@@ -127,6 +130,34 @@ const WalkCase kWalkCases[] = {
     {"NestedWalkRemovesTheOuterWalksCurrent", "ABCD", Nest('B', Remove('B', 'B')), "AB" "ABCD" "CD", "ACD"},
     {"NestedWalkRemovesTheOuterWalksNext", "ABCD", Nest('B', Remove('A', 'C')), "AB" "ABD" "D", "ABD"},
     {"NestedWalkAddsOne", "ABC", Nest('A', AddOn('B', 'D')), "A" "ABCD" "BCD", "ABCD"},
+    {"ClearsTheListThenAddsOne",
+     "ABCD",
+     [](Walk& w, char c, int) {
+         if (c == 'B') {
+             w.list.Clear();
+             w.list.Add(w.Of('E'));
+         }
+     },
+     "ABE", "E"},
+    // A dead entry behind the walk must stay in place until the outermost walk ends.
+    {"AnEarlierOneDiesThenOneIsAdded",
+     "ABCD",
+     [](Walk& w, char c, int) {
+         if (c == 'C' && w.First("die")) {
+             w.Of('A')->Die();
+             w.list.Add(w.Of('E'));
+         }
+     },
+     "ABCDE", "BCDE"},
+    {"AnEarlierOneDiesThenANestedWalk",
+     "ABCD",
+     [](Walk& w, char c, int depth) {
+         if (depth == 0 && c == 'C' && w.First("nest")) {
+             w.Of('A')->Die();
+             w.Run(1);
+         }
+     },
+     "ABC" "BCD" "D", "BCD"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ListenerList, ListenerWalkTest, ::testing::ValuesIn(kWalkCases),

@@ -313,6 +313,32 @@ TEST_F(RoutineTest, AwaitedRoutinesRunInsideTheirCallerInOrder) {
     EXPECT_FALSE(h.IsRunning());
 }
 
+Routine ChildThatWaitsAgain(CallLog* log) {
+    co_await Grandchild(log);
+    log->push_back(At("C after"));
+    co_await NextFrame{};
+    log->push_back(At("C again"));
+}
+
+Routine ParentThatWaitsAgain(CallLog* log) {
+    co_await ChildThatWaitsAgain(log);
+    log->push_back(At("P after"));
+    co_await WaitForSeconds{0.05f};
+    log->push_back(At("P again"));
+    co_await NextFrame{};
+    log->push_back(At("P last"));
+}
+
+TEST_F(RoutineTest, ACallerWaitsAgainAfterTheRoutineItAwaitedHasEnded) {
+    RoutineHandle h = MakeRunner()->StartRoutine(ParentThatWaitsAgain(&calls));
+    Step(8);
+    EXPECT_EQ((CallLog{"G1@0", "G2@1", "grandchild freed@1", "C after@1", "C again@2", "P after@2", "P again@5",
+                       "P last@6"}),
+              calls);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(0u, Running());
+}
+
 TEST_F(RoutineTest, StoppingTheCallerFreesTheRoutinesItAwaits) {
     Runner* r = MakeRunner();
     RoutineHandle h = r->StartRoutine(Parent(&calls));
@@ -410,6 +436,8 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutineWithAnError) {
 
 Routine ShortLived() { co_await NextFrame{}; }
 
+Routine EndsAtOnce() { co_return; }
+
 TEST_F(RoutineTest, SteadyPlayTakesRoutineFramesFromThePool) {
     Runner* r = MakeRunner();
     auto startSome = [&] {
@@ -426,6 +454,27 @@ TEST_F(RoutineTest, SteadyPlayTakesRoutineFramesFromThePool) {
         Step();
     }
     EXPECT_EQ(warm, RoutineFramePool::systemAllocations());
+}
+
+TEST_F(RoutineTest, EndedRoutinesHandTheirSlotsOn) {
+    Runner* r = MakeRunner();
+    const auto startAndEndSome = [&] {
+        // Some end by themselves, some are stopped, some end inside StartRoutine.
+        for (int i = 0; i < 40; ++i) r->StartRoutine(ShortLived());
+        for (int i = 0; i < 40; ++i) {
+            RoutineHandle h = r->StartRoutine(ShortLived());
+            r->StopRoutine(h);
+        }
+        for (int i = 0; i < 20; ++i) r->StartRoutine(EndsAtOnce());
+        Step();
+    };
+    startAndEndSome();
+    Step();
+    const std::size_t slots = engineInstance->routines().slotCount();
+    for (int i = 0; i < 100; ++i) startAndEndSome();
+    Step();
+    EXPECT_EQ(slots, engineInstance->routines().slotCount()) << "after 10,000 routines came and went";
+    EXPECT_EQ(0u, Running());
 }
 
 }  // namespace
