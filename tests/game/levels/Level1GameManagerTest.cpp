@@ -723,6 +723,25 @@ TEST_F(Level1GameManagerTest, CompletingTheLevelEndsTheRunWithoutAnOffer) {
     StepSeconds(kWholeOffer);
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(probe->runsEnded, 1);
+
+    // A hit after the win changes nothing and offers no save-me.
+    const bool spawning = spawner->spawningEnabled;
+    const bool paused = drops->IsPaused();
+    const bool runOver = movement->runOver;
+    const std::vector<std::string> journalBefore = journal;
+    probe->speeds.clear();
+    driver->GameOver(false);
+    EXPECT_FALSE(driver->IsDead());
+    StepSeconds(kWholeOffer);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_TRUE(probe->speeds.empty());
+    EXPECT_EQ(spawner->spawningEnabled, spawning);
+    EXPECT_EQ(drops->IsPaused(), paused);
+    EXPECT_EQ(movement->runOver, runOver);
+    EXPECT_EQ(journal, journalBefore);
+    EXPECT_EQ(probe->runsEnded, 1);
+    EXPECT_EQ(StoredKolos(), 14);
+    EXPECT_EQ(GameManager::GetRunState(), GameManager::HOME);
 }
 
 TEST_F(Level1GameManagerTest, AWinAnsweredFromTheRunEndCreditsKoloAndEndsTheRunOnce) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -147,35 +149,93 @@ TEST_F(PlayerActionTest, RegisteredTwiceATapStillThrowsOnce) {
     EXPECT_EQ(action->throwCount(), 1);
 }
 
+struct OrderCase {
+    const char* name;
+    bool boneRuns;  // the running mode is the bone's and a fire waits; otherwise the reverse
+};
+
+void PrintTo(const OrderCase& c, std::ostream* out) { *out << c.name; }
+
+class OtherKindTest : public PlayerActionTest, public testing::WithParamInterface<OrderCase> {
+protected:
+    bool boneRuns() const { return GetParam().boneRuns; }
+    void CollectRunningKind() { boneRuns() ? driver->NotifyBoneCollected() : driver->NotifyFireCollected(); }
+    void CollectOtherKind() { boneRuns() ? driver->NotifyFireCollected() : driver->NotifyBoneCollected(); }
+    bool RunningKindActive() const { return boneRuns() ? action->boneActive : action->fireActive; }
+    bool OtherKindActive() const { return boneRuns() ? action->fireActive : action->boneActive; }
+    int OtherKindPending() const { return boneRuns() ? action->pendingFires : action->pendingBones; }
+    std::string Running() const { return boneRuns() ? "bone" : "fire"; }
+    std::string Other() const { return boneRuns() ? "fire" : "bone"; }
+};
+
 // The other kind waits: no animation and no power-up call until the running mode ends, then
 // one pending pick-up starts a full mode of its own.
-TEST_F(PlayerActionTest, APickUpOfTheOtherKindWaitsForTheRunningModeToEnd) {
-    driver->NotifyBoneCollected();
+TEST_P(OtherKindTest, APickUpOfTheOtherKindWaitsForTheRunningModeToEnd) {
+    CollectRunningKind();
     StepSeconds(1);
     ClearCollect();
-    driver->NotifyFireCollected();
-    driver->NotifyFireCollected();
-    EXPECT_EQ(action->pendingFires, 2);
+    CollectOtherKind();
+    CollectOtherKind();
+    EXPECT_EQ(OtherKindPending(), 2);
     EXPECT_FALSE(CollectAnimated());
-    EXPECT_EQ(powerUps->Names(), std::vector<std::string>{"bone on"});
+    EXPECT_EQ(powerUps->Names(), std::vector<std::string>{Running() + " on"});
 
-    StepSeconds(3);  // the bone mode ends at 4 s: one fire is served at once
-    EXPECT_FALSE(action->boneActive);
-    EXPECT_TRUE(action->fireActive);
-    EXPECT_EQ(action->pendingFires, 1);
-    EXPECT_EQ(powerUps->Names(), (std::vector<std::string>{"bone on", "bone off", "fire on"}));
-    const double fireOn = powerUps->calls.back().gameTime;
+    StepSeconds(3);  // the running mode ends at 4 s: one pick-up of the other kind is served at once
+    EXPECT_FALSE(RunningKindActive());
+    EXPECT_TRUE(OtherKindActive());
+    EXPECT_EQ(OtherKindPending(), 1);
+    EXPECT_EQ(powerUps->Names(), (std::vector<std::string>{Running() + " on", Running() + " off", Other() + " on"}));
+    const double otherOn = powerUps->calls.back().gameTime;
 
     StepSeconds(kModeSeconds);
-    EXPECT_FALSE(action->fireActive);
-    EXPECT_EQ(powerUps->calls.back().what, "fire off");
-    EXPECT_NEAR(powerUps->calls.back().gameTime - fireOn, kModeSeconds, 0.26);
-    EXPECT_EQ(action->pendingFires, 1) << "a fire mode's end serves bones, not fires";
+    EXPECT_FALSE(OtherKindActive());
+    EXPECT_EQ(powerUps->calls.back().what, Other() + " off");
+    EXPECT_NEAR(powerUps->calls.back().gameTime - otherOn, kModeSeconds, 0.26);
+    EXPECT_EQ(OtherKindPending(), 1) << "a mode's end serves the other kind, not its own";
 
-    driver->NotifyBoneCollected();
+    CollectRunningKind();
     StepSeconds(kModeSeconds + 0.25);
-    EXPECT_TRUE(action->fireActive) << "the second fire follows the next bone mode";
-    EXPECT_EQ(action->pendingFires, 0);
+    EXPECT_TRUE(OtherKindActive()) << "the second waiting pick-up follows the next running mode";
+    EXPECT_EQ(OtherKindPending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, OtherKindTest,
+                         testing::Values(OrderCase{"FireDuringBone", true}, OrderCase{"BoneDuringFire", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerActionTest, AModeLengthThatIsNotExactInBinaryEndsOnItsFrame) {
+    SetFrameLength(1.0 / 60.0);
+    for (const float seconds : {0.1f, 0.7f, 1.4f}) {
+        powerUps->timedSeconds = seconds;
+        for (const bool bone : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (bone ? "bone " : "fire ") << seconds << " s");
+            const bool& active = bone ? action->boneActive : action->fireActive;
+            bone ? driver->NotifyBoneCollected() : driver->NotifyFireCollected();
+            const int frames = static_cast<int>(std::lround(seconds * 60));
+            Step(frames - 1);
+            EXPECT_TRUE(active) << "still on in the frame before";
+            Step();
+            EXPECT_FALSE(active) << "off in the frame the mode falls due";
+        }
+    }
+}
+
+TEST_F(PlayerActionTest, ASecondThrowWithinThePoseHoldsItUntilAfterTheLatestThrow) {
+    SetFrameLength(0.01);
+    driver->NotifyBoneCollected();
+    Tap();
+    ASSERT_EQ(action->throwCount(), 1);
+    Step(3);
+    pools->bonePool().instances[0]->gameObject()->SetActive(false);  // the pool's one bone comes back
+    Tap();
+    ASSERT_EQ(action->throwCount(), 2);
+
+    Step(4);  // 0.07 s after the first throw, 0.04 s after the second
+    EXPECT_TRUE(animator->GetBool(TovrinAnimationManager::kAttack));
+    EXPECT_FALSE(animator->GetBool(TovrinAnimationManager::kFinishAttack));
+    Step();
+    EXPECT_FALSE(animator->GetBool(TovrinAnimationManager::kAttack)) << "0.05 s after the latest throw";
+    EXPECT_TRUE(animator->GetBool(TovrinAnimationManager::kFinishAttack));
 }
 
 TEST_F(PlayerActionTest, APickUpOfTheRunningKindRestartsTheFullDuration) {

@@ -60,6 +60,22 @@ TEST_F(PlayerMovementFeatherTest, TheFirstAirUpSwipeJumpsHigherAndShowsTheGlideB
     EXPECT_LE(Y(), 1) << "and the feather leaves no buffered jump";
 }
 
+TEST_F(PlayerMovementFeatherTest, LandingMakesTheFeatherJumpAvailableAgain) {
+    StartRun();
+    FeatherJump();
+    ASSERT_FLOAT_EQ(movement->moveDirection.y, 150.0f);
+    StepUntilLanded();
+    Step(3);
+    ASSERT_TRUE(movement->featherActive) << "the same feather is still running";
+
+    Swipe(SwipeDirection::Up);
+    StepUntilAirborne();
+    Step(5);
+    Swipe(SwipeDirection::Up);
+    EXPECT_FLOAT_EQ(movement->moveDirection.y, 150.0f) << "the second air phase has its own feather jump";
+    EXPECT_TRUE(ButtonShown());
+}
+
 struct BlockedCase {
     const char* name;
     bool egg;

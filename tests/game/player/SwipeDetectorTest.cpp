@@ -148,6 +148,24 @@ TEST_F(SwipeDetectorTest, ATouchGivesOneSwipeDuringTheMoveAndNoTapOnLift) {
     EXPECT_EQ(events(), std::vector<std::string>{kSwipeRight}) << "one gesture per touch";
 }
 
+TEST_F(SwipeDetectorTest, AMoveOfExactlyTheMinimumDistanceIsASwipe) {
+    const struct {
+        Vector2 to;  // from a press at (100, 100), with a minimum of 50 px
+        std::vector<std::string> want;
+    } cases[] = {
+        {{150, 100}, {"swipe 3"}}, {{50, 100}, {"swipe 4"}},  {{100, 150}, {"swipe 1"}},
+        {{100, 50}, {"swipe 2"}},  {{149.5f, 130}, {}},       {{100, 50.5f}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.to.x << ", " << c.to.y);
+        events().clear();
+        Press(0, {100, 100});
+        Move(0, c.to);
+        Lift(0);
+        EXPECT_EQ(events(), c.want);
+    }
+}
+
 TEST_F(SwipeDetectorTest, ShortTouchesAreTapsOnlyOnceARunHasStarted) {
     Press(0, {100, 100});
     Move(0, {120, 130});
