@@ -22,7 +22,10 @@
 #include "game/world/DayNightManager.h"
 #include "game/world/FarmerController.h"
 #include "game/world/Mover.h"
-#include "scenes/FullGameStarter.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/Tags.h"
 
 namespace tovrin::app {
 namespace {
@@ -35,7 +38,8 @@ struct PlayerTuning {
     float slideShare = 0.85f;              // of the slide time, what is counted on to keep the head down
     float centreAfterSeconds = 1.2f;       // with nothing this close, the runner drifts back to the middle lane
     float throwAheadSeconds = 1.5f;        // a breakable obstacle this close is worth a throw
-    double restartSeconds = 1.0;           // real time spent on the results before asking for a restart
+    double homeSeconds = 0.5;              // real time on the home screen before tapping start
+    double restartSeconds = 1.0;           // real time spent on the results before tapping to play again
     float jumpableShare = 0.5f;            // of the jump's height: obstacles up to this are jumped
     float sunkTop = 0.5f;                  // an obstacle whose top is this low has gone under the track
     float laneMargin = 1.0f;               // beside the runner's radius, when telling which lanes an obstacle covers
@@ -80,8 +84,8 @@ void AutoPlayer::FollowScene() {
         runCounted_ = false;
         runEndCounted_ = false;
         wasDead_ = false;
-        restartAsked_ = false;
-        runEndedAt_ = -1;
+        tapped_ = {};
+        shownSince_ = -1;
         judged_ = nullptr;
         // A finger still down belongs to the old scene; lifting it is harmless in the new one.
     }
@@ -124,8 +128,14 @@ AutoPlayTally AutoPlayer::Tally() const {
 }
 
 void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
+    // The screens are played through their controls, as a finger would: start on the home
+    // screen, the tap-to-play-again area on the results.
+    if (GameManager::GetRunState() == GameManager::HOME) {
+        TapWhenShown(frame, objects::kStartLevelButtons[0], kTuning.homeSeconds);
+        return;
+    }
     if (driver.HasRunEnded()) {
-        RequestRestart(driver);
+        TapWhenShown(frame, objects::kRestartTouchArea, kTuning.restartSeconds);
         return;
     }
     // During the save-me offer the player declines: the countdown runs out by itself.
@@ -350,13 +360,24 @@ int AutoPlayer::ChooseDodgeLane(int lane, float speed, double now) {
     return best;
 }
 
-void AutoPlayer::RequestRestart(Level1GameManager& driver) {
-    if (restartAsked_) return;
+void AutoPlayer::TapWhenShown(engine::InputFrame& frame, std::string_view control, double afterSeconds) {
+    if (tapped_ == control) return;
+    const engine::GameObject* target = engine::GameObject::Find(control);
+    const auto* box = target ? target->GetComponent<engine::RectTransform>() : nullptr;
+    const auto* canvas = target ? target->GetComponentInParent<engine::Canvas>() : nullptr;
+    if (!box || !canvas || !target->activeInHierarchy()) {
+        shownSince_ = -1;
+        return;
+    }
     const double now = engine::Time::realtimeSinceStartup();
-    if (runEndedAt_ < 0) runEndedAt_ = now;
-    if (now - runEndedAt_ < kTuning.restartSeconds) return;
-    restartAsked_ = true;
-    scenes::FullGameStarter::RestartLevel(driver);
+    if (shownSince_ < 0) shownSince_ = now;
+    if (now - shownSince_ < afterSeconds) return;
+    tapped_ = control;
+    // Canvas units to screen pixels: where the control is drawn is where it is pressed.
+    pressAt_ = box->CanvasRect().center() * canvas->scaleFactor();
+    gesture_ = Gesture::TAP;
+    gestureFrame_ = 0;
+    frame.TouchDown(kFinger, pressAt_);
 }
 
 void AutoPlayer::StartSwipe(engine::InputFrame& frame, engine::Vector2 direction) {

@@ -4,13 +4,15 @@
 // obstacles in the runner's lane and the two beside it) and answers with touches, the way
 // fingers would: a swipe (press, move, lift over a few frames) to change lane, jump or
 // slide, a tap to throw while a throwing mode runs. It misses on purpose now and then, so
-// runs end; when a run has ended it asks for a restart the way the results screen does.
+// runs end. The screens around the runs it plays through their controls: it taps the first
+// level's start button on the home screen and the tap-to-play-again area on the results.
 //
 // It draws from its own generator and never from the game's, so the game's random sequence
 // does not depend on whether it plays.
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -82,7 +84,8 @@ private:
     const Threat* NextThreat(int lane, double now, const Threat* after = nullptr) const;
     bool LaneIsSafe(int lane, float speed) const;
     int ChooseDodgeLane(int lane, float speed, double now);
-    void RequestRestart(Level1GameManager& driver);
+    // Taps the named control at its place on the screen once it has been shown for a while.
+    void TapWhenShown(engine::InputFrame& frame, std::string_view control, double afterSeconds);
     void StartSwipe(engine::InputFrame& frame, engine::Vector2 direction);
     void StartTap(engine::InputFrame& frame);
     void ContinueGesture(engine::InputFrame& frame);
@@ -97,8 +100,9 @@ private:
     bool runCounted_ = false;
     bool runEndCounted_ = false;
     bool wasDead_ = false;
-    bool restartAsked_ = false;
-    double runEndedAt_ = -1;
+    // One tap on each screen control per scene; the moment the control was first seen shown.
+    std::string_view tapped_;
+    double shownSince_ = -1;
 
     // The nearest threats of each lane, nearest first, read this frame.
     static constexpr int kPerLane = 4;

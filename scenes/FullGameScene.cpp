@@ -59,7 +59,7 @@
 #include "game/world/SetSunLight.h"
 #include "game/world/TunnelController.h"
 #include "game/world/UndergroundKoloSpawner.h"
-#include "scenes/FullGameStarter.h"
+#include "scenes/FullGameScreen.h"
 #include "scenes/FullGameValues.h"
 #include "scenes/SceneryLoop.h"
 
@@ -633,6 +633,7 @@ void BuildSound(const FullGameValues::Runner& values, const FullGameValues::Worl
     for (std::size_t i = 0; i < audio->actionClips.size(); ++i) {
         audio->actionClips[i] = engine::AudioClip::Create(actionClips[i], values.actionClipSeconds);
     }
+    audio->countTickSource = Source(audioObject, "CountTick", values.actionClipSeconds, false);
     for (const char* clip : {"ObstacleBreak1", "ObstacleBreak2"}) {
         audio->obstacleClips.push_back(engine::AudioClip::Create(clip, values.actionClipSeconds));
         audio->obstacleSources.emplace_back(Source(audioObject, clip, values.actionClipSeconds, false));
@@ -648,9 +649,6 @@ void BuildSound(const FullGameValues::Runner& values, const FullGameValues::Worl
 
 void BuildPointsPopUp() { GameObject::Create("BreakScore")->AddComponent<BreakScore>(); }
 
-// Last, so every other object has started before the run begins.
-void BuildStarter() { GameObject::Create("FullGameStarter")->AddComponent<FullGameStarter>(); }
-
 void BuildFullGameScene(const FullGameValues& values) {
     BuildSky(values.look);
     BuildSavedProgress();
@@ -664,7 +662,7 @@ void BuildFullGameScene(const FullGameValues& values) {
     BuildDayNightLooks(values.look, values.pigeons, runManager);
     BuildSound(values.runner, values.world, values.look, runner, runManager);
     BuildPointsPopUp();
-    BuildStarter();
+    BuildInRunScreen(values.screen, values.look, runManager.object);
 }
 
 }  // namespace

@@ -11,6 +11,14 @@
 
 namespace tovrin::scenes {
 
+// A box on the in-run screen in reference units (540 x 960, origin lower left).
+struct ScreenBox {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+};
+
 // Every editor value of the game scene. World units: the lanes are LaneLayout::kLaneSpacing
 // apart, the runner is 14 tall, the run speed is in units per second.
 struct FullGameValues {
@@ -174,6 +182,49 @@ struct FullGameValues {
         engine::Vector3 runEndDestination{160, 140, 320};
         float flightSpeed = 0.06f;
     } pigeons;
+
+    // The in-run screen: home, HUD, pause, banner, results and quit panels. Boxes are in
+    // reference units; the canvas scales them to the window, keeping their shape.
+    struct Screen {
+        engine::Vector2 referenceSize{540, 960};
+        engine::Color panelTint{0.05f, 0.07f, 0.12f, 0.55f};
+        engine::Color buttonColor{0.86f, 0.42f, 0.10f, 1};
+        engine::Color lockedButtonColor{0.45f, 0.45f, 0.48f, 1};  // levels the scene does not have yet
+        engine::Color counterBacking{0, 0, 0, 0.45f};
+        engine::Color textColor{1, 1, 1, 1};
+        engine::Color koloColor{0.98f, 0.80f, 0.15f, 1};
+        engine::Color bannerColor{0.10f, 0.30f, 0.55f, 0.85f};
+        int titleFontSize = 72;
+        int buttonFontSize = 30;
+        int counterFontSize = 34;
+        int labelFontSize = 30;
+        int resultFontSize = 60;
+        ScreenBox title{70, 760, 400, 110};
+        // Levels 1 to 3 down the left column, free runs 1 to 3 down the right one.
+        ScreenBox firstLevelButton{50, 560, 210, 80};
+        ScreenBox firstFreeRunButton{280, 560, 210, 80};
+        float buttonStep = 100;  // down from one start button to the next
+        ScreenBox koloIcon{20, 892, 36, 36};
+        ScreenBox koloText{60, 880, 130, 60};
+        ScreenBox distanceText{195, 880, 150, 60};
+        ScreenBox gemText{350, 880, 100, 60};
+        ScreenBox pauseButton{462, 880, 60, 60};
+        ScreenBox banner{70, 760, 400, 80};
+        ScreenBox bannerIcon{10, 15, 50, 50};  // inside the banner
+        ScreenBox bannerText{70, 0, 320, 80};  // inside the banner
+        ScreenBox pauseTitle{120, 620, 300, 80};
+        ScreenBox resumeButton{170, 500, 200, 80};
+        ScreenBox homeButton{170, 390, 200, 80};
+        ScreenBox scoreLabel{70, 720, 400, 50};
+        ScreenBox resultScore{70, 630, 400, 90};
+        ScreenBox koloLabel{70, 560, 400, 50};
+        ScreenBox resultKolo{70, 480, 400, 80};
+        ScreenBox highScore{30, 390, 480, 60};
+        ScreenBox restartTouchArea{40, 110, 460, 170};
+        ScreenBox quitQuestion{70, 560, 400, 80};
+        ScreenBox quitYes{90, 430, 160, 80};
+        ScreenBox quitNo{290, 430, 160, 80};
+    } screen;
 };
 inline constexpr FullGameValues kScene{};
 // The same scene in the night look, to see it before a level that plays at night exists.

@@ -41,5 +41,19 @@ inline constexpr std::string_view kCameraRig = "CameraRig";
 inline constexpr std::string_view kMainCamera = "Main Camera";
 inline constexpr std::string_view kObstacleSpawner = "ObstacleSpawner";
 inline constexpr std::string_view kSecureKeysManager = "SecureKeysManager";
+// The in-run screen's controls and panels, which the automatic player and the tests press and read.
+inline constexpr std::string_view kInRunCanvas = "InRunCanvas";
+inline constexpr std::string_view kHomePanel = "HomePanel";
+inline constexpr std::string_view kStartLevelButtons[3] = {"StartLevel1", "StartLevel2", "StartLevel3"};
+inline constexpr std::string_view kStartFreeRunButtons[3] = {"StartFreeRun1", "StartFreeRun2", "StartFreeRun3"};
+inline constexpr std::string_view kHudPanel = "HudPanel";
+inline constexpr std::string_view kDistanceText = "DistanceText";
+inline constexpr std::string_view kKoloText = "KoloText";
+inline constexpr std::string_view kPauseButton = "PauseButton";
+inline constexpr std::string_view kPausePanel = "PausePanel";
+inline constexpr std::string_view kResultsPanel = "ResultsPanel";
+inline constexpr std::string_view kResultScore = "ResultScore";
+inline constexpr std::string_view kRestartTouchArea = "RestartTouchArea";
+inline constexpr std::string_view kQuitPanel = "QuitPanel";
 
 }  // namespace tovrin::objects

@@ -83,14 +83,17 @@ TEST_P(AutoPlayerSkillTest, SkillDecidesHowOftenRunsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Skills, AutoPlayerSkillTest,
-                         ::testing::Values(SkillCase{"NeverAnswering", 0.0, 540, 960, 4, 1000},
+                         ::testing::Values(SkillCase{"NeverAnswering", 0.0, 540, 960, 3, 1000},
                                            SkillCase{"AlwaysAnswering", 1.0, 540, 960, 0, 0},
                                            SkillCase{"AlwaysAnsweringOnALargeScreen", 1.0, 1080, 1920, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AutoPlayerTest, RestartsThroughTheResultsScreensRequestAfterARunEnds) {
+TEST_F(AutoPlayerTest, StartsFromTheHomeScreenAndRestartsFromTheResultsByTapping) {
     Launch(5, 0.0);
     Step();
+    EXPECT_EQ(GameManager::GetRunState(), GameManager::HOME);
+    StepSeconds(0.6);
+    EXPECT_EQ(GameManager::GetRunState(), GameManager::RUNNING) << "start was not tapped";
     engine::Ref<Level1GameManager> firstRun = Driver();
     PersistentManager* saved = PersistentManager::GetInstance();
     ASSERT_NE(saved, nullptr);

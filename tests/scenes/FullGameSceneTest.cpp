@@ -28,6 +28,9 @@
 #include "game/world/PigeonController.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "scenes/FullGameValues.h"
 #include "scenes/GameScenes.h"
 #include "tests/platform/StoreSandbox.h"
@@ -57,10 +60,15 @@ bool IsSweepLine(const std::string& text) {
 // middle lane and meets whatever comes.
 class FullGameSceneTest : public tovrin_test::SceneFixture {
 protected:
+    // Launches the scene and plays its first level from the home screen's start button.
     void Launch(uint32_t seed, const char* scene = FirstScene()) {
         engine::Random::InitState(seed);
         RegisterGameScenes();
+        engine::InputSystem::Get().AddSource(finger);
         engineInstance->LoadSceneNow(scene);
+        Step();
+        ASSERT_EQ(GameManager::GetRunState(), GameManager::HOME) << "the launch went past the home screen";
+        Tap(objects::kStartLevelButtons[0]);
         driver = dynamic_cast<Level1GameManager*>(GameManager::instance.get());
         ASSERT_NE(driver, nullptr);
         spawner = driver->mObstacleSpawner.get();
@@ -68,6 +76,24 @@ protected:
         watch = engine::GameObject::Find(objects::kGameController)->AddComponent<RunWatch>();
         driver->AddSpeedChangedListener(watch);
         driver->AddRunEndedListener(watch);
+    }
+
+    // A finger's tap on the named control, where it is drawn; false when it is not shown.
+    bool Tap(std::string_view control) {
+        engine::GameObject* target = engine::GameObject::Find(control);
+        if (!target || !target->activeInHierarchy()) return false;
+        const auto* canvas = target->GetComponentInParent<engine::Canvas>();
+        const auto* box = target->GetComponent<engine::RectTransform>();
+        finger->PressTouch(0, box->CanvasRect().center() * canvas->scaleFactor());
+        Step();
+        finger->ReleaseTouch(0);
+        Step();
+        return true;
+    }
+
+    static engine::Text* TextOf(std::string_view object) {
+        engine::GameObject* g = engine::GameObject::Find(object);
+        return g ? g->GetComponentInChildren<engine::Text>() : nullptr;
     }
 
     // Steps frames until the condition holds, at most the given game time.
@@ -91,6 +117,7 @@ protected:
     }
 
     test::StoreSandbox sandbox;
+    std::shared_ptr<engine::ManualInput> finger = std::make_shared<engine::ManualInput>();
     Level1GameManager* driver = nullptr;
     ObstacleSpawner* spawner = nullptr;
     RunWatch* watch = nullptr;
@@ -176,32 +203,30 @@ TEST_F(FullGameSceneTest, TwoMinutesOfAHitARevivedRunAndItsEnd) {
     EXPECT_EQ(watch->runEnds, 1);
 }
 
-TEST_F(FullGameSceneTest, AfterARunEndsAPressPlaysTheLevelAgain) {
+TEST_F(FullGameSceneTest, TheHudCountsTheRunAndTheResultsTapPlaysTheLevelAgain) {
     Launch(7);
-    auto keys = std::make_shared<engine::ManualInput>();
-    engine::InputSystem::Get().AddSource(keys);
-    auto press = [&] {
-        keys->PressKey(engine::KeyCode::Space);
-        Step();
-        keys->ReleaseKey(engine::KeyCode::Space);
-        Step();
-    };
+    EXPECT_FALSE(engine::GameObject::Find(objects::kHomePanel)) << "the home screen stayed over the run";
+    StepSeconds(4);
+    ASSERT_NE(engine::GameObject::Find(objects::kHudPanel), nullptr) << "the HUD was not revealed";
+    const std::string distanceBefore = TextOf(objects::kDistanceText)->text();
+    StepSeconds(0.5);
+    EXPECT_NE(TextOf(objects::kDistanceText)->text(), distanceBefore);
+    EXPECT_EQ(TextOf(objects::kKoloText)->text(), "0");
+
     ASSERT_TRUE(StepUntil([&] { return driver->HasRunEnded(); }, 60)) << "the idle runner's run never ended";
     engine::Ref<GameManager> ended(driver);
+    const std::string score = TextOf(objects::kDistanceText)->text();
+    EXPECT_FALSE(Tap(objects::kRestartTouchArea)) << "the play-again area showed before the results";
+    ASSERT_TRUE(StepUntil([&] { return engine::GameObject::Find(objects::kResultsPanel) != nullptr; }, 4.1));
+    StepSeconds(0.5);
+    EXPECT_EQ(TextOf(objects::kResultScore)->text(), score) << "the results count up to the last distance";
 
-    // The key that may still be down from the crash does not skip the end of the run.
-    press();
-    StepSeconds(0.2);
-    EXPECT_TRUE(ended) << "a press right at the end restarted";
-
-    StepSeconds(1);
-    press();
-    Step();
+    ASSERT_TRUE(Tap(objects::kRestartTouchArea));
     EXPECT_FALSE(ended) << "the scene was not reloaded";
     ASSERT_NE(GameManager::instance.get(), nullptr);
-    StepSeconds(0.5);
-    EXPECT_EQ(GameManager::GetRunState(), GameManager::RUNNING);
+    EXPECT_EQ(GameManager::GetRunState(), GameManager::RUNNING) << "the restart did not go straight into the level";
     EXPECT_GT(GameManager::instance->runSpeed, 0);
+    EXPECT_EQ(engine::GameObject::Find(objects::kHomePanel), nullptr);
 }
 
 TEST_F(FullGameSceneTest, TheFarmerKeepsHisPlaceBehindTheRunnerAndCarriesItOffAfterACrash) {
