@@ -1,7 +1,8 @@
 // The whole game scene played headless by the automatic player, as `tovrin --headless
 // --autoplay` runs it: simulated seconds per wall second, heap allocations per frame of
-// steady play after a warm-up (counted by a global operator new), and the peak resident
-// memory of the process.
+// steady play after a warm-up (counted by a global operator new), with and without the
+// frames in which the pools' sweep destroys idle instances, component look-ups per frame,
+// and the peak resident memory of the process.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -18,11 +19,13 @@
 
 #include "app/AutoPlayer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/MemoryPool.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
 #include "game/core/GameManager.h"
 #include "game/levels/Level1GameManager.h"
+#include "game/track/ObjectPooler.h"
 #include "platform/InstallStores.h"
 #include "scenes/FullGameScene.h"
 #include "scenes/GameScenes.h"
@@ -63,11 +66,15 @@ struct Game {
 void BM_FullGamePlayed(benchmark::State& state) {
     Game game(kTuning.skill);
     game.Play(kTuning.warmUpSeconds);
+    const uint64_t lookupsBefore = engine::GameObject::lookupCount();
     for (auto _ : state) {
         for (int i = 0; i < kTuning.framesPerIteration; ++i) game.engine.Frame(game.clock);
     }
     const double simulated = static_cast<double>(state.iterations()) * kTuning.framesPerIteration * kTuning.frameSeconds;
     state.counters["simSecondsPerWallSecond"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["lookupsPerFrame"] = benchmark::Counter(
+        static_cast<double>(engine::GameObject::lookupCount() - lookupsBefore),
+        benchmark::Counter::kAvgIterations);
     game.player->Observe();
     state.counters["runs"] = game.player->Tally().runs;
 }
@@ -78,6 +85,9 @@ struct AllocationCount {
     long long runningAllocations = 0;
     long long worstRunningFrame = 0;
     long long framesWithAllocations = 0;
+    long long sweepFrames = 0;  // running frames in which the pools swept
+    long long sweepAllocations = 0;
+    long long poolGrowth = 0;  // blocks the engine's free lists took from the heap in running frames
     long long allFrames = 0;
     long long allAllocations = 0;
     int runs = 0;
@@ -94,10 +104,15 @@ AllocationCount CountAllocations(double skill) {
         auto* driver = dynamic_cast<tovrin::Level1GameManager*>(tovrin::GameManager::instance.get());
         const bool running = driver && tovrin::GameManager::GetRunState() == tovrin::GameManager::RUNNING &&
                              !driver->IsDead() && !driver->HasRunEnded();
+        const tovrin::ObjectPooler* pools = tovrin::ObjectPooler::Instance();
+        const int sweepsBefore = pools ? pools->sweepsRun() : 0;
+        const std::size_t poolBefore = engine::MemoryPool::systemAllocations();
         const long long before = g_allocations.load();
         game.engine.Frame(game.clock);
         const long long made = g_allocations.load() - before;
         const bool sameScene = driver == tovrin::GameManager::instance.get();
+        const bool swept = sameScene && pools == tovrin::ObjectPooler::Instance() && pools &&
+                           pools->sweepsRun() != sweepsBefore;
         ++count.allFrames;
         count.allAllocations += made;
         if (running && sameScene) {
@@ -105,6 +120,11 @@ AllocationCount CountAllocations(double skill) {
             count.runningAllocations += made;
             count.worstRunningFrame = std::max(count.worstRunningFrame, made);
             if (made > 0) ++count.framesWithAllocations;
+            count.poolGrowth += static_cast<long long>(engine::MemoryPool::systemAllocations() - poolBefore);
+            if (swept) {
+                ++count.sweepFrames;
+                count.sweepAllocations += made;
+            }
         }
     }
     game.player->Observe();
@@ -128,10 +148,13 @@ public:
         for (const Run& r : runs) {
             auto it = r.counters.find("simSecondsPerWallSecond");
             if (it != r.counters.end()) simSecondsPerWallSecond = it->second.value;
+            it = r.counters.find("lookupsPerFrame");
+            if (it != r.counters.end()) lookupsPerFrame = it->second.value / kTuning.framesPerIteration;
         }
         ConsoleReporter::ReportRuns(runs);
     }
     double simSecondsPerWallSecond = 0;
+    double lookupsPerFrame = 0;
 };
 
 }  // namespace
@@ -169,11 +192,17 @@ int main(int argc, char** argv) {
     auto perFrame = [](long long allocations, long long frames) {
         return frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
     };
-    std::printf("simulated seconds per wall second: %.0f (target: at least 500)\n", reporter.simSecondsPerWallSecond);
+    std::printf("simulated seconds per wall second: %.0f (target: at least 1000)\n", reporter.simSecondsPerWallSecond);
+    std::printf("component look-ups per frame: %.1f\n", reporter.lookupsPerFrame);
     std::printf("heap allocations per frame of steady play after %.0f s: %.3f, worst frame %lld, %lld of %lld frames "
                 "allocate (%d run; target: 0)\n",
                 kTuning.warmUpSeconds, perFrame(steady.runningAllocations, steady.runningFrames),
                 steady.worstRunningFrame, steady.framesWithAllocations, steady.runningFrames, steady.runs);
+    std::printf("  in the %lld frames the pools swept: %.3f per frame; in the others: %.3f per frame; of all these, "
+                "%lld were the engine's free lists growing to a new peak\n",
+                steady.sweepFrames, perFrame(steady.sweepAllocations, steady.sweepFrames),
+                perFrame(steady.runningAllocations - steady.sweepAllocations, steady.runningFrames - steady.sweepFrames),
+                steady.poolGrowth);
     std::printf("with runs ending and restarting (skill %.1f, %d runs): %.3f per running frame, %.3f per frame with "
                 "the crashes and reloads\n",
                 kTuning.skill, restarting.runs, perFrame(restarting.runningAllocations, restarting.runningFrames),

@@ -10,6 +10,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
+#include "engine/core/MemoryPool.h"
 
 namespace engine {
 
@@ -106,7 +107,7 @@ private:
     float NormalizedTime() const;
 
     std::shared_ptr<const AnimatorController> controller_;
-    std::vector<Value> values_;
+    PooledVector<Value> values_;  // pooled: every copy the pools make has its own
     int state_ = -1;
     float stateTime_ = 0;  // seconds into the current state
     float speed_ = 1;

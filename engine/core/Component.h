@@ -78,6 +78,8 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T, class Alloc>
+    void GetComponentsInChildren(std::vector<T*, Alloc>& results, bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
 

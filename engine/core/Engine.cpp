@@ -13,6 +13,8 @@ Engine* g_current = nullptr;
 // A safety net only: steps per frame are already bounded by the clamped frame length. Time past
 // the cap is dropped, not carried on, so one stalled frame cannot make the next ones catch up.
 constexpr int kMaxFixedStepsPerFrame = 100;
+// Objects queued for destruction that the queues hold without growing.
+constexpr std::size_t kDestroyRoom = 256;
 // Rounds of destroying what unloading a scene creates, before giving up on it.
 constexpr int kMaxUnloadPasses = 8;
 
@@ -30,6 +32,8 @@ Engine::Engine()
     : persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
       activeScene_(std::make_unique<Scene>("Untitled", -1)) {
     if (g_current) Debug::LogError("Engine: a second engine replaces the current one");
+    // Room for a pool sweep's burst of destroys from the start, so none has to grow in play.
+    for (auto* list : {&destroyQueue_, &flushObjects_}) list->reserve(kDestroyRoom);
     g_current = this;
     Time::state() = TimeState{};
 }
@@ -38,11 +42,13 @@ Engine::~Engine() {
     // Shutdown is silent: routine frames go first (their locals may hold Refs), then objects.
     routines_.StopEverything();
     delayedCalls_.Clear();
-    for (auto& [ptr, obj] : objects_) {
-        for (auto& c : obj->components_) c->MarkDead();
-        obj->MarkDead();
+    std::vector<GameObject*> doomed;
+    doomed.swap(objects_);
+    for (GameObject* g : doomed) {
+        for (auto& c : g->components_) c->MarkDead();
+        g->MarkDead();
     }
-    objects_.clear();
+    for (GameObject* g : doomed) delete g;
     // Last registered first; a module may delete itself, so each leaves the list before it is told.
     while (!modules_.empty()) {
         IEngineModule* module = modules_.back();
@@ -221,11 +227,11 @@ void Engine::RunPendingStarts() {
 
 // ---- objects ----------------------------------------------------------------------
 
-GameObject* Engine::NewObject(std::string name, GameObject* parent, bool asTemplate) {
+GameObject* Engine::NewObject(GameObject::SharedText name, GameObject* parent, bool asTemplate) {
     Scene* scene = parent ? parent->scene_ : activeScene_.get();
-    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
-    GameObject* g = owned.get();
-    objects_.emplace(g, std::move(owned));
+    auto* g = new GameObject(std::move(name), scene);
+    g->ownerSlot_ = objects_.size();
+    objects_.push_back(g);
     if (asTemplate) {
         g->isTemplate_ = true;
         g->activeSelf_ = false;
@@ -247,27 +253,34 @@ void Engine::Attach(GameObject* object, GameObject* parent) {
 }
 
 void Engine::Detach(GameObject* object) {
-    auto& list = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
-    auto it = std::find(list.begin(), list.end(), object);
-    if (it != list.end()) list.erase(it);
+    auto erase = [object](auto& list) {
+        auto it = std::find(list.begin(), list.end(), object);
+        if (it != list.end()) list.erase(it);
+    };
+    if (object->parent_) {
+        erase(object->parent_->children_);
+    } else {
+        erase(object->scene_->roots_);
+    }
     object->parent_ = nullptr;
     MarkOrderDirty();
 }
 
-GameObject* Engine::CloneRecursive(const GameObject* original, GameObject* parent, CloneMap& map,
-                                   std::vector<Component*>& clones, bool isRoot) {
-    std::string name = isRoot ? original->name_ + "(Clone)" : original->name_;
-    GameObject* copy = NewObject(std::move(name), parent, false);
+GameObject* Engine::CloneRecursive(const GameObject* original, GameObject* parent, CloneScratch& scratch, bool isRoot) {
+    GameObject* copy = NewObject(isRoot ? original->CloneName() : original->name_, parent, false);
     copy->tag_ = original->tag_;
     copy->layer_ = original->layer_;
     copy->activeSelf_ = (isRoot && original->isTemplate_) ? true : original->activeSelf_;
     copy->activeInHierarchy_ = copy->activeSelf_ && (!parent || parent->activeInHierarchy_);
     copy->transform_.CopyLocalFrom(original->transform_);
-    map.Add(original, copy);
+    copy->components_.reserve(original->components_.size());
+    copy->componentClasses_.reserve(original->components_.size());
+    copy->children_.reserve(original->children_.size());
+    scratch.map.Add(original, copy);
     for (auto& c : original->components_) {
         if (c->destroyPending_) continue;
         if (!c->cloner_) {
-            Debug::LogError("Instantiate: a component of '" + original->name_ + "' cannot be copied; left out");
+            Debug::LogError("Instantiate: a component of '" + *original->name_ + "' cannot be copied; left out");
             continue;
         }
         std::unique_ptr<Component> cc = c->cloner_(*c);
@@ -275,44 +288,47 @@ GameObject* Engine::CloneRecursive(const GameObject* original, GameObject* paren
         cc->cloner_ = c->cloner_;
         cc->frameMessages_ = c->frameMessages_;
         cc->classIndex_ = c->classIndex_;
-        map.Add(c.get(), cc.get());
-        clones.push_back(cc.get());
+        scratch.map.Add(c.get(), cc.get());
+        scratch.clones.push_back(cc.get());
         copy->components_.push_back(std::move(cc));
         copy->componentClasses_.push_back(c->classIndex_);
     }
     for (const GameObject* child : original->children_) {
-        if (!child->destroyPending_) CloneRecursive(child, copy, map, clones, false);
+        if (!child->destroyPending_) CloneRecursive(child, copy, scratch, false);
     }
     return copy;
 }
 
 GameObject* Engine::Instantiate(const GameObject* original, GameObject* parent) {
-    if (!original) {
-        Debug::LogError("Instantiate: no object to copy");
-        return nullptr;
-    }
-    CloneMap map;
-    std::vector<Component*> clones;
-    // Copied as a root, then moved: copied straight into the original's own subtree it would copy itself.
-    GameObject* copy = CloneRecursive(original, nullptr, map, clones, true);
-    if (parent) copy->transform_.SetParent(parent->transform(), false);
-    for (Component* c : clones) c->RemapReferences(map);
-    if (buildDepth_ == 0) AwakenSubtree(copy);
-    return copy;
+    return InstantiateWith(original, parent, nullptr);
 }
 
 GameObject* Engine::Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
                                 GameObject* parent) {
+    const Pose pose{position, rotation};
+    return InstantiateWith(original, parent, &pose);
+}
+
+GameObject* Engine::InstantiateWith(const GameObject* original, GameObject* parent, const Pose* pose) {
     if (!original) {
         Debug::LogError("Instantiate: no object to copy");
         return nullptr;
     }
-    CloneMap map;
-    std::vector<Component*> clones;
-    GameObject* copy = CloneRecursive(original, nullptr, map, clones, true);
+    // One map and list per nesting depth, kept with their room: a copy made from inside a
+    // RemapReferences gets its own.
+    if (cloneDepth_ == cloneScratch_.size()) cloneScratch_.push_back(std::make_unique<CloneScratch>());
+    CloneScratch& scratch = *cloneScratch_[cloneDepth_++];
+    scratch.map.Clear();
+    scratch.clones.clear();
+    // Copied as a root, then moved: copied straight into the original's own subtree it would copy itself.
+    GameObject* copy = CloneRecursive(original, nullptr, scratch, true);
     if (parent) copy->transform_.SetParent(parent->transform(), false);
-    copy->transform_.SetPositionAndRotation(position, rotation);
-    for (Component* c : clones) c->RemapReferences(map);
+    // The pose comes before the references and Awake, which may read it.
+    if (pose) copy->transform_.SetPositionAndRotation(pose->position, pose->rotation);
+    scratch.map.Seal();
+    for (std::size_t i = 0; i < scratch.clones.size(); ++i) scratch.clones[i]->RemapReferences(scratch.map);
+    scratch.clones.clear();
+    --cloneDepth_;
     if (buildDepth_ == 0) AwakenSubtree(copy);
     return copy;
 }
@@ -361,18 +377,27 @@ void Engine::EndOfFrame() {
 }
 
 void Engine::FlushDestroys() {
+    // The queues are swapped with lists kept for the purpose, so both keep their room; a
+    // flush started from inside this one (a scene loaded by OnDestroy) uses lists of its own.
+    std::vector<Ref<Component>> ownComponents;
+    std::vector<Ref<GameObject>> ownObjects;
+    const bool nested = flushing_;
+    flushing_ = true;
+    auto& components = nested ? ownComponents : flushComponents_;
+    auto& objects = nested ? ownObjects : flushObjects_;
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        auto components = std::move(componentDestroyQueue_);
-        componentDestroyQueue_.clear();
+        components.swap(componentDestroyQueue_);
         for (auto& r : components) {
             if (Component* c = r.get()) DestroyComponentNow(c);
         }
-        auto objects = std::move(destroyQueue_);
-        destroyQueue_.clear();
+        components.clear();
+        objects.swap(destroyQueue_);
         for (auto& r : objects) {
             if (GameObject* g = r.get()) DestroyNow(g);
         }
+        objects.clear();
     }
+    flushing_ = nested;
 }
 
 void Engine::DestroyComponentNow(Component* c) {
@@ -393,7 +418,11 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::DestroyNow(GameObject* object) {
-    std::vector<GameObject*> subtree{object};
+    // A list per nesting depth, kept with its room (an OnDestroy may load a scene at once).
+    if (destroyDepth_ == subtreeScratch_.size()) subtreeScratch_.emplace_back();
+    std::vector<GameObject*>& subtree = subtreeScratch_[destroyDepth_++];
+    subtree.clear();
+    subtree.push_back(object);
     for (std::size_t i = 0; i < subtree.size(); ++i) {
         for (GameObject* child : subtree[i]->children_) subtree.push_back(child);
     }
@@ -417,6 +446,7 @@ void Engine::DestroyNow(GameObject* object) {
     }
     Detach(object);
     DeleteSubtree(object);
+    --destroyDepth_;
 }
 
 void Engine::DeleteSubtree(GameObject* object) {
@@ -424,7 +454,11 @@ void Engine::DeleteSubtree(GameObject* object) {
     object->children_.clear();
     for (auto& c : object->components_) c->MarkDead();
     object->MarkDead();
-    objects_.erase(object);
+    GameObject* last = objects_.back();
+    objects_[object->ownerSlot_] = last;
+    last->ownerSlot_ = object->ownerSlot_;
+    objects_.pop_back();
+    delete object;
     MarkOrderDirty();
 }
 
@@ -444,9 +478,9 @@ void Engine::LoadSceneNow(std::string_view name) {
     // Unloading can make objects (an OnDestroy leaving debris); they go with the old scene.
     // A load asked for meanwhile waits for the next end of frame rather than nesting here.
     for (int pass = 0; !activeScene_->roots_.empty() && pass < kMaxUnloadPasses; ++pass) {
-        auto roots = activeScene_->roots_;
-        for (GameObject* root : roots) {
-            if (objects_.count(root)) DestroyNow(root);
+        std::vector<Ref<GameObject>> roots(activeScene_->roots_.begin(), activeScene_->roots_.end());
+        for (auto& root : roots) {
+            if (GameObject* g = root.get()) DestroyNow(g);
         }
         FlushDestroys();  // whatever OnDestroy asked to destroy
     }

@@ -100,7 +100,15 @@ private:
     friend class Component;
     friend class Transform;
 
-    GameObject* NewObject(std::string name, GameObject* parent, bool asTemplate);
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+    };
+    struct CloneScratch {
+        CloneMap map;
+        std::vector<Component*> clones;
+    };
+    GameObject* NewObject(GameObject::SharedText name, GameObject* parent, bool asTemplate);
     void Attach(GameObject* object, GameObject* parent);
     void Detach(GameObject* object);
     void ActivateComponent(Component* c);
@@ -116,12 +124,12 @@ private:
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* c);
     void DeleteSubtree(GameObject* object);
-    GameObject* CloneRecursive(const GameObject* original, GameObject* parent, CloneMap& map,
-                               std::vector<Component*>& clones, bool isRoot);
+    GameObject* InstantiateWith(const GameObject* original, GameObject* parent, const Pose* pose);
+    GameObject* CloneRecursive(const GameObject* original, GameObject* parent, CloneScratch& scratch, bool isRoot);
     template <class F>
     void Walk(GameObject* object, F& f, bool includeInactive);
 
-    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> objects_;  // owned; each knows its place (ownerSlot_)
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
     std::vector<Component*> updateOrder_;
@@ -131,6 +139,13 @@ private:
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<Ref<GameObject>> flushObjects_;
+    std::vector<Ref<Component>> flushComponents_;
+    bool flushing_ = false;
+    std::vector<std::vector<GameObject*>> subtreeScratch_;
+    std::size_t destroyDepth_ = 0;
+    std::vector<std::unique_ptr<CloneScratch>> cloneScratch_;
+    std::size_t cloneDepth_ = 0;
     std::vector<IEngineModule*> modules_;
     RoutineScheduler routines_;
     DelayedCalls delayedCalls_;

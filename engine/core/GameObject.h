@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/MemoryPool.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -27,11 +28,11 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    const std::string& name() const { return name_; }
-    void name(std::string n) { name_ = std::move(n); }
-    const std::string& tag() const { return tag_; }
-    void tag(std::string_view t) { tag_.assign(t); }
-    bool CompareTag(std::string_view t) const { return tag_ == t; }
+    const std::string& name() const { return *name_; }
+    void name(std::string n);
+    const std::string& tag() const { return *tag_; }
+    void tag(std::string_view t);
+    bool CompareTag(std::string_view t) const { return *tag_ == t; }
     int layer() const { return layer_; }
     void layer(int l) { layer_ = l; }
 
@@ -45,7 +46,11 @@ public:
     Transform* transform() { return &transform_; }
     const Transform* transform() const { return &transform_; }
     GameObject* parent() const { return parent_; }
-    const std::vector<GameObject*>& children() const { return children_; }
+    // Names and tags are shared, never changed in place: a copy takes its original's.
+    using SharedText = std::shared_ptr<const std::string>;
+    using ChildList = std::vector<GameObject*, PoolAllocator<GameObject*>>;
+    using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+    const ChildList& children() const { return children_; }
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     Scene* scene() const { return scene_; }
 
@@ -59,10 +64,17 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same into a list the caller keeps (it is emptied first), so a pooled or reused one
+    // spares the heap.
+    template <class T, class Alloc>
+    void GetComponentsInChildren(std::vector<T*, Alloc>& results, bool includeInactive = false) const;
     // This object first, then its ancestors.
     template <class T>
     T* GetComponentInParent() const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
+
+    // Look-ups by type made so far (GetComponent and its family, FindObjectsOfType), for benchmarks.
+    static uint64_t lookupCount() { return detail::g_componentLookups; }
 
     // Only active objects are found, as game code expects.
     static GameObject* Find(std::string_view name);
@@ -73,22 +85,26 @@ private:
     friend class Engine;
     friend class Transform;
     friend class Component;
-    GameObject(std::string name, Scene* scene);
+    static SharedText MakeText(std::string_view text);
+    GameObject(SharedText name, Scene* scene);
+    // "<name>(Clone)", made once per original.
+    const SharedText& CloneName() const;
 
     Component* AttachComponent(std::unique_ptr<Component> c, Component::Cloner cloner, uint8_t frameMessages,
                                uint32_t classIndex);
     void RefreshActiveInHierarchy(bool parentActive);
     template <class T>
     T* FirstOwn() const;
-    template <class T>
-    void AppendOwn(std::vector<T*>& out) const;
+    template <class T, class Alloc>
+    void AppendOwn(std::vector<T*, Alloc>& out) const;
     template <class T>
     T* FirstInChildren(bool includeInactive) const;
-    template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+    template <class T, class Alloc>
+    void CollectInChildren(std::vector<T*, Alloc>& out, bool includeInactive) const;
 
-    std::string name_;
-    std::string tag_ = "Untagged";
+    SharedText name_;
+    mutable SharedText cloneName_;
+    SharedText tag_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
@@ -96,9 +112,10 @@ private:
     bool destroyPending_ = false;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<uint32_t> componentClasses_;  // each component's class number, in the same order
+    std::size_t ownerSlot_ = 0;  // its place in the engine's list of objects
+    ChildList children_;
+    ComponentList components_;
+    std::vector<uint32_t, PoolAllocator<uint32_t>> componentClasses_;  // each component's class number, in order
     Transform transform_{this};
 };
 
@@ -108,9 +125,9 @@ public:
     template <class T>
     T* Map(T* original) const {
         if (!original) return nullptr;
-        auto it = map_.find(detail::AsObject(original));
-        if (it == map_.end()) return original;
-        return dynamic_cast<T*>(const_cast<Object*>(it->second));
+        const Object* copy = Find(detail::AsObject(original));
+        if (!copy) return original;
+        return dynamic_cast<T*>(const_cast<Object*>(copy));
     }
     // A transform is part of its object, so it maps with it.
     Transform* Map(Transform* original) const {
@@ -122,10 +139,21 @@ public:
     Ref<T> Map(const Ref<T>& original) const {
         return Ref<T>(Map(original.get()));
     }
-    void Add(const Object* original, const Object* copy) { map_[original] = copy; }
+    void Add(const Object* original, const Object* copy);
 
 private:
-    std::unordered_map<const Object*, const Object*> map_;
+    friend class Engine;
+    const Object* Find(const Object* original) const;
+    // Sorted by original once the copy is made; the engine reuses one map, so it keeps its room.
+    void Seal();
+    void Clear();
+
+    struct Entry {
+        const Object* original;
+        const Object* copy;
+    };
+    std::vector<Entry, PoolAllocator<Entry>> entries_;
+    bool sorted_ = true;
 };
 
 template <class T, class... Args>
@@ -169,8 +197,8 @@ T* GameObject::FirstOwn() const {
     return nullptr;
 }
 
-template <class T>
-void GameObject::AppendOwn(std::vector<T*>& out) const {
+template <class T, class Alloc>
+void GameObject::AppendOwn(std::vector<T*, Alloc>& out) const {
     for (auto& c : components_) {
         if (c->destroyPending_) continue;
         if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
@@ -201,8 +229,8 @@ T* GameObject::FirstInChildren(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+template <class T, class Alloc>
+void GameObject::CollectInChildren(std::vector<T*, Alloc>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     AppendOwn(out);
     for (auto* child : children_) child->CollectInChildren(out, includeInactive);
@@ -220,6 +248,13 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> out;
     CollectInChildren(out, includeInactive);
     return out;
+}
+
+template <class T, class Alloc>
+void GameObject::GetComponentsInChildren(std::vector<T*, Alloc>& results, bool includeInactive) const {
+    ++detail::g_componentLookups;
+    results.clear();
+    CollectInChildren(results, includeInactive);
 }
 
 template <class T>
@@ -246,6 +281,14 @@ T* Component::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_ ? gameObject_->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
+}
+template <class T, class Alloc>
+void Component::GetComponentsInChildren(std::vector<T*, Alloc>& results, bool includeInactive) const {
+    if (gameObject_) {
+        gameObject_->GetComponentsInChildren(results, includeInactive);
+    } else {
+        results.clear();
+    }
 }
 template <class T>
 T* Component::GetComponentInParent() const {

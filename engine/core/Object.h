@@ -5,6 +5,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/MemoryPool.h"
+
 namespace engine {
 
 struct LifeToken {
@@ -13,11 +15,15 @@ struct LifeToken {
 
 class Object {
 public:
-    Object() : token_(std::make_shared<LifeToken>()) {}
+    Object() : token_(NewToken()) {}
     // A copy is a new object with its own identity.
-    Object(const Object&) : token_(std::make_shared<LifeToken>()) {}
+    Object(const Object&) : token_(NewToken()) {}
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() { token_->alive = false; }
+
+    // Objects and components come from the engine's free lists, and so do their tokens.
+    static void* operator new(std::size_t size) { return MemoryPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { MemoryPool::Release(p, size); }
 
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
     bool IsAlive() const { return token_->alive; }
@@ -26,6 +32,8 @@ protected:
     void MarkDead() { token_->alive = false; }
 
 private:
+    static std::shared_ptr<LifeToken> NewToken() { return std::allocate_shared<LifeToken>(PoolAllocator<LifeToken>{}); }
+
     std::shared_ptr<LifeToken> token_;
 };
 

@@ -54,7 +54,7 @@ Transform* Transform::Find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
         for (GameObject* c : at->owner_->children_) {
-            if (c->name_ == part) {
+            if (*c->name_ == part) {
                 next = c->transform();
                 break;
             }

@@ -123,7 +123,7 @@ void InputSystem::OnFrameBegin() {
 
     // Held-over changes go first; once one change of a finger waits, the rest of that
     // finger's events wait behind it so their order is kept.
-    std::deque<InputEvent>& pending = pending_;
+    std::vector<InputEvent>& pending = pending_;
     pending.clear();
     pending.swap(backlog_);
     pending.insert(pending.end(), frame.events.begin(), frame.events.end());

@@ -4,7 +4,6 @@
 // so Update and every physics step of the frame read the same values.
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,9 +91,9 @@ private:
 
     Engine* engine_;
     std::vector<std::shared_ptr<IInputSource>> sources_;
-    std::deque<InputEvent> backlog_;  // changes held over to the next frame, in order
+    std::vector<InputEvent> backlog_;  // changes held over to the next frame, in order
     InputFrame frame_;                  // what the sources hand over; reused every frame
-    std::deque<InputEvent> pending_;    // this frame's changes being applied; reused
+    std::vector<InputEvent> pending_;   // this frame's changes being applied; reused
     std::vector<int> waitingFingers_;   // fingers with a change held over; reused
     std::vector<Touch> touches_;
     std::unordered_map<int, Tracked> tracked_;

@@ -136,7 +136,9 @@ void PhysicsWorld::Link(Proxy& p) {
 
 void PhysicsWorld::RelinkBodiesUnder(GameObject* root) {
     if (!root) return;
-    std::vector<GameObject*> stack{root};
+    std::vector<GameObject*>& stack = relinkStack_;
+    stack.clear();
+    stack.push_back(root);
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();

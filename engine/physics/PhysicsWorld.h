@@ -162,6 +162,7 @@ private:
     std::vector<MoveHit> moveHits_;
     std::vector<Event> events_;
     std::vector<Event> enterEvents_;
+    std::vector<GameObject*> relinkStack_;  // RelinkBodiesUnder's walk; kept for its room
     std::size_t pairTests_ = 0;
 };
 

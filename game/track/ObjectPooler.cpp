@@ -304,6 +304,7 @@ void ObjectPooler::Sweep(Pool<T>& pool, std::string* log) {
 }
 
 void ObjectPooler::SweepPools() {
+    ++sweepsRun_;
     sweepLog_.clear();
     for (auto& pool : obstaclePools_) {
         Sweep(pool, &sweepLog_);

@@ -72,6 +72,8 @@ public:
 
     // One sweep of the marked pools, as the sweep routine runs it every 15 s.
     void SweepPools();
+    // Sweeps run so far, so a benchmark can tell the frames that swept.
+    int sweepsRun() const { return sweepsRun_; }
 
     // Scene values.
     engine::Ref<ThrowAble> boneTemplate;
@@ -156,6 +158,7 @@ private:
     engine::RoutineHandle trimRoutine_;
     std::array<bool, POOL_COUNT> missingLogged_{};
     std::string sweepLog_;
+    int sweepsRun_ = 0;
 };
 
 }  // namespace tovrin

@@ -13,14 +13,25 @@
 #include "game/world/CarnivourousPlantManager.h"
 
 namespace tovrin {
+namespace {
+
+// The components of one kind on the object and its active children, as weak handles.
+template <class T>
+void GatherInto(const engine::Component& self, engine::PooledVector<engine::Ref<T>>& into) {
+    engine::PooledVector<T*> found;
+    self.GetComponentsInChildren(found);
+    for (T* t : found) into.emplace_back(t);
+}
+
+}  // namespace
 
 void ObstacleAnimationManager::Start() {
     animators.clear();
     meshRenderers.clear();
     skinnedMeshRenderers.clear();
-    for (auto* a : GetComponentsInChildren<engine::Animator>()) animators.emplace_back(a);
-    for (auto* r : GetComponentsInChildren<engine::MeshRenderer>()) meshRenderers.emplace_back(r);
-    for (auto* r : GetComponentsInChildren<engine::SkinnedMeshRenderer>()) skinnedMeshRenderers.emplace_back(r);
+    GatherInto(*this, animators);
+    GatherInto(*this, meshRenderers);
+    GatherInto(*this, skinnedMeshRenderers);
     legacyAnimation = GetComponent<engine::Animation>();
     gathered_ = true;
 }
@@ -81,7 +92,7 @@ void ObstacleAnimationManager::ResetAnimations() {
 }
 
 template <class R>
-void ObstacleAnimationManager::BurnOn(const std::vector<engine::Ref<R>>& renderers) {
+void ObstacleAnimationManager::BurnOn(const engine::PooledVector<engine::Ref<R>>& renderers) {
     ObjectPooler* pools = ObjectPooler::Instance();
     if (!pools) return WarnMissing("object pools for the fire ash");
     const std::size_t count = std::min<std::size_t>(renderers.size(), maxFireAshPerKind);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/MemoryPool.h"
 #include "engine/core/Object.h"
 #include "engine/anim/Animator.h"
 
@@ -35,10 +36,11 @@ public:
     // The drying cloth: 0 left, 1 middle, anything else right.
     void PlayClothAnimation(int lane);
 
-    // Gathered at start from the object and its active children.
-    std::vector<engine::Ref<engine::Animator>> animators;
-    std::vector<engine::Ref<engine::MeshRenderer>> meshRenderers;
-    std::vector<engine::Ref<engine::SkinnedMeshRenderer>> skinnedMeshRenderers;
+    // Gathered at start from the object and its active children; pooled lists, since every
+    // copy the pools make gathers afresh.
+    engine::PooledVector<engine::Ref<engine::Animator>> animators;
+    engine::PooledVector<engine::Ref<engine::MeshRenderer>> meshRenderers;
+    engine::PooledVector<engine::Ref<engine::SkinnedMeshRenderer>> skinnedMeshRenderers;
     engine::Ref<engine::Animation> legacyAnimation;
 
     // Template values.
@@ -48,7 +50,7 @@ public:
 
 private:
     template <class R>
-    void BurnOn(const std::vector<engine::Ref<R>>& renderers);
+    void BurnOn(const engine::PooledVector<engine::Ref<R>>& renderers);
     void WarnMissing(const char* what);
 
     bool gathered_ = false;

@@ -242,6 +242,29 @@ TEST_F(InstantiateTest, ATemplateGivesAnActiveCopyThatAwakensWithTheCopiedValues
     EXPECT_EQ(1, log.CountAt(LogLevel::Warning));
 }
 
+// Copies share their original's name and tag text until either is renamed.
+TEST_F(InstantiateTest, CopiesTakeTheOriginalsNameAndTagAsTheyAreAtEachCopy) {
+    GameObject* tpl = MakeTurret(GameObject::CreateTemplate("Turret"));
+    tpl->tag("FallingObstacles");  // longer than a short string holds in place
+    GameObject* first = Instantiate(tpl);
+    tpl->name("Cannon");
+    tpl->tag("Obstacle");
+    GameObject* second = Instantiate(tpl);
+    first->name("Renamed");
+    first->transform()->GetChild(0)->gameObject()->tag("Spare");
+
+    EXPECT_EQ("Renamed", first->name());
+    EXPECT_EQ("FallingObstacles", first->tag());
+    EXPECT_EQ("Cannon(Clone)", second->name());
+    EXPECT_EQ("Obstacle", second->tag());
+    EXPECT_TRUE(second->CompareTag("Obstacle"));
+    EXPECT_EQ("Cannon", tpl->name());
+    GameObject* barrel = second->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ("Barrel", barrel->name()) << "only the copied root gets the suffix";
+    EXPECT_EQ("Untagged", barrel->tag()) << "a copy's child keeps its own tag when another copy's changes";
+    EXPECT_EQ(second, GameObject::Find("Cannon(Clone)"));
+}
+
 TEST_F(InstantiateTest, TheCopyIsDeepAndItsReferencesPointIntoTheCopy) {
     GameObject* original = MakeTurret(Make("Turret"));
     GameObject* copy = Instantiate(original);

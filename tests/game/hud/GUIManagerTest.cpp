@@ -172,14 +172,16 @@ TEST_F(GUIManagerTest, QuitFromThePausePanelReloadsHomeAtFullSpeedAndTellsTheQui
     BeginRun();
     pauseButton->Click();
     ASSERT_EQ(Time::timeScale(), 0.0f);
-    GUIManager* before = screen;
+    // A handle, not an address: the rebuilt screen may well reuse the old one's memory.
+    engine::Ref<GUIManager> before(screen);
 
     screen->quitGame();
     EXPECT_EQ(QuitCounter::told(), 1);
     EXPECT_TRUE(Saved().returnedHome);
     Step(2);
 
-    EXPECT_NE(screen, before);  // the scene was built again
+    EXPECT_TRUE(before.expired()) << "the scene was built again";
+    ASSERT_NE(screen, nullptr);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(GameManager::GetRunState(), GameManager::HOME);
     EXPECT_TRUE(Shown(screen->homePanel));
