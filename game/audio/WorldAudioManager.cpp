@@ -19,6 +19,12 @@ constexpr ActionVolumes kActionVolumes{};
 constexpr float kThrowVolume = 1.0f;     // clips 1 and 3
 constexpr float kObstacleVolume = 0.5f;
 constexpr float kPickupVolume = 1.0f;
+constexpr float kKoloVolume = 0.5f;  // coins come many at a time
+constexpr float kGemVolume = 1.0f;
+
+void PlayOnce(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip, float volume, bool muted) {
+    if (!muted && source && clip) source->PlayOneShot(clip, volume);
+}
 
 void PlayLoop(engine::AudioSource* source, bool muted) {
     if (source && !muted && !source->isPlaying()) source->Play();
@@ -56,6 +62,7 @@ void WorldAudioManager::RemapReferences(const engine::CloneMap& map) {
     ambienceSourceA = map.Map(ambienceSourceA);
     ambienceSourceB = map.Map(ambienceSourceB);
     countTickSource = map.Map(countTickSource);
+    pickupSource = map.Map(pickupSource);
 }
 
 void WorldAudioManager::PlayCountTick() {
@@ -99,6 +106,9 @@ void WorldAudioManager::PlayPowerUpPickupSound2() {
     engine::AudioSource* source = actionSource.get();
     if (!sfxMuted && source && powerUpPickupClip2) source->PlayOneShot(powerUpPickupClip2, kPickupVolume);
 }
+
+void WorldAudioManager::PlayKoloSound2() { PlayOnce(pickupSource.get(), koloClip, kKoloVolume, sfxMuted); }
+void WorldAudioManager::PlayKoloSound() { PlayOnce(pickupSource.get(), gemClip, kGemVolume, sfxMuted); }
 
 // Breaks close together share the sources; when all are busy the break is silent.
 void WorldAudioManager::PlayObstacleSound() {

@@ -39,6 +39,9 @@ public:
     // A power-up picked up: clip A (homing pick-ups) or clip B, once, on the runner's source.
     void PlayPowerUpPickupSound();
     void PlayPowerUpPickupSound2();
+    // A collected Kolo (its clip at half volume) and a collected gem, on the pick-up source.
+    void PlayKoloSound2();
+    void PlayKoloSound();
     // The count-up tick on its own source, started again when it already plays.
     void PlayCountTick();
     // Also mutes or unmutes the two ambience sources.
@@ -64,6 +67,9 @@ public:
     engine::Ref<engine::AudioSource> ambienceSourceB;
     std::array<std::shared_ptr<engine::AudioClip>, 3> captureClips;
     engine::Ref<engine::AudioSource> countTickSource;
+    engine::Ref<engine::AudioSource> pickupSource;
+    std::shared_ptr<engine::AudioClip> koloClip;
+    std::shared_ptr<engine::AudioClip> gemClip;
 
 private:
     void PlayActionClip(int number, float volume);

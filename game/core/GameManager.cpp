@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/SwipeDetector.h"
-#include "game/powerups/CollectableHandler.h"
+#include "game/powerups/Kolo.h"
 #include "game/powerups/KoloMeter.h"
 #include "game/powerups/PowerUp.h"
 #include "game/powerups/PowerUpSpawner.h"

@@ -1,15 +1,17 @@
 #pragma once
-// Second contact handler a collectible can carry; the Kolo-collected event is declared here.
+// A second contact handler a collectible can carry: the runner's touch collects the Kolo
+// of its own object, when that object is tagged as a Kolo.
 #include "engine/core/Component.h"
+
+namespace engine {
+class Collider;
+}
 
 namespace tovrin {
 
-class IKoloCollectedListener {
+class CollectableHandler : public engine::Component {
 public:
-    virtual ~IKoloCollectedListener() = default;
-    virtual void OnKoloCollected() = 0;
+    void OnTriggerEnter(engine::Collider& other) override;
 };
-
-class CollectableHandler : public engine::Component {};
 
 }  // namespace tovrin

@@ -7,12 +7,18 @@ namespace tovrin {
 namespace {
 
 const int kZoomInOut = engine::Animator::StringToHash("ZoomInOut");
+const int kBobbing = engine::Animator::StringToHash("BobbingAnimation");
 
 }  // namespace
 
 void ScaffoldingAnimationManager::PlayZoomInOut() {
     if (!animator) animator = GetComponent<engine::Animator>();
     if (engine::Animator* a = animator.get()) a->SetTrigger(kZoomInOut);
+}
+
+void ScaffoldingAnimationManager::PlayBobbing() {
+    if (!animator) animator = GetComponent<engine::Animator>();
+    if (engine::Animator* a = animator.get()) a->SetTrigger(kBobbing);
 }
 
 }  // namespace tovrin

@@ -13,6 +13,7 @@ namespace tovrin {
 class ScaffoldingAnimationManager : public engine::Component {
 public:
     void PlayZoomInOut();
+    void PlayBobbing();
 
 private:
     engine::Ref<engine::Animator> animator;

@@ -28,7 +28,7 @@ public:
     void CheckpointCompleted() override { Record("checkpoint completed"); }
     void LevelCompleted() override { Record("level completed"); }
     TimeOfDay CurrentTimeOfDay() const override { return timeOfDay; }
-    tovrin::CheckPoint* CurrentCheckPoint() const override { return nullptr; }
+    tovrin::CheckPoint* CurrentCheckPoint() const override { return checkPoint; }
     void RestartEscape(int kind) override { Record("restart escape " + std::to_string(kind)); }
     int LevelNumber() const override { return number; }
     bool IsCompleted() const override { return false; }
@@ -38,6 +38,7 @@ public:
     TimeOfDay timeOfDay = TimeOfDay::Day;
     bool beginsRun = true;
     tovrin::PowerUpSpawner* spawnerGiven = nullptr;
+    tovrin::CheckPoint* checkPoint = nullptr;
     std::vector<std::string>* journal = nullptr;
 
 private:

@@ -1,0 +1,20 @@
+#include "game/powerups/KoloConsumeEffect.h"
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "game/core/GameManager.h"
+
+namespace tovrin {
+
+void KoloConsumeEffect::Start() {
+    particles = GetComponent<engine::ParticleSystem>();
+    if (GameManager* manager = GameManager::instance.get()) manager->AddKoloCollectedListener(this);
+}
+
+void KoloConsumeEffect::OnKoloCollected() {
+    if (engine::ParticleSystem* p = particles.get()) p->Play();
+}
+
+void KoloConsumeEffect::RemapReferences(const engine::CloneMap& map) { particles = map.Map(particles); }
+
+}  // namespace tovrin
