@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
@@ -30,12 +32,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         }
     }
     e.Attach(owner_, p);
+    Turned();
     if (worldPositionStays) {
         position(worldPos);
         rotation(worldRot);
         Vector3 ps = p ? p->transform()->lossyScale() : Vector3::one();
         localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                        ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
+        Turned();
     }
     owner_->RefreshActiveInHierarchy(!p || p->activeInHierarchy_);
 }
@@ -87,6 +91,7 @@ Vector3 Transform::position() const {
 void Transform::position(const Vector3& world) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    Moved();
 }
 
 Quaternion Transform::rotation() const {
@@ -97,6 +102,7 @@ Quaternion Transform::rotation() const {
 void Transform::rotation(const Quaternion& world) {
     const Transform* p = parent();
     localRotation_ = p ? Quaternion::Inverse(p->rotation()) * world : world;
+    Turned();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -126,9 +132,19 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
     Quaternion q = Quaternion::Euler(eulerDegrees);
     if (space == Space::Self) {
         localRotation_ = localRotation_ * q;
+        Turned();
     } else {
         rotation(q * rotation());
     }
+}
+
+Transform::ChangeStamps Transform::WorldChangeStamps() const {
+    ChangeStamps s{changed_, turned_};
+    for (const GameObject* g = owner_->parent_; g; g = g->parent_) {
+        s.any = std::max(s.any, g->transform_.changed_);
+        s.turn = std::max(s.turn, g->transform_.turned_);
+    }
+    return s;
 }
 
 void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a GameObject relative to its parent. World values
 // are worked out from the parent chain on demand; hierarchies here are shallow.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -28,13 +29,22 @@ public:
     bool IsChildOf(const Transform* other) const;
 
     const Vector3& localPosition() const { return localPosition_; }
-    void localPosition(const Vector3& p) { localPosition_ = p; }
+    void localPosition(const Vector3& p) {
+        localPosition_ = p;
+        Moved();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void localRotation(const Quaternion& q) { localRotation_ = q; }
+    void localRotation(const Quaternion& q) {
+        localRotation_ = q;
+        Turned();
+    }
     const Vector3& localScale() const { return localScale_; }
-    void localScale(const Vector3& s) { localScale_ = s; }
+    void localScale(const Vector3& s) {
+        localScale_ = s;
+        Turned();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void localEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void localEulerAngles(const Vector3& e) { localRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void position(const Vector3& p);
@@ -61,6 +71,16 @@ public:
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(const Vector3& world) const { return Quaternion::Inverse(rotation()) * world; }
 
+    // Stamps of the latest change to this transform or an ancestor, from one counter shared by
+    // all: any change at all, and changes to a rotation, a scale or the parent chain. A cache of
+    // something worked out from the world values compares them to tell whether it still holds,
+    // and whether a shift of position is all that happened.
+    struct ChangeStamps {
+        uint64_t any = 0;
+        uint64_t turn = 0;
+    };
+    ChangeStamps WorldChangeStamps() const;
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -68,12 +88,19 @@ private:
         localPosition_ = other.localPosition_;
         localRotation_ = other.localRotation_;
         localScale_ = other.localScale_;
+        Turned();
     }
+    void Moved() { changed_ = NextStamp(); }
+    void Turned() { changed_ = turned_ = NextStamp(); }
+    static uint64_t NextStamp() { return ++stampCounter_; }
+    static inline uint64_t stampCounter_ = 0;
 
     GameObject* owner_;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    uint64_t changed_ = NextStamp();
+    uint64_t turned_ = changed_;
 };
 
 }  // namespace engine

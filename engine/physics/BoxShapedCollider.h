@@ -9,13 +9,19 @@ namespace engine {
 class BoxShapedCollider : public Collider {
 public:
     const Vector3& center() const { return center_; }
-    void center(const Vector3& c) { center_ = c; }
+    void center(const Vector3& c) {
+        center_ = c;
+        ShapeChanged();
+    }
     const Vector3& size() const { return size_; }
-    void size(const Vector3& s) { size_ = s; }
+    void size(const Vector3& s) {
+        size_ = s;
+        ShapeChanged();
+    }
 
-    Shape WorldShape() const override { return BoxShape(frame(), center_, size_); }
 
 protected:
+    ShapeRecipe Recipe(const WorldFrame& f) const override { return BoxRecipe(f, center_, size_); }
     BoxShapedCollider() = default;
     BoxShapedCollider(const Vector3& size, const Vector3& center) : center_(center), size_(size) {}
 

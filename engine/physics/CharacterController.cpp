@@ -84,24 +84,13 @@ bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) 
 }  // namespace
 
 CharacterController::CharacterController(const CharacterController& other)
-    : Collider(other),
-      center_(other.center_),
-      radius_(other.radius_),
-      height_(other.height_),
-      skinWidth_(other.skinWidth_) {}
+    : CapsuleShapedCollider(other), skinWidth_(other.skinWidth_) {}
 
 void CharacterController::OnEnable() {
     reportedInactive_ = false;
     Collider::OnEnable();
 }
 
-Shape CharacterController::WorldShape() const {
-    const WorldFrame f = frame();
-    const float r = radius_ * std::max(std::fabs(f.scale.x), std::fabs(f.scale.z));
-    const float half = std::max(0.0f, height_ * std::fabs(f.scale.y) * 0.5f - r);
-    const Vector3 c = f.Point(center_);
-    return Shape::Capsule(c - Vector3(0, half, 0), c + Vector3(0, half, 0), r);
-}
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {
     if (!isActiveAndEnabled()) {

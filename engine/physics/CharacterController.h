@@ -5,7 +5,7 @@
 // transform's rotation. Its position may also be set through the transform directly.
 #include <cstdint>
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/CapsuleShapedCollider.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ constexpr CollisionFlags operator&(CollisionFlags a, CollisionFlags b) {
 constexpr CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) { return a = a | b; }
 constexpr bool Any(CollisionFlags f) { return f != CollisionFlags::None; }
 
-class CharacterController : public Collider {
+class CharacterController : public CapsuleShapedCollider {
 public:
     CharacterController() = default;
     // A copy takes the settings; it has not moved yet.
@@ -35,29 +35,18 @@ public:
     // What the last Move achieved, per second of that frame.
     const Vector3& velocity() const { return velocity_; }
 
-    const Vector3& center() const { return center_; }
-    void center(const Vector3& c) { center_ = c; }
-    float radius() const { return radius_; }
-    void radius(float r) {
-        if (AcceptSize(r, "radius")) radius_ = r;
-    }
-    float height() const { return height_; }
-    void height(float h) {
-        if (AcceptSize(h, "height")) height_ = h;
-    }
     // Solid colliders this close count as touched (grounded checks and collision contacts).
     float skinWidth() const { return skinWidth_; }
     void skinWidth(float w) {
         if (AcceptSize(w, "skinWidth")) skinWidth_ = w;
     }
 
-    Shape WorldShape() const override;
     void OnEnable() override;
 
+protected:
+    ShapeRecipe Recipe(const WorldFrame& f) const override { return CapsuleRecipe(f, 1, true); }
+
 private:
-    Vector3 center_;
-    float radius_ = 0.5f;
-    float height_ = 2.0f;
     float skinWidth_ = 0.08f;
     CollisionFlags flags_ = CollisionFlags::None;
     Vector3 velocity_;

@@ -40,8 +40,23 @@ Collider::WorldFrame Collider::frame() const {
     return {t->position(), t->rotation(), t->lossyScale()};
 }
 
-Shape Collider::BoxShape(const WorldFrame& f, const Vector3& center, const Vector3& size) {
-    const Vector3 c = f.Point(center);
+Shape Collider::WorldShape() const {
+    const Transform* t = transform();
+    const Transform::ChangeStamps now = t->WorldChangeStamps();
+    if (shapeKept_ && now.any == keptStamps_.any) return keptShape_;
+    if (shapeKept_ && now.turn == keptStamps_.turn) {
+        keptShape_ = keptRecipe_.At(t->position());
+    } else {
+        const WorldFrame f = frame();
+        keptRecipe_ = Recipe(f);
+        keptShape_ = keptRecipe_.At(f.position);
+        shapeKept_ = true;
+    }
+    keptStamps_ = now;
+    return keptShape_;
+}
+
+Collider::ShapeRecipe Collider::BoxRecipe(const WorldFrame& f, const Vector3& center, const Vector3& size) {
     const Vector3 e = Vector3::Scale(f.scale, size) * 0.5f;
     const Vector3 local{std::fabs(e.x), std::fabs(e.y), std::fabs(e.z)};
     const Quaternion& q = f.rotation;
@@ -53,7 +68,7 @@ Shape Collider::BoxShape(const WorldFrame& f, const Vector3& center, const Vecto
                 std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
                 std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
     }
-    return Shape::Box(c - half, c + half);
+    return {Shape::Kind::Box, Offset(f, center), half, 0};
 }
 
 bool Collider::AcceptSize(float value, std::string_view what) const {

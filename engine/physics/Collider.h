@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Ray.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Shape.h"
@@ -31,8 +32,10 @@ public:
     Rigidbody* attachedRigidbody() const;
     // Casts against this collider alone.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
-    // The collider as the physics world tests it, from the transform as it is now.
-    virtual Shape WorldShape() const = 0;
+    // The collider as the physics world tests it, from the transform as it is now. Kept from
+    // the last call while neither the transform chain nor a shape setting changed; a change of
+    // position alone moves the kept shape without working out rotation and scale again.
+    Shape WorldShape() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -46,8 +49,28 @@ protected:
         Vector3 Point(const Vector3& local) const { return position + rotation * Vector3::Scale(scale, local); }
     };
     WorldFrame frame() const;
+    // How the world shape is made from the transform's world position: the centre at position
+    // + offset, the two ends at centre -/+ extent (a box's corners, a capsule's core ends, a
+    // sphere's centre twice), swollen by radius. Built in this order, a shape made again at a
+    // new position is the very one a fresh computation gives.
+    struct ShapeRecipe {
+        Shape::Kind kind = Shape::Kind::Box;
+        Vector3 offset;
+        Vector3 extent;
+        float radius = 0;
+        Shape At(const Vector3& position) const {
+            const Vector3 c = position + offset;
+            if (kind == Shape::Kind::Sphere) return Shape::Sphere(c, radius);
+            return {kind, c - extent, c + extent, radius};
+        }
+    };
+    virtual ShapeRecipe Recipe(const WorldFrame& f) const = 0;
     // World box around a local box; rotated boxes are tested by that box.
-    static Shape BoxShape(const WorldFrame& f, const Vector3& center, const Vector3& size);
+    static ShapeRecipe BoxRecipe(const WorldFrame& f, const Vector3& center, const Vector3& size);
+    // The offset of a local point from the transform's world position.
+    static Vector3 Offset(const WorldFrame& f, const Vector3& local) { return f.rotation * Vector3::Scale(f.scale, local); }
+    // Subclasses call this from every setting that changes the shape.
+    void ShapeChanged() { shapeKept_ = false; }
     // Logs and refuses a negative or non-finite size setting.
     bool AcceptSize(float value, std::string_view what) const;
 
@@ -57,6 +80,11 @@ private:
     int proxy_ = -1;
     bool isTrigger_ = false;
     bool reportedBadShape_ = false;
+    // The last world shape, what it was made from, and the transform stamps it holds for.
+    mutable bool shapeKept_ = false;
+    mutable ShapeRecipe keptRecipe_;
+    mutable Shape keptShape_;
+    mutable Transform::ChangeStamps keptStamps_;
 };
 
 }  // namespace engine

@@ -5,10 +5,9 @@
 
 namespace engine {
 
-Shape SphereCollider::WorldShape() const {
-    const WorldFrame f = frame();
+Collider::ShapeRecipe SphereCollider::Recipe(const WorldFrame& f) const {
     const float s = std::max({std::fabs(f.scale.x), std::fabs(f.scale.y), std::fabs(f.scale.z)});
-    return Shape::Sphere(f.Point(center_), radius_ * s);
+    return {Shape::Kind::Sphere, Offset(f, center_), Vector3::zero(), radius_ * s};
 }
 
 }  // namespace engine

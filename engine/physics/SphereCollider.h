@@ -12,13 +12,18 @@ public:
     }
 
     const Vector3& center() const { return center_; }
-    void center(const Vector3& c) { center_ = c; }
+    void center(const Vector3& c) {
+        center_ = c;
+        ShapeChanged();
+    }
     float radius() const { return radius_; }
     void radius(float r) {
         if (AcceptSize(r, "radius")) radius_ = r;
+        ShapeChanged();
     }
 
-    Shape WorldShape() const override;
+protected:
+    ShapeRecipe Recipe(const WorldFrame& f) const override;
 
 private:
     Vector3 center_;
