@@ -59,6 +59,7 @@
 #include "game/world/SetSunLight.h"
 #include "game/world/TunnelController.h"
 #include "game/world/UndergroundKoloSpawner.h"
+#include "game/world/WorldCurvature.h"
 #include "scenes/FullGameScreen.h"
 #include "scenes/FullGameValues.h"
 #include "scenes/SceneryLoop.h"
@@ -238,8 +239,8 @@ void BuildSky(const FullGameValues::Look& look) {
     engine::RenderSettings::fogStartDistance(look.fogStart);
     engine::RenderSettings::fogEndDistance(look.fogEnd);
     engine::RenderSettings::ambientLight(look.ambient);
-    engine::Shader::SetGlobalFloat("_XCurvature", look.xCurvature);
-    engine::Shader::SetGlobalFloat("_YCurvature", look.yCurvature);
+    WorldCurvature::SetXCurvature(look.xCurvature);
+    WorldCurvature::SetYCurvature(look.yCurvature);
 }
 
 // First, so everything built after it finds it at its start.
@@ -329,7 +330,8 @@ Worlds BuildLevelWorlds(const FullGameValues::World& world, const FullGameValues
     underground->SetActive(false);
     GameObject* undergroundSpawnerObject = GameObject::Create("UndergroundKoloSpawner");
     out.undergroundSpawner = undergroundSpawnerObject->AddComponent<UndergroundKoloSpawner>();
-    out.undergroundSpawner->rowInterval = world.undergroundRowInterval;
+    undergroundSpawnerObject->transform()->position({0, world.undergroundFloorY, world.undergroundRowZ});
+    for (int lane = 0; lane < LaneLayout::kLaneCount; ++lane) out.undergroundSpawner->laneX.push_back(LaneLayout::LaneX(lane));
     undergroundSpawnerObject->SetActive(false);
     GameObject::Create("Tunnel")->AddComponent<TunnelController>();
     return out;

@@ -122,7 +122,7 @@ struct FullGameValues {
         float captureVolume = 0.5f;
         float captureClipSeconds = 1.5f;
         float undergroundFloorY = -225.069f;
-        float undergroundRowInterval = 1;
+        float undergroundRowZ = 300;  // how far ahead of the runner the underground Kolo rows are laid
     } world;
 
     struct Look {

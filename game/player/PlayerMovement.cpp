@@ -390,7 +390,7 @@ void PlayerMovement::OnEggCollected() {
 }
 
 engine::Routine PlayerMovement::EggDiveRoutine() {
-    co_await engine::WaitForSeconds{TunnelController::TransitionTime};
+    co_await engine::WaitForSeconds{TunnelController::switchDelay};
 
     const float speed = gameManager ? gameManager->runSpeed : 0.0f;
     if (Mover* under = undergroundMover.get()) {
@@ -425,7 +425,7 @@ engine::Routine PlayerMovement::EggReturnRoutine(engine::Vector3 returnTo) {
     co_await engine::WaitForSeconds{pum ? pum->GetEggDuration() : 0.0f};
 
     if (PowerUpManager* manager = powerUpManager.get()) manager->SetEggActive(false);
-    co_await engine::WaitForSeconds{TunnelController::TransitionTime};
+    co_await engine::WaitForSeconds{TunnelController::switchDelay};
 
     eggReturnRoutine.Clear();
     transform()->position(returnTo);

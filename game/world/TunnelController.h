@@ -1,38 +1,62 @@
 #pragma once
-// The tunnel effect shown while the runner passes between the surface and the underground
-// world. Reached through its class-wide instance.
+// The tunnel transition that hides the runner's move between the surface and the
+// underground: a flash on the tunnel piece, the tunnel camera while the world bends, a
+// second flash and the main camera again. Reached through its class-wide instance.
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
+class Camera;
 class GameObject;
-}
+}  // namespace engine
 
 namespace tovrin {
 
+class TunnelWarp;
+
 class TunnelController : public engine::Component {
 public:
-    // Seconds one passage through the tunnel takes; the egg dive and the return wait it.
-    static inline const float TransitionTime = 1.0f;
+    // Seconds from the start of a transition to the runner's move, which the tunnel
+    // camera's view hides.
+    static inline const float switchDelay = 1.0f;
+    // Seconds from a transition's start until the tunnel camera comes on, and from its
+    // second flash to its end.
+    static constexpr float kCueSeconds = 0.5f;
+    static inline const int kFlashLight = engine::Animator::StringToHash("TriggerFlashLight");
 
     static TunnelController* Instance() { return instance.get(); }
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
-    // Shows the tunnel effect for this many seconds of game time; a new call restarts it.
-    void EnterTunnel(float seconds);
-    bool IsInTunnel() const { return inTunnel; }
+    // Plays one transition lasting `duration` + 0.5 s of game time. Transitions may overlap:
+    // the cameras switch back only when the last one ends.
+    void EnterTunnel(float duration);
+    bool IsInTunnel() const { return runningTransitions > 0; }
 
-    // Scene value: the effect object; may be unset (then only the state is kept).
-    engine::Ref<engine::GameObject> tunnelEffect;
+    // Scene values.
+    engine::Ref<engine::GameObject> tunnelTemplate;      // the animated tunnel piece, copied once
+    engine::Ref<engine::GameObject> undergroundScenery;  // hidden at creation, flipped by every transition
+
+    // Found on the first frame.
+    engine::Ref<TunnelWarp> tunnelWarp;
+    engine::Ref<engine::Camera> tunnelCamera;
+    engine::Ref<engine::GameObject> tunnelInstance;
+    engine::Ref<engine::Animator> tunnelAnimator;
+    // The main camera as it was when the tunnel camera first came on.
+    engine::Ref<engine::Camera> mainCamera;
 
 private:
-    void ExitTunnel();
+    engine::Routine TransitionRoutine(float duration);
+    void Flash();
 
     static engine::Ref<TunnelController> instance;
-    bool inTunnel = false;
+    int runningTransitions = 0;  // from the call to the end
+    int inTunnel = 0;            // from the tunnel camera coming on to the end
 };
 
 }  // namespace tovrin
