@@ -49,20 +49,24 @@
 #include "game/track/ObstacleSpawner.h"
 #include "game/track/PastDestroyer.h"
 #include "game/track/ShiftyObstacle.h"
+#include "game/world/Block.h"
 #include "game/world/ChaserMover.h"
+#include "game/world/CurvedPlane.h"
 #include "game/world/DayNightManager.h"
 #include "game/world/FarmerAnimationManager.h"
 #include "game/world/FarmerController.h"
 #include "game/world/Mover.h"
 #include "game/world/PigeonAnimationManager.h"
 #include "game/world/PigeonController.h"
+#include "game/world/Plane.h"
 #include "game/world/SetSunLight.h"
+#include "game/world/SideProp.h"
+#include "game/world/TerrainMover.h"
 #include "game/world/TunnelController.h"
 #include "game/world/UndergroundKoloSpawner.h"
 #include "game/world/WorldCurvature.h"
 #include "scenes/FullGameScreen.h"
 #include "scenes/FullGameValues.h"
-#include "scenes/SceneryLoop.h"
 
 namespace tovrin::scenes {
 namespace {
@@ -246,22 +250,123 @@ void BuildSky(const FullGameValues::Look& look) {
 // First, so everything built after it finds it at its start.
 void BuildSavedProgress() { GameObject::Create("PersistentManager")->AddComponent<PersistentManager>(); }
 
-// The ground under the runner; the world moves over it.
-void BuildGround(const FullGameValues::World& world, const FullGameValues::Look& look) {
-    GameObject* ground = GameObject::Create("Ground");
-    ground->tag(tags::kGround);
-    const float groundMidZ = 0.5f * world.groundLength - world.groundBehind;
-    ground->AddComponent<engine::BoxCollider>(Vector3{world.groundWidth, 2, world.groundLength},
-                                              Vector3{0, -1, groundMidZ});
-    LookChild(ground, "Grass", PrimitiveType::Plane, {0, -0.05f, groundMidZ}, {world.groundWidth, 0, world.groundLength},
-              Paint("Grass", look.grass));
+// ---- the recycled scenery of a level's world ----
+
+struct SceneryLooks {
+    std::shared_ptr<engine::Material> grass, track, laneLine, tree, wall, hill, curvedHill;
+};
+
+SceneryLooks PaintScenery(const FullGameValues::Look& look) {
+    return {Paint("Grass", look.grass),   Paint("Track", look.track), Paint("LaneLine", look.laneLine),
+            Paint("Tree", look.prop),     Paint("Wall", look.wall),   Paint("Hill", look.hill),
+            Paint("CurvedHill", look.curvedHill)};
+}
+
+// A row of `count` pieces of `length` under `parent`, laid end to end from firstPieceAt
+// lengths, each with its entry zone; `dress` adds each piece's looks and colliders.
+template <class Piece, class RowMover, class Dress>
+std::vector<Piece*> BuildRow(GameObject* parent, const std::string& name, int count, float length,
+                             const FullGameValues::World& world, engine::Ref<Piece> RowMover::*previous,
+                             std::string_view tag, Dress dress) {
+    GameObject* row = GameObject::Create(name, parent);
+    auto* mover = row->AddComponent<RowMover>();
+    std::vector<Piece*> pieces;
+    for (int i = 0; i < count; ++i) {
+        GameObject* go = GameObject::Create(name + std::to_string(i), row);
+        go->tag(tag);
+        go->transform()->localPosition({0, 0, length * (world.firstPieceAt + static_cast<float>(i))});
+        TriggerBox(go, {world.entryWidth, world.entryHeight, 0.5f * length},
+                   {0, 0.5f * world.entryHeight, 0.75f * length});
+        dress(go);
+        auto* piece = go->AddComponent<Piece>();
+        piece->length = length;
+        pieces.push_back(piece);
+    }
+    mover->*previous = pieces.front();
+    return pieces;
+}
+
+// Ground tiles, stone-wall blocks, tree props and hills, all recycled ahead of the runner.
+void BuildScenery(GameObject* levelWorld, const FullGameValues::World& world, const SceneryLooks& looks) {
+    const float tile = world.tileLength;
     const float trackWidth = LaneLayout::kLaneCount * LaneLayout::kLaneSpacing;
-    LookChild(ground, "Track", PrimitiveType::Box, {0, -0.1f, groundMidZ}, {trackWidth, 0.2f, world.groundLength},
-              Paint("Track", look.track));
-    auto lineLook = Paint("LaneLine", look.laneLine);
-    for (float x : {-0.5f * LaneLayout::kLaneSpacing, 0.5f * LaneLayout::kLaneSpacing}) {
-        LookChild(ground, "LaneLine", PrimitiveType::Box, {x, 0.02f, groundMidZ},
-                  {world.laneLineWidth, 0.04f, world.groundLength}, lineLook);
+    BuildRow<Plane, PlaneMover>(
+        levelWorld, "GroundTile", world.tiles, tile, world, &PlaneMover::previousPlane, tags::kGround,
+        [&](GameObject* go) {
+            go->AddComponent<engine::BoxCollider>(Vector3{world.groundWidth, 2, tile}, Vector3{0, -1, 0.5f * tile});
+            LookChild(go, "Grass", PrimitiveType::Plane, {0, -0.05f, 0.5f * tile}, {world.groundWidth, 0, tile},
+                      looks.grass);
+            LookChild(go, "Track", PrimitiveType::Box, {0, -0.1f, 0.5f * tile}, {trackWidth, 0.2f, tile}, looks.track);
+            for (float x : {-0.5f * LaneLayout::kLaneSpacing, 0.5f * LaneLayout::kLaneSpacing}) {
+                LookChild(go, "LaneLine", PrimitiveType::Box, {x, 0.02f, 0.5f * tile},
+                          {world.laneLineWidth, 0.04f, tile}, looks.laneLine);
+            }
+        });
+    levelWorld->GetComponentInChildren<PlaneMover>()->mNumberOfPlanes = static_cast<float>(world.tiles);
+
+    BuildRow<Block, BlockMover>(levelWorld, "WallBlock", static_cast<int>(BlockMover::kBlocksAhead) + 1,
+                                world.blockLength, world, &BlockMover::previousBlock, tags::kTerrainBox,
+                                [&](GameObject* go) {
+                                    for (float side : {-1.0f, 1.0f}) {
+                                        LookChild(go, "Wall",
+                                                  PrimitiveType::Box,
+                                                  {side * world.blockX, 0.5f * world.blockWallSize.y,
+                                                   0.5f * world.blockLength},
+                                                  world.blockWallSize, looks.wall);
+                                    }
+                                });
+
+    const float prop = world.propLength;
+    const float treeStep = prop / static_cast<float>(world.treesPerProp);
+    BuildRow<SideProp, SidePropMover>(levelWorld, "TreeProp", static_cast<int>(SidePropMover::kPropsAhead) + 1, prop,
+                                      world, &SidePropMover::previousProp, tags::kTerrainBox, [&](GameObject* go) {
+                                          for (int t = 0; t < world.treesPerProp; ++t) {
+                                              for (float side : {-1.0f, 1.0f}) {
+                                                  LookChild(go, "Tree", PrimitiveType::Cylinder,
+                                                            {side * world.propX, 0.5f * world.propSize.y,
+                                                             treeStep * static_cast<float>(t)},
+                                                            world.propSize, looks.tree);
+                                              }
+                                          }
+                                      });
+
+    // Hills: each plane's origin is its far end, so the plane put at an anchor plus its length
+    // lies right after the anchor. Every hill carries a mover, with itself as its own plane
+    // and its anchor.
+    GameObject* hills = GameObject::Create("Hills", levelWorld);
+    std::vector<Plane*> planes;
+    std::vector<CurvedPlane*> curved;
+    const float length = world.terrainLength;
+    for (int i = 0; i < world.terrainPlanes; ++i) {
+        GameObject* go = GameObject::Create("Hill" + std::to_string(i), hills);
+        go->tag(tags::kTerrainBox);
+        go->transform()->localPosition({world.terrainX, 0, length * (static_cast<float>(i) + world.firstPieceAt + 1)});
+        const bool isCurved = i + 1 == world.terrainPlanes;
+        LookChild(go, "Hill", PrimitiveType::Box, {0, 0.5f * world.hillSize.y, -0.5f * length}, world.hillSize,
+                  isCurved ? looks.curvedHill : looks.hill);
+        // The zone, on a child so the plane itself meets nothing, reaches across to the lanes.
+        GameObject* zone = GameObject::Create("HillZone", go);
+        zone->tag(tags::kTerrainBox);
+        TriggerBox(zone, {-world.terrainX + world.entryWidth, world.entryHeight, 0.5f * length},
+                   {-0.5f * world.terrainX, 0.5f * world.entryHeight, -0.25f * length});
+        Plane* plane = nullptr;
+        if (isCurved) {
+            auto* c = go->AddComponent<CurvedPlane>();
+            c->curveDirection = CurvedPlane::CurveDirection::RIGHT;
+            curved.push_back(c);
+            plane = c;
+        } else {
+            plane = go->AddComponent<Plane>();
+            planes.push_back(plane);
+        }
+        plane->length = length;
+    }
+    for (GameObject* go : hills->children()) {
+        auto* mover = go->children().front()->AddComponent<TerrainMover>();
+        mover->ownPlane = go;
+        mover->anchor = go;
+        for (Plane* p : planes) mover->planes.emplace_back(p);
+        for (CurvedPlane* c : curved) mover->curvedPlanes.emplace_back(c);
     }
 }
 
@@ -277,23 +382,13 @@ struct Worlds {
 // The moving worlds of the three levels with their chasers, and the egg's underground.
 Worlds BuildLevelWorlds(const FullGameValues::World& world, const FullGameValues::Look& look) {
     Worlds out;
-    GameObject* level1World = BuildWorld("Level1World");
-    // The props loop on their own, so the chaser riding the same world stays where it is.
-    GameObject* props = GameObject::Create("Props", level1World);
-    auto* loop = props->AddComponent<SceneryLoop>();
-    loop->behindZ = world.loopBehindZ;
-    loop->loopLength = static_cast<float>(world.propsPerSide) * world.propSpacing;
-    auto propLook = Paint("Tree", look.prop);
-    for (int i = 0; i < world.propsPerSide; ++i) {
-        for (float side : {-1.0f, 1.0f}) {
-            const float z = world.loopBehindZ + world.propSpacing * static_cast<float>(i);
-            LookChild(props, "Tree", PrimitiveType::Cylinder, {side * world.propX, 0.5f * world.propSize.y, z},
-                      world.propSize, propLook);
-        }
+    const SceneryLooks looks = PaintScenery(look);
+    SceneryLooks level3Looks = looks;
+    level3Looks.grass = Paint("Level3Grass", look.level3Grass);
+    for (int i = 0; i < 3; ++i) {
+        out.level[i] = BuildWorld(("Level" + std::to_string(i + 1) + "World").c_str());
+        BuildScenery(out.level[i], world, i == world.level3 ? level3Looks : looks);
     }
-    out.level[0] = level1World;
-    out.level[1] = BuildWorld("Level2World");
-    out.level[2] = BuildWorld("Level3World");
     out.level3Extra = GameObject::Create("Level3Extra");
 
     // Each chaser rides its level's world and runs forward at the run speed, so it keeps its
@@ -654,7 +749,6 @@ void BuildPointsPopUp() { GameObject::Create("BreakScore")->AddComponent<BreakSc
 void BuildFullGameScene(const FullGameValues& values) {
     BuildSky(values.look);
     BuildSavedProgress();
-    BuildGround(values.world, values.look);
     const Worlds worlds = BuildLevelWorlds(values.world, values.look);
     const Runner runner = BuildRunner(values.runner, values.world, worlds);
     WireChasersToRunner(worlds, runner);

@@ -107,14 +107,31 @@ struct FullGameValues {
 
     struct World {
         float groundWidth = 240;
-        float groundLength = 4000;
-        float groundBehind = 500;  // how far the ground reaches behind the runner
         float laneLineWidth = 0.6f;
-        int propsPerSide = 40;
-        float propSpacing = 40;
+        // Each row of pieces is laid end to end from -1.25 piece lengths, so the runner
+        // stands between the first piece's entry zone and the second's: the second is the
+        // first entered, and the first is the one it moves on.
+        float firstPieceAt = -1.25f;
+        // A piece reports the runner on entering its far half, so the piece left behind
+        // still lies under the camera when it moves on.
+        float entryWidth = 90;  // across the three lanes
+        float entryHeight = 30;
+        float tileLength = 400;
+        int tiles = 5;  // 2000 units of ground: past the fog's end
+        float blockLength = 400;
+        float blockX = 124;  // the stone walls just outside the grass
+        engine::Vector3 blockWallSize{6, 5, 400};
+        float propLength = 150;
         float propX = 75;
+        int treesPerProp = 3;
         engine::Vector3 propSize{6, 30, 6};
-        float loopBehindZ = -140;
+        // Hills far to the left: one plane moves ahead of the one the runner reaches.
+        int terrainPlanes = 4;  // the last one curved
+        float terrainLength = 600;
+        float terrainX = -300;
+        engine::Vector3 hillSize{160, 40, 500};
+        // The level 3 world is darker ground.
+        int level3 = 2;
         // The chasers ride their level's world this far behind the runner.
         float chaserZ = -38;
         engine::Vector3 chaserSize{8, 8, 14};
@@ -133,6 +150,10 @@ struct FullGameValues {
         engine::Color track{0.62f, 0.50f, 0.36f, 1};
         engine::Color laneLine{0.92f, 0.90f, 0.84f, 1};
         engine::Color prop{0.30f, 0.45f, 0.22f, 1};
+        engine::Color wall{0.52f, 0.50f, 0.46f, 1};
+        engine::Color hill{0.33f, 0.52f, 0.25f, 1};
+        engine::Color curvedHill{0.42f, 0.55f, 0.22f, 1};
+        engine::Color level3Grass{0.30f, 0.34f, 0.22f, 1};
         engine::Color chaser{0.35f, 0.25f, 0.18f, 1};
         engine::Color kolo{0.98f, 0.80f, 0.15f, 1};
         engine::Color prizeBox{0.85f, 0.55f, 0.10f, 1};
