@@ -14,6 +14,7 @@
 #include "game/player/LaneLayout.h"
 #include "game/player/PlayerAction.h"
 #include "game/player/PlayerMovement.h"
+#include "game/powerups/KoloMeter.h"
 #include "game/track/ObjectPooler.h"
 #include "game/track/Obstacle.h"
 #include "game/track/ObstacleSpawner.h"
@@ -77,6 +78,8 @@ void AutoPlayer::FollowScene() {
         // A new scene: what the last one gathered is final.
         done_.score += live_.score;
         done_.kolo += live_.kolo;
+        done_.gems += live_.gems;
+        done_.koloMeterFills += live_.meterFills;
         done_.obstaclesPlaced += live_.placed;
         done_.throws += live_.throws;
         live_ = {};
@@ -97,6 +100,8 @@ void AutoPlayer::Observe() {
     if (!driver) return;
     live_.score = driver->GetDistanceScore();
     live_.kolo = driver->GetRunKolo();
+    live_.gems = driver->GetRunGems();
+    if (const KoloMeter* meter = driver->koloMeter.get()) live_.meterFills = meter->FillCount();
     if (const ObstacleSpawner* spawner = driver->mObstacleSpawner.get()) live_.placed = spawner->placedObstacles();
     if (const PlayerAction* action = driver->mPlayerAction.get()) live_.throws = action->throwCount();
     if (!runCounted_ && GameManager::GetRunState() == GameManager::RUNNING) {
@@ -122,6 +127,8 @@ AutoPlayTally AutoPlayer::Tally() const {
     AutoPlayTally t = done_;
     t.score += live_.score;
     t.kolo += live_.kolo;
+    t.gems += live_.gems;
+    t.koloMeterFills += live_.meterFills;
     t.obstaclesPlaced += live_.placed;
     t.throws += live_.throws;
     return t;

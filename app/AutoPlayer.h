@@ -34,6 +34,8 @@ struct AutoPlayTally {
     double distance = 0;   // world units the world ran past the runner
     long long score = 0;   // each run's distance score (with broken-obstacle points)
     long long kolo = 0;    // Kolo collected in the runs
+    long long gems = 0;    // gems picked up in the runs
+    long long koloMeterFills = 0;
     long long obstaclesPlaced = 0;
     long long throws = 0;
     std::vector<std::string> looks;  // "day" or "night", one per run
@@ -68,6 +70,8 @@ private:
     struct RunCounters {
         long long score = 0;
         long long kolo = 0;
+        long long gems = 0;
+        long long meterFills = 0;
         long long placed = 0;
         long long throws = 0;
     };

@@ -44,7 +44,11 @@ RunSummary RunHeadless(const AppOptions& options) {
         player->Observe();
         summary.autoplay = player->Tally();
         summary.seed = options.seed;
-        if (const PersistentManager* saved = PersistentManager::GetInstance()) summary.highScore = saved->GetHighScore();
+        if (const PersistentManager* saved = PersistentManager::GetInstance()) {
+            summary.highScore = saved->GetHighScore();
+            summary.totalKolos = saved->GetTotalKolos();
+            summary.totalGems = saved->GetTotalGems();
+        }
     }
     engine.SendApplicationQuit();
     summary.gameSeconds = engine::Time::realtimeSinceStartup();
@@ -65,6 +69,10 @@ std::string SummaryJson(const RunSummary& s) {
         j["distance"] = std::round(a->distance * 1e3) / 1e3;
         j["score"] = a->score;
         j["kolo"] = a->kolo;
+        j["gems"] = a->gems;
+        j["koloMeterFills"] = a->koloMeterFills;
+        j["totalKolos"] = s.totalKolos;
+        j["totalGems"] = s.totalGems;
         j["obstaclesPlaced"] = a->obstaclesPlaced;
         j["throws"] = a->throws;
         j["look"] = a->looks;

@@ -19,6 +19,9 @@ struct RunSummary {
     std::optional<AutoPlayTally> autoplay;
     std::optional<uint32_t> seed;
     int highScore = 0;
+    // The saved totals at exit.
+    int totalKolos = 0;
+    int totalGems = 0;
 };
 
 // With --autoplay, an automatic player seeded from --seed, plugged into the current engine's

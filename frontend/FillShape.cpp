@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include "engine/render/Material.h"
 
 namespace tovrin::frontend {
 namespace {
@@ -11,6 +14,7 @@ using engine::Image;
 using engine::Rect;
 using engine::Vector2;
 
+const std::string kFillProperty = "_Fill";
 constexpr float kAngleEpsilon = 1e-3f;  // degrees; keeps corners on the sweep's ends out of the fan
 
 std::vector<Vector2> Corners(const Rect& b) {
@@ -107,6 +111,11 @@ std::vector<Vector2> FilledPolygon(const Rect& box, Image::FillMethod method, in
 }
 
 std::vector<Vector2> FilledImagePolygon(const Rect& box, const Image& image) {
+    // A fill shader's "_Fill" goes up from the bottom; past 1 the box is simply full.
+    if (const engine::Material* material = image.material(); material && material->HasProperty(kFillProperty)) {
+        return FilledPolygon(box, Image::FillMethod::Vertical, 0, true,
+                             std::clamp(material->GetFloat(kFillProperty), 0.0f, 1.0f));
+    }
     if (image.type() != Image::Type::Filled) return Corners(box);
     return FilledPolygon(box, image.fillMethod(), image.fillOrigin(), image.fillClockwise(), image.fillAmount());
 }

@@ -9,8 +9,9 @@
 
 namespace tovrin::frontend {
 
-// A polygon to draw as a fan around its first point; empty when nothing shows. Images
-// that are not of the filled type show the whole box.
+// A polygon to draw as a fan around its first point; empty when nothing shows. An image
+// whose material has "_Fill" shows that fraction from the bottom up; other images that are
+// not of the filled type show the whole box.
 std::vector<engine::Vector2> FilledImagePolygon(const engine::Rect& box, const engine::Image& image);
 std::vector<engine::Vector2> FilledPolygon(const engine::Rect& box, engine::Image::FillMethod method, int origin,
                                            bool clockwise, float amount);

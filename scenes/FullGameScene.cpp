@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -38,6 +39,8 @@
 #include "game/player/TovrinDustParticleController.h"
 #include "game/powerups/FireAshParticle.h"
 #include "game/powerups/Kolo.h"
+#include "game/powerups/KoloLine.h"
+#include "scenes/FullGameEconomy.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/powerups/PowerUpSpawner.h"
 #include "game/powerups/ThrowAble.h"
@@ -187,13 +190,16 @@ GameObject* Coin(GameObject* parent, const Vector3& at, const std::shared_ptr<en
     return coin;
 }
 
+// ownMover: off for coins that ride a line's mover.
 template <class T>
-T* KoloLike(GameObject* root, std::string_view tag, const std::shared_ptr<engine::Material>& gold) {
+T* KoloLike(GameObject* root, std::string_view tag, const std::shared_ptr<engine::Material>& gold,
+            bool ownMover = true) {
     root->tag(tag);
     auto* c = root->AddComponent<T>();
     root->AddComponent<engine::SphereCollider>(kScene.track.koloRadius)->isTrigger(true);
     Coin(root, Vector3::zero(), gold);
-    WithRunMover(root);
+    if (ownMover) WithRunMover(root);
+    if constexpr (std::is_same_v<T, Kolo>) c->attractSpeed = kScene.economy.koloAttractSpeed;
     return c;
 }
 
@@ -540,16 +546,16 @@ void BuildPools(const FullGameValues::Track& track, const FullGameValues::Look& 
     pools->undergroundKoloTemplate = KoloLike<Kolo>(GameObject::CreateTemplate("UndergroundKolo"), tags::kKolo, gold);
     pools->undergroundKoloPoolSize = track.undergroundKoloPoolSize;
     {
-        // A line of coins that counts as one pick-up for the pools and the recycler.
+        // A line of coins, one object for the pools, each coin a Kolo of its own; the line
+        // goes back to its pool with its last coin.
         GameObject* line = GameObject::CreateTemplate("KoloLine");
-        line->tag(tags::kKolo);
         pools->specialKoloTemplate = line->AddComponent<Kolo>();
-        const float length = track.koloLineSpacing * static_cast<float>(track.coinsPerKoloLine - 1);
-        TriggerBox(line, {2 * track.koloRadius, 2 * track.koloRadius, length + 2 * track.koloRadius},
-                   {0, 0, -0.5f * length});
+        auto* row = line->AddComponent<KoloLine>();
         WithRunMover(line);
         for (int i = 0; i < track.coinsPerKoloLine; ++i) {
-            Coin(line, {0, 0, -track.koloLineSpacing * static_cast<float>(i)}, gold);
+            GameObject* coin = GameObject::Create("LineKolo", line);
+            coin->transform()->localPosition({0, 0, -track.koloLineSpacing * static_cast<float>(i)});
+            row->coins.emplace_back(KoloLike<Kolo>(coin, tags::kKolo, gold, false));
         }
     }
     pools->specialKoloPoolSize = track.specialKoloPoolSize;
@@ -719,8 +725,8 @@ void BuildDayNightLooks(const FullGameValues::Look& look, const FullGameValues::
 }
 
 // The world's sound plays through the runner's sources and its own obstacle sources.
-void BuildSound(const FullGameValues::Runner& values, const FullGameValues::World& world,
-                const FullGameValues::Look& look, const Runner& runner, const RunManager& runManager) {
+WorldAudioManager* BuildSound(const FullGameValues::Runner& values, const FullGameValues::World& world,
+                              const FullGameValues::Look& look, const Runner& runner, const RunManager& runManager) {
     GameObject* audioObject = GameObject::Create("WorldAudioManager");
     auto* audio = audioObject->AddComponent<WorldAudioManager>();
     audio->runLoopSource = runner.sounds->runLoopSource;
@@ -742,6 +748,7 @@ void BuildSound(const FullGameValues::Runner& values, const FullGameValues::Worl
     // The ambience of the looks sits with the run manager, beside the look itself.
     audio->ambienceSourceA = Source(runManager.object, "DayAmbience", look.ambienceClipSeconds, true);
     audio->ambienceSourceB = Source(runManager.object, "NightAmbience", look.ambienceClipSeconds, true);
+    return audio;
 }
 
 void BuildPointsPopUp() { GameObject::Create("BreakScore")->AddComponent<BreakScore>(); }
@@ -756,9 +763,10 @@ void BuildFullGameScene(const FullGameValues& values) {
     const Track track = BuildTrack(values.track, values.look);
     const RunManager runManager = BuildRunManager(values.run, runner, worlds, track);
     BuildDayNightLooks(values.look, values.pigeons, runManager);
-    BuildSound(values.runner, values.world, values.look, runner, runManager);
+    WorldAudioManager* audio = BuildSound(values.runner, values.world, values.look, runner, runManager);
     BuildPointsPopUp();
-    BuildInRunScreen(values.screen, values.look, runManager.object);
+    GUIManager* screen = BuildInRunScreen(values.screen, values.look, runManager.object);
+    BuildKoloEconomy(values.economy, {runner.object, runManager.object, audio, screen});
 }
 
 }  // namespace

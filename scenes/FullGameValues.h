@@ -246,6 +246,25 @@ struct FullGameValues {
         ScreenBox quitYes{90, 430, 160, 80};
         ScreenBox quitNo{290, 430, 160, 80};
     } screen;
+
+    // Kolo and gems: their pull, their sounds, and the Kolo meter on the HUD.
+    struct Economy {
+        float koloAttractSpeed = 8;   // how fast a coin flies to the magnet, per second
+        float gemRadius = 3;
+        engine::Color gem{0.15f, 0.85f, 0.95f, 1};
+        float pickupClipSeconds = 0.3f;
+        float burstSeconds = 0.4f;    // the burst on each collected Kolo
+        float koloIncrement = 10;     // meter points per Kolo
+        // The meter stands up the right edge, in canvas units from the lower-left corner;
+        // its bar grows from baseHeight to fullHeight once past growThreshold points.
+        ScreenBox meter{492, 420, 32, 220};
+        float barBaseHeight = 160;
+        float barFullHeight = 220;
+        float barGrowThreshold = 60;
+        engine::Color meterBacking{0, 0, 0, 0.45f};
+        // A hue nothing else on the screen or in the world has, so a screenshot can find it.
+        engine::Color barFill{0.95f, 0.00f, 0.95f, 1};
+    } economy;
 };
 inline constexpr FullGameValues kScene{};
 // The same scene in the night look, to see it before a level that plays at night exists.

@@ -293,7 +293,10 @@ void Level1GameManager::AddKolo(int amount) {
     }
 }
 
-void Level1GameManager::AddGem() { AddGem(1); }
+void Level1GameManager::AddGem() {
+    ++run.gemsPickedUp;
+    AddGem(1);
+}
 
 void Level1GameManager::AddGem(int amount) {
     if (PersistentManager* saved = PersistentManager::GetInstance()) {

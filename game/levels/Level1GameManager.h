@@ -53,6 +53,8 @@ public:
     void AddGem(int amount) override;
     int GetHighScore() const override;
     int GetRunKolo() const override { return run.runKolo; }
+    // Gems picked up on the track in this run.
+    int GetRunGems() const { return run.gemsPickedUp; }
     int GetDifficultyLevel() const override { return run.difficultyLevel; }
     void CompleteLevel() override;
     DayNightManager::TimeOfDay GetCurrentTimeOfDay() const override;
@@ -140,6 +142,7 @@ private:
         int runKolo = 0;
         // The part of runKolo already written to the saved total during the run (Kolo stacks).
         int koloStoredDuringRun = 0;
+        int gemsPickedUp = 0;
         int prizeBoxesCollected = 0;
         int difficultyLevel = 1;
         engine::Ref<Level> currentLevel;

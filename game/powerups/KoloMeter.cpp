@@ -44,6 +44,7 @@ void KoloMeter::Add(float amount) {
     }
     if (meterValue >= kFullValue && !fullPhase) {
         fullPhase = true;
+        ++fills;
         fullRoutine = StartRoutine(FullRoutine());
     }
 }

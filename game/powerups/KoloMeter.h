@@ -48,6 +48,8 @@ public:
     void OnRunStarted() override;
 
     bool IsFullPhase() const { return fullPhase; }
+    // Times the meter filled since it was made.
+    int FillCount() const { return fills; }
 
     // Scene values; the tutorial writes koloIncrement while it teaches the meter.
     float koloIncrement = 10;  // points for each collected Kolo
@@ -71,6 +73,7 @@ private:
     // Whether a full routine is remembered: set when it starts, cleared by its last step or
     // by disabling (the handle alone cannot tell once a deactivation has stopped it).
     bool fullPhase = false;
+    int fills = 0;
 };
 
 }  // namespace tovrin

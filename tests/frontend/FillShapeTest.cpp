@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tovrin::frontend {
@@ -96,6 +97,28 @@ TEST_F(FillShapeImage, OnlyFilledImagesAreCut) {
     EXPECT_NEAR(Area(FilledImagePolygon(box, *image)), 80 * 40, 1e-3f);
     image->type(Image::Type::Filled);
     EXPECT_NEAR(Area(FilledImagePolygon(box, *image)), 40 * 40, 1e-3f);
+}
+
+// The Kolo bar's shader fill: from the bottom, whatever the image's own fill settings say.
+TEST_F(FillShapeImage, AMaterialFillShowsThatFractionFromTheBottom) {
+    auto* image = Make("Bar")->AddComponent<Image>();
+    image->type(Image::Type::Filled);
+    image->fillMethod(Image::FillMethod::Radial360);
+    image->fillAmount(1);
+    auto material = engine::Material::Create("Fill");
+    image->material(material);
+    const Rect box(10, 20, 40, 100);
+    struct Case {
+        float fill;
+        float shownHeight;
+    };
+    for (const Case c : {Case{0.25f, 25}, Case{1.3f, 100}, Case{-0.4f, 0}}) {
+        SCOPED_TRACE(c.fill);
+        material->SetFloat("_Fill", c.fill);
+        const std::vector<Vector2> shown = FilledImagePolygon(box, *image);
+        EXPECT_NEAR(Area(shown), 40 * c.shownHeight, 1e-2f);
+        EXPECT_TRUE(Inside(shown, Rect(10, 20, 40, c.shownHeight)));
+    }
 }
 
 }  // namespace

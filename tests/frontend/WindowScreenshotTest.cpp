@@ -23,6 +23,7 @@
 #include <stb/stb_image.h>
 
 #include "scenes/FullGameScene.h"
+#include "scenes/FullGameValues.h"
 
 extern char** environ;
 
@@ -212,7 +213,7 @@ struct Shot {
     }
 };
 
-Shot TakeShot(const std::string& scene, const std::string& at) {
+Shot TakeShot(const std::string& scene, const std::string& at, const std::string& seconds = "8") {
     namespace fs = std::filesystem;
     std::string dirTemplate = (fs::temp_directory_path() / "tovrin-look-XXXXXX").string();
     Shot shot;
@@ -222,7 +223,7 @@ Shot TakeShot(const std::string& scene, const std::string& at) {
     {
         PrivateXServer x;
         if (x.display().empty()) return shot;
-        pid_t game = Spawn({TOVRIN_EXECUTABLE, "--autoplay", "--seed", "7", "--scene", scene, "--seconds", "8",
+        pid_t game = Spawn({TOVRIN_EXECUTABLE, "--autoplay", "--seed", "7", "--scene", scene, "--seconds", seconds,
                             "--screenshot", png.string(), "--at", at, "--data-dir", (dir / "data").string()},
                            {"DISPLAY=" + x.display(), "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy",
                             "WAYLAND_DISPLAY=", GameSanitizerOptions()});
@@ -276,6 +277,39 @@ TEST(WindowScreenshot, TheNightLookIsDarkerUnderAnotherSkyAndThePigeonFliesAbove
         EXPECT_GT(upper, 100) << "the flying pigeon is missing from the sky";
         EXPECT_LT(lower, upper / 10) << "the pigeon's colour shows below the horizon";
     }
+}
+
+// Pixels of the Kolo bar's colour inside the meter's box on the HUD.
+int KoloBarPixels(const Shot& shot) {
+    const scenes::FullGameValues& values = scenes::kScene;
+    const float scale = std::min(static_cast<float>(shot.width) / values.screen.referenceSize.x,
+                                 static_cast<float>(shot.height) / values.screen.referenceSize.y);
+    const scenes::ScreenBox& box = values.economy.meter;
+    const engine::Color& fill = values.economy.barFill;
+    const float barHue = ToHsv(fill.r, fill.g, fill.b).h;
+    const int left = static_cast<int>(box.x * scale);
+    const int right = std::min(shot.width, static_cast<int>((box.x + box.width) * scale));
+    const int top = std::max(0, shot.height - static_cast<int>((box.y + box.height) * scale));
+    const int bottom = std::min(shot.height, shot.height - static_cast<int>(box.y * scale));
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const unsigned char* p = shot.At(x, y);
+            const Hsv c = ToHsv(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
+            if (HueDistance(c.h, barHue) < 12 && c.s > 0.6f && c.v > 0.5f) ++count;
+        }
+    }
+    return count;
+}
+
+// The seeded autoplay has picked up coins by its tenth second; at launch nothing is in the meter.
+TEST(WindowScreenshot, TheKoloBarShowsInItsHudBoxOnceCoinsAreCollected) {
+    const Shot launch = TakeShot(scenes::kFullGameScene, "0.5");
+    const Shot playing = TakeShot(scenes::kFullGameScene, "10", "11");
+    ASSERT_FALSE(launch.rgb.empty()) << "no screenshot at launch (tools/install-deps installs Xvfb)";
+    ASSERT_FALSE(playing.rgb.empty()) << "no screenshot during the run";
+    EXPECT_EQ(KoloBarPixels(launch), 0) << "the bar shows before any coin";
+    EXPECT_GT(KoloBarPixels(playing), 200) << "the collected coins do not show in the bar";
 }
 
 }  // namespace

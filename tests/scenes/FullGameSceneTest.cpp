@@ -18,6 +18,12 @@
 #include "game/levels/Level1GameManager.h"
 #include "game/player/LaneLayout.h"
 #include "game/player/PlayerMovement.h"
+#include "game/powerups/Kolo.h"
+#include "game/powerups/KoloBar.h"
+#include "game/powerups/KoloLine.h"
+#include "game/powerups/KoloMeter.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
 #include "game/track/ObjectPooler.h"
 #include "game/track/Obstacle.h"
 #include "game/track/ObstacleSpawner.h"
@@ -227,6 +233,46 @@ TEST_F(FullGameSceneTest, TheHudCountsTheRunAndTheResultsTapPlaysTheLevelAgain) 
     EXPECT_EQ(GameManager::GetRunState(), GameManager::RUNNING) << "the restart did not go straight into the level";
     EXPECT_GT(GameManager::instance->runSpeed, 0);
     EXPECT_EQ(engine::GameObject::Find(objects::kHomePanel), nullptr);
+}
+
+// A coin from the pools laid in the runner's lane rides the track to it.
+TEST_F(FullGameSceneTest, CoinsTheRunnerTouchesCountOnTheHudAndFillTheMeterBar) {
+    Launch(7);
+    StepSeconds(4);
+    Kolo* coin = ObjectPooler::Instance()->GetKolo();
+    ASSERT_NE(coin, nullptr);
+    const engine::Vector3 runnerAt = driver->player->transform()->position();
+    coin->transform()->position({runnerAt.x, 5, runnerAt.z + 100});
+    coin->gameObject()->SetActive(true);
+    ASSERT_TRUE(StepUntil([&] { return driver->GetRunKolo() > 0; }, 5)) << "the coin never reached the runner";
+    EXPECT_FALSE(coin->gameObject()->activeSelf());
+    const int kolo = driver->GetRunKolo();
+    EXPECT_EQ(TextOf(objects::kKoloText)->text(), std::to_string(kolo));
+    KoloMeter* meter = driver->koloMeter.get();
+    ASSERT_NE(meter, nullptr);
+    EXPECT_FLOAT_EQ(meter->meterValue, static_cast<float>(kolo) * meter->koloIncrement);
+    Step(40);
+    const KoloBar* bar = meter->koloBar.get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NEAR(bar->fillImage->material()->GetFloat("_Fill"), meter->meterValue / 100, 0.01f)
+        << "the bar shows the meter";
+}
+
+// A line whose coins are all gone goes back to its pool and comes out whole again.
+TEST_F(FullGameSceneTest, APooledLineOfCoinsComesBackWithAllItsCoins) {
+    Launch(7);
+    StepSeconds(20);
+    const auto& lines = ObjectPooler::Instance()->specialKoloPool().instances;
+    ASSERT_FALSE(lines.empty()) << "no line was laid in 20 s";
+    KoloLine* line = lines.front()->GetComponent<KoloLine>();
+    ASSERT_NE(line, nullptr);
+    for (const auto& coin : line->coins) coin->Recycle();
+    Step();
+    EXPECT_FALSE(line->gameObject()->activeSelf());
+    line->gameObject()->SetActive(true);
+    int shown = 0;
+    for (const auto& coin : line->coins) shown += coin->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, kScene.track.coinsPerKoloLine);
 }
 
 TEST_F(FullGameSceneTest, TheFarmerKeepsHisPlaceBehindTheRunnerAndCarriesItOffAfterACrash) {
