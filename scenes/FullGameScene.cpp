@@ -630,11 +630,11 @@ struct RunManager {
 // The run manager with its level, power-ups and drops.
 RunManager BuildRunManager(const FullGameValues::Run& run, const Runner& runner, const Worlds& worlds,
                            const Track& track) {
-    GameObject* dropsObject = GameObject::Create("PowerUpSpawner");
-    auto* drops = dropsObject->AddComponent<PowerUpSpawner>();
-
     GameObject* controllerObject = GameObject::Create(std::string(objects::kGameController));
     controllerObject->tag(tags::kGameController);
+    // Below the run manager's object, whose pigeon holder names the pigeon of the look.
+    GameObject* dropsObject = GameObject::Create("PowerUpSpawner", controllerObject);
+    auto* drops = dropsObject->AddComponent<PowerUpSpawner>();
     auto* driver = controllerObject->AddComponent<Level1GameManager>();
     controllerObject->AddComponent<PowerUpManager>();
     auto* levelOne = controllerObject->AddComponent<LevelOne>();
@@ -724,6 +724,14 @@ void BuildDayNightLooks(const FullGameValues::Look& look, const FullGameValues::
     looks->nightPigeon = runManager.levelOne->nightPigeon = nightPigeon;
 }
 
+// The dropper hangs below the place the pigeons fly to.
+void PlaceDropper(const FullGameValues::Drops& values, const FullGameValues::Pigeons& pigeons,
+                  const RunManager& runManager) {
+    PowerUpSpawner* drops = runManager.object->GetComponent<Level1GameManager>()->powerUpSpawner.get();
+    drops->transform()->position(pigeons.destination + values.below);
+    drops->dropInterval = values.dropInterval;
+}
+
 // The world's sound plays through the runner's sources and its own obstacle sources.
 WorldAudioManager* BuildSound(const FullGameValues::Runner& values, const FullGameValues::World& world,
                               const FullGameValues::Look& look, const Runner& runner, const RunManager& runManager) {
@@ -763,6 +771,7 @@ void BuildFullGameScene(const FullGameValues& values) {
     const Track track = BuildTrack(values.track, values.look);
     const RunManager runManager = BuildRunManager(values.run, runner, worlds, track);
     BuildDayNightLooks(values.look, values.pigeons, runManager);
+    PlaceDropper(values.drops, values.pigeons, runManager);
     WorldAudioManager* audio = BuildSound(values.runner, values.world, values.look, runner, runManager);
     BuildPointsPopUp();
     GUIManager* screen = BuildInRunScreen(values.screen, values.look, runManager.object);

@@ -204,6 +204,12 @@ struct FullGameValues {
         float flightSpeed = 0.06f;
     } pigeons;
 
+    // The power-up dropper, hanging below the pigeons' place over the track.
+    struct Drops {
+        engine::Vector3 below{0, -10, 0};  // from the pigeons' destination
+        float dropInterval = 10;           // game seconds between two timed drops
+    } drops;
+
     // The in-run screen: home, HUD, pause, banner, results and quit panels. Boxes are in
     // reference units; the canvas scales them to the window, keeping their shape.
     struct Screen {

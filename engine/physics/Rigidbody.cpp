@@ -9,7 +9,11 @@
 namespace engine {
 
 Rigidbody::Rigidbody(const Rigidbody& other)
-    : Component(other), velocity_(other.velocity_), isKinematic_(other.isKinematic_), useGravity_(other.useGravity_) {}
+    : Component(other),
+      velocity_(other.velocity_),
+      angularVelocity_(other.angularVelocity_),
+      maxAngularVelocity_(other.maxAngularVelocity_),
+      isKinematic_(other.isKinematic_), useGravity_(other.useGravity_) {}
 
 Rigidbody::~Rigidbody() {
     // Only when the engine is torn down does a body die still registered; its objects are
@@ -25,6 +29,20 @@ void Rigidbody::velocity(const Vector3& v) {
         return;
     }
     velocity_ = v;
+}
+
+void Rigidbody::angularVelocity(const Vector3& w) {
+    if (!std::isfinite(w.x) || !std::isfinite(w.y) || !std::isfinite(w.z)) {
+        Debug::LogWarning("Rigidbody on '" + name() + "': a non-finite spin is ignored");
+        return;
+    }
+    const float speed = w.Magnitude();
+    angularVelocity_ = speed > maxAngularVelocity_ && speed > 0 ? w * (maxAngularVelocity_ / speed) : w;
+}
+
+void Rigidbody::maxAngularVelocity(float radiansPerSecond) {
+    maxAngularVelocity_ = std::isfinite(radiansPerSecond) && radiansPerSecond > 0 ? radiansPerSecond : 0;
+    angularVelocity(angularVelocity_);
 }
 
 Vector3 Rigidbody::position() const { return transform()->position(); }

@@ -20,6 +20,13 @@ public:
     void velocity(const Vector3& v);
     bool isKinematic() const { return isKinematic_; }
     void isKinematic(bool on) { isKinematic_ = on; }
+    // Spin in world axes, radians per second, kept within maxAngularVelocity. Held for
+    // whoever reads it: the physics step turns nothing.
+    const Vector3& angularVelocity() const { return angularVelocity_; }
+    void angularVelocity(const Vector3& w);
+    float maxAngularVelocity() const { return maxAngularVelocity_; }
+    // Below 0 counts as 0; the spin held is cut down to the new cap.
+    void maxAngularVelocity(float radiansPerSecond);
     // Off unless asked: the game moves its bodies itself.
     bool useGravity() const { return useGravity_; }
     void useGravity(bool on) { useGravity_ = on; }
@@ -35,6 +42,8 @@ public:
 private:
     friend class PhysicsWorld;
     Vector3 velocity_;
+    Vector3 angularVelocity_;
+    float maxAngularVelocity_ = 7;
     Vector3 target_;
     bool hasTarget_ = false;
     bool isKinematic_ = false;

@@ -1,10 +1,12 @@
 #include "game/powerups/FireAshParticle.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -15,6 +17,24 @@ void FireAshParticle::RemapReferences(const engine::CloneMap& map) {
     mFire = map.Map(mFire);
     mFireBurst = map.Map(mFireBurst);
     mFireSpray = map.Map(mFireSpray);
+}
+
+void FireAshParticle::OnEnable() { burningSeconds = 0; }
+
+void FireAshParticle::Update() {
+    burningSeconds += engine::Time::deltaTime();
+    if (Finished()) gameObject()->SetActive(false);
+}
+
+bool FireAshParticle::Finished() const {
+    bool allStopped = true;
+    float longest = 0;
+    for (const engine::ParticleSystem* system : {mAsh.get(), mFire.get(), mFireBurst.get(), mFireSpray.get()}) {
+        if (!system) continue;
+        if (!system->isStopped()) allStopped = false;
+        longest = std::max(longest, system->main().duration() + system->main().startLifetime());
+    }
+    return allStopped || burningSeconds >= longest;
 }
 
 void FireAshParticle::AttachToRenderer(engine::Component* renderer) {

@@ -12,6 +12,9 @@ namespace tovrin {
 
 class FireAshParticle : public engine::Component {
 public:
+    void OnEnable() override;
+    // Ends the set once its systems are done.
+    void Update() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
     // Binds all four systems to a mesh renderer or a skinned mesh renderer.
@@ -23,6 +26,14 @@ public:
     engine::Ref<engine::ParticleSystem> mFire;
     engine::Ref<engine::ParticleSystem> mFireBurst;
     engine::Ref<engine::ParticleSystem> mFireSpray;
+
+    // Game seconds since the set was last activated.
+    float burningSeconds = 0;
+
+private:
+    // Looping systems never stop by themselves, so the set also ends after the longest
+    // cycle plus the last particle's life.
+    bool Finished() const;
 };
 
 }  // namespace tovrin

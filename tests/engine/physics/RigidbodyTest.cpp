@@ -87,6 +87,23 @@ TEST_F(RigidbodyTest, ANonFiniteVelocityIsLoggedAndIgnored) {
     EXPECT_EQ(log.Count("non-finite velocity"), 1);
 }
 
+// The cap holds the spin's size, whichever is set first; a copy keeps both.
+TEST_F(RigidbodyTest, SpinIsKeptWithinItsCapAndCopied) {
+    Rigidbody* b = Body();
+    b->angularVelocity({0, 30, 40});
+    EXPECT_EQ(b->angularVelocity(), Vector3(0, 30, 40) * (7.0f / 50.0f)) << "the default cap";
+    b->maxAngularVelocity(100);
+    b->angularVelocity({0, 30, 40});
+    EXPECT_EQ(b->angularVelocity(), Vector3(0, 30, 40));
+    b->maxAngularVelocity(5);
+    EXPECT_EQ(b->angularVelocity(), Vector3(0, 3, 4));
+    b->angularVelocity({std::numeric_limits<float>::quiet_NaN(), 0, 0});
+    EXPECT_EQ(b->angularVelocity(), Vector3(0, 3, 4));
+    const Rigidbody copy(*b);
+    EXPECT_EQ(copy.angularVelocity(), Vector3(0, 3, 4));
+    EXPECT_EQ(copy.maxAngularVelocity(), 5.0f);
+}
+
 TEST_F(RigidbodyTest, ADisabledBodyIsNotMovedAndItsCollidersLoseIt) {
     BeginBuild();
     engine::GameObject* g = Make("Body");

@@ -224,12 +224,13 @@ TEST_F(PowerUpTest, ADashPotionDuringADashIsAnnouncedThenStockedWithoutASecondDa
     HintPlayed(DASH);
     const int stock = tovrin::SharedPreferences::GetTotalDashPotionsPurchasd();
     const float progress = TimerOf(DASH).progress;
+    const int refreshes = panel->refreshes;
     second->OnTriggerEnter(*runnerBody);
     ASSERT_EQ(journal->Of("dash").size(), 2u);
     EXPECT_TRUE(journal->Of("dash")[1].on);
     EXPECT_EQ(tovrin::SharedPreferences::GetTotalDashPotionsPurchasd(), stock + 1);
     EXPECT_TRUE(HintPlayed(DASH));
-    EXPECT_EQ(panel->refreshes, 1);
+    EXPECT_EQ(panel->refreshes, refreshes + 1);
     EXPECT_EQ(TimerOf(DASH).progress, progress);
     StepTo(start, 20);
     EXPECT_EQ(Time::timeScale(), 1.0f) << "the first dash ends on its own time";
