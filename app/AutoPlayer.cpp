@@ -23,6 +23,7 @@
 #include "game/world/DayNightManager.h"
 #include "game/world/FarmerController.h"
 #include "game/world/Mover.h"
+#include "game/world/UndergroundKoloSpawner.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -82,6 +83,8 @@ void AutoPlayer::FollowScene() {
         done_.koloMeterFills += live_.meterFills;
         done_.obstaclesPlaced += live_.placed;
         done_.throws += live_.throws;
+        done_.eggDives += live_.eggDives;
+        done_.undergroundKolo += live_.undergroundKolo;
         live_ = {};
         driver_ = current;
         runCounted_ = false;
@@ -104,6 +107,12 @@ void AutoPlayer::Observe() {
     if (const KoloMeter* meter = driver->koloMeter.get()) live_.meterFills = meter->FillCount();
     if (const ObstacleSpawner* spawner = driver->mObstacleSpawner.get()) live_.placed = spawner->placedObstacles();
     if (const PlayerAction* action = driver->mPlayerAction.get()) live_.throws = action->throwCount();
+    if (const PlayerMovement* movement = driver->mPlayerMovement.get()) {
+        if (const UndergroundKoloSpawner* rows = movement->undergroundKoloSpawner.get()) {
+            live_.eggDives = rows->SpawningStarts();
+            live_.undergroundKolo = rows->KoloPlaced();
+        }
+    }
     if (!runCounted_ && GameManager::GetRunState() == GameManager::RUNNING) {
         runCounted_ = true;
         ++done_.runs;
@@ -131,6 +140,8 @@ AutoPlayTally AutoPlayer::Tally() const {
     t.koloMeterFills += live_.meterFills;
     t.obstaclesPlaced += live_.placed;
     t.throws += live_.throws;
+    t.eggDives += live_.eggDives;
+    t.undergroundKolo += live_.undergroundKolo;
     return t;
 }
 

@@ -40,6 +40,8 @@ struct AutoPlayTally {
     long long throws = 0;
     std::vector<std::string> looks;  // "day" or "night", one per run
     int carriedAway = 0;             // runs that ended with the chaser holding the runner
+    long long eggDives = 0;          // dives that reached the underground
+    long long undergroundKolo = 0;   // Kolo laid in the underground rows
 };
 
 class AutoPlayer : public engine::IInputSource {
@@ -74,6 +76,8 @@ private:
         long long meterFills = 0;
         long long placed = 0;
         long long throws = 0;
+        long long eggDives = 0;
+        long long undergroundKolo = 0;
     };
     static constexpr int kLanes = 3;
 

@@ -77,6 +77,8 @@ std::string SummaryJson(const RunSummary& s) {
         j["throws"] = a->throws;
         j["look"] = a->looks;
         j["carriedAway"] = a->carriedAway;
+        j["eggDives"] = a->eggDives;
+        j["undergroundKolo"] = a->undergroundKolo;
         j["seed"] = s.seed ? nlohmann::json(*s.seed) : nlohmann::json(nullptr);
         j["highScore"] = s.highScore;
     }

@@ -66,7 +66,9 @@
 #include "game/world/SideProp.h"
 #include "game/world/TerrainMover.h"
 #include "game/world/TunnelController.h"
+#include "game/world/TunnelWarp.h"
 #include "game/world/UndergroundKoloSpawner.h"
+#include "game/world/UndergroundPlane.h"
 #include "game/world/WorldCurvature.h"
 #include "scenes/FullGameScreen.h"
 #include "scenes/FullGameValues.h"
@@ -376,6 +378,77 @@ void BuildScenery(GameObject* levelWorld, const FullGameValues::World& world, co
     }
 }
 
+// Under the underground world: its floor tiles, the cave walls the tunnel flips, and the
+// tunnel with its camera, warp and marker.
+void BuildUnderground(GameObject* underground, const FullGameValues::World& world, const FullGameValues::Look& look) {
+    SceneryLooks floor = PaintScenery(look);
+    floor.grass = Paint("UndergroundFloor", look.undergroundFloor);
+    floor.track = floor.grass;
+    const float tile = world.tileLength;
+    BuildRow<Plane, PlaneMover>(underground, "UndergroundTile", world.tiles, tile, world, &PlaneMover::previousPlane,
+                                tags::kGround, [&](GameObject* go) {
+                                    go->AddComponent<engine::BoxCollider>(Vector3{world.groundWidth, 2, tile},
+                                                                          Vector3{0, -1, 0.5f * tile});
+                                    LookChild(go, "Floor", PrimitiveType::Plane, {0, -0.05f, 0.5f * tile},
+                                              {world.groundWidth, 0, tile}, floor.grass);
+                                });
+    underground->GetComponentInChildren<PlaneMover>(true)->mNumberOfPlanes = static_cast<float>(world.tiles);
+
+    auto caveLook = Paint("CaveWall", look.caveWall);
+    GameObject* scenery = GameObject::Create("UndergroundScenery");
+    scenery->transform()->position({0, world.undergroundFloorY, 0});
+    for (float side : {-1.0f, 1.0f}) {
+        LookChild(scenery, "CaveWall", PrimitiveType::Box,
+                  {side * world.caveWallX, 0.5f * world.caveWallSize.y, 0.5f * world.caveWallSize.z - 200},
+                  world.caveWallSize, caveLook);
+    }
+    // The floor's glow comes and goes with the underground world.
+    GameObject* glow = GameObject::Create("UndergroundGlow");
+    glow->transform()->position({0, world.undergroundFloorY + world.caveWallSize.y, 600});
+    Look(glow, PrimitiveType::Box, {2 * world.caveWallX, 1, 1200}, Paint("UndergroundGlow", look.warpMarker));
+    glow->SetActive(false);
+    underground->AddComponent<UndergroundPlane>()->linkedObject = glow;
+    GameObject::Create("TunnelDash", underground)->AddComponent<TunnelDash>();
+
+    GameObject* root = GameObject::Create("TunnelRoot");
+    root->transform()->position(world.tunnelAt);
+    GameObject* piece = GameObject::CreateTemplate("TunnelPiece");
+    piece->AddComponent<engine::Animator>(TunnelController::TunnelStates());
+    const Vector3 tube = world.tunnelSize;
+    const float wall = world.tunnelWallThickness;
+    auto wallLook = Paint("TunnelWall", look.tunnelWall);
+    auto ringLook = Paint("TunnelRing", look.tunnelRing);
+    LookChild(piece, "Floor", PrimitiveType::Box, {0, -0.5f * tube.y, 0.5f * tube.z}, {tube.x, wall, tube.z}, wallLook);
+    LookChild(piece, "Roof", PrimitiveType::Box, {0, 0.5f * tube.y, 0.5f * tube.z}, {tube.x, wall, tube.z}, wallLook);
+    for (float side : {-1.0f, 1.0f}) {
+        LookChild(piece, "Side", PrimitiveType::Box, {side * 0.5f * tube.x, 0, 0.5f * tube.z}, {wall, tube.y, tube.z},
+                  wallLook);
+    }
+    for (float z = world.tunnelRingStep; z < tube.z; z += world.tunnelRingStep) {
+        LookChild(piece, "Ring", PrimitiveType::Box, {0, -0.5f * tube.y + wall, z}, {tube.x, wall, 4}, ringLook);
+    }
+    GameObject* marker = GameObject::CreateTemplate("WarpMarker");
+    marker->transform()->localPosition(world.warpMarkerAt);
+    Look(marker, PrimitiveType::Sphere, Vector3::one() * world.warpMarkerSize, Paint("WarpMarker", look.warpMarker));
+
+    GameObject* tunnel = GameObject::Create("Tunnel");
+    auto* controller = tunnel->AddComponent<TunnelController>();
+    controller->tunnelTemplate = piece;
+    controller->undergroundScenery = scenery;
+    auto* warp = tunnel->AddComponent<TunnelWarp>();
+    warp->tunnelRoot = root;
+    warp->warpMarkerTemplate = marker;
+    GameObject* view = GameObject::Create("TunnelCamera", tunnel);
+    view->transform()->position(world.tunnelAt + world.tunnelCameraOffset);
+    auto* camera = view->AddComponent<engine::Camera>();
+    camera->farClipPlane(world.tunnelSize.z + 100);
+    camera->enabled(false);
+    // The tunnel's mouth, drawn from the first transition on.
+    GameObject* mouth = GameObject::Create("TunnelMouth", tunnel);
+    mouth->transform()->position(world.tunnelAt + Vector3{0, 0, tube.z});
+    Look(mouth, PrimitiveType::Box, {tube.x, tube.y, wall}, ringLook)->enabled(false);
+}
+
 struct Worlds {
     GameObject* level[3] = {};
     GameObject* level3Extra = nullptr;
@@ -434,7 +507,7 @@ Worlds BuildLevelWorlds(const FullGameValues::World& world, const FullGameValues
     undergroundSpawnerObject->transform()->position({0, world.undergroundFloorY, world.undergroundRowZ});
     for (int lane = 0; lane < LaneLayout::kLaneCount; ++lane) out.undergroundSpawner->laneX.push_back(LaneLayout::LaneX(lane));
     undergroundSpawnerObject->SetActive(false);
-    GameObject::Create("Tunnel")->AddComponent<TunnelController>();
+    BuildUnderground(underground, world, look);
     return out;
 }
 

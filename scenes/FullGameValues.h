@@ -139,7 +139,17 @@ struct FullGameValues {
         float captureVolume = 0.5f;
         float captureClipSeconds = 1.5f;
         float undergroundFloorY = -225.069f;
-        float undergroundRowZ = 300;  // how far ahead of the runner the underground Kolo rows are laid
+        float undergroundRowZ = 300;
+        // The tunnel: a tube far below the underground, seen by its own camera from inside.
+        engine::Vector3 tunnelAt{0, -900, 0};
+        engine::Vector3 tunnelSize{60, 40, 900};
+        float tunnelRingStep = 90;
+        float tunnelWallThickness = 2;
+        engine::Vector3 tunnelCameraOffset{0, 0, -30};
+        engine::Vector3 warpMarkerAt{0, 0, 450};
+        float warpMarkerSize = 10;
+        engine::Vector3 caveWallSize{8, 60, 2400};
+        float caveWallX = 70;  // how far ahead of the runner the underground Kolo rows are laid
     } world;
 
     struct Look {
@@ -154,6 +164,12 @@ struct FullGameValues {
         engine::Color hill{0.33f, 0.52f, 0.25f, 1};
         engine::Color curvedHill{0.42f, 0.55f, 0.22f, 1};
         engine::Color level3Grass{0.30f, 0.34f, 0.22f, 1};
+        // Distinctive, so a screenshot of the tunnel camera's view is told from the track.
+        engine::Color tunnelWall{0.55f, 0.12f, 0.60f, 1};
+        engine::Color tunnelRing{0.98f, 0.75f, 0.20f, 1};
+        engine::Color warpMarker{0.30f, 0.95f, 0.95f, 1};
+        engine::Color undergroundFloor{0.28f, 0.22f, 0.18f, 1};
+        engine::Color caveWall{0.20f, 0.16f, 0.14f, 1};
         engine::Color chaser{0.35f, 0.25f, 0.18f, 1};
         engine::Color kolo{0.98f, 0.80f, 0.15f, 1};
         engine::Color prizeBox{0.85f, 0.55f, 0.10f, 1};

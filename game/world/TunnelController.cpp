@@ -11,6 +11,19 @@ namespace tovrin {
 
 engine::Ref<TunnelController> TunnelController::instance;
 
+std::shared_ptr<const engine::AnimatorController> TunnelController::TunnelStates() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>("Tunnel");
+        c->AddTrigger("TriggerFlashLight");
+        c->AddState("Dark", 1.0f, true);
+        c->AddState("Flash", kCueSeconds, false);
+        c->AddAnyStateTransition("Flash").If("TriggerFlashLight");
+        c->AddTransition("Flash", "Dark").ExitTime(1.0f);
+        return std::shared_ptr<const engine::AnimatorController>(c);
+    }();
+    return controller;
+}
+
 // The first controller wins; once its object is gone the instance reads empty, so the
 // controller of a scene loaded again takes the place.
 void TunnelController::Awake() {

@@ -2,7 +2,10 @@
 // The tunnel transition that hides the runner's move between the surface and the
 // underground: a flash on the tunnel piece, the tunnel camera while the world bends, a
 // second flash and the main camera again. Reached through its class-wide instance.
+#include <memory>
+
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -27,6 +30,8 @@ public:
     static inline const int kFlashLight = engine::Animator::StringToHash("TriggerFlashLight");
 
     static TunnelController* Instance() { return instance.get(); }
+    // The tunnel piece's states: dark, and a flash on "TriggerFlashLight".
+    static std::shared_ptr<const engine::AnimatorController> TunnelStates();
 
     void Awake() override;
     void Start() override;

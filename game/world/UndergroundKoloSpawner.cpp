@@ -16,7 +16,10 @@ void UndergroundKoloSpawner::OnDisable() { StopRoutine(rowRoutine); }
 // A copy lays no rows until it is started itself.
 void UndergroundKoloSpawner::RemapReferences(const engine::CloneMap&) { rowRoutine.Clear(); }
 
-void UndergroundKoloSpawner::StartSpawning() { rowRoutine = StartRoutine(RowRoutine()); }
+void UndergroundKoloSpawner::StartSpawning() {
+    ++spawningStarts;
+    rowRoutine = StartRoutine(RowRoutine());
+}
 
 engine::Routine UndergroundKoloSpawner::RowRoutine() {
     int rowsSinceSwitch = 0;

@@ -23,7 +23,8 @@ public:
     bool IsSpawning() const { return rowRoutine.IsRunning(); }
     // Takes a Kolo from the pools, puts it at `at` and shows it.
     void PlaceKolo(const engine::Vector3& at);
-    // Kolo placed since the scene started.
+    // Since the scene started: the runs of rows started (one per dive) and the Kolo placed.
+    int SpawningStarts() const { return spawningStarts; }
     int KoloPlaced() const { return koloPlaced; }
 
     // Scene values: world x of each lane by index, and the lanes the rows use.
@@ -40,6 +41,7 @@ private:
     bool LaneX(int lane, float& x);
 
     engine::RoutineHandle rowRoutine;
+    int spawningStarts = 0;
     int koloPlaced = 0;
     bool missingLaneLogged = false;
     bool missingPoolLogged = false;

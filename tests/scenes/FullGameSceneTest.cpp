@@ -32,6 +32,10 @@
 #include "game/world/FarmerController.h"
 #include "game/world/PigeonAnimationManager.h"
 #include "game/world/PigeonController.h"
+#include "game/world/Plane.h"
+#include "game/world/TunnelController.h"
+#include "game/world/UndergroundKoloSpawner.h"
+#include "engine/render/Camera.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
@@ -347,6 +351,68 @@ TEST_F(FullGameSceneTest, TheLevelShowsItsLookAndThatLooksPigeonFliesOverTheTrac
                         ->isPlaying())
             << c.scene;
     }
+}
+
+TEST_F(FullGameSceneTest, TheGroundReachesPastTheFogWhileTheRunGoesOn) {
+    Launch(7);
+    Step();
+    engine::GameObject* world = driver->mLevel1World.get();
+    ASSERT_NE(world, nullptr);
+    const std::vector<Plane*> tiles = world->GetComponentsInChildren<Plane>();
+    spawner->gameObject()->SetActive(false);  // nothing in the way: a long run
+    int recycles = 0;
+    float lastFar = 0;
+    StepUntil([&] {
+        if (driver->IsDead() || GameManager::GetRunState() != GameManager::RUNNING) return true;
+        float nearest = 1e9f, farthest = -1e9f;
+        for (const Plane* t : tiles) {
+            if (t->gameObject()->CompareTag(tags::kGround) == false) continue;
+            const float z = t->transform()->position().z;
+            nearest = std::min(nearest, z);
+            farthest = std::max(farthest, z + t->length);
+        }
+        EXPECT_LE(nearest, kScene.camera.offset.z) << "ground under the camera";
+        EXPECT_GE(farthest, kScene.look.fogEnd) << "ground up to the fog's end";
+        if (farthest > lastFar + 1) ++recycles;
+        lastFar = farthest;
+        return false;
+    }, 60);
+    EXPECT_GE(recycles, 10) << "a minute's run: the five tiles went round twice";
+}
+
+TEST_F(FullGameSceneTest, AnEggDiveShowsTheTunnelCameraLaysKoloRowsBelowAndComesBack) {
+    Launch(7);
+    Step();
+    PlayerMovement* movement = driver->mPlayerMovement.get();
+    ASSERT_NE(movement, nullptr);
+    engine::Camera* main = engine::Camera::main();
+    ASSERT_NE(main, nullptr);
+    TunnelController* tunnel = TunnelController::Instance();
+    ASSERT_NE(tunnel, nullptr);
+    engine::Camera* tunnelCamera = tunnel->tunnelCamera.get();
+    ASSERT_NE(tunnelCamera, nullptr);
+    engine::GameObject* scenery = tunnel->undergroundScenery.get();
+    EXPECT_FALSE(scenery->activeSelf());
+
+    movement->OnEggCollected();
+    StepSeconds(1.5);
+    EXPECT_TRUE(tunnelCamera->enabled());
+    EXPECT_FALSE(main->enabled());
+    EXPECT_LT(movement->transform()->position().y, kScene.world.undergroundFloorY + 20) << "moved below at 1 s";
+    StepSeconds(1.5);
+    EXPECT_TRUE(main->enabled());
+    EXPECT_FALSE(tunnelCamera->enabled());
+    EXPECT_TRUE(scenery->activeSelf());
+    const UndergroundKoloSpawner* rows = movement->undergroundKoloSpawner.get();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->SpawningStarts(), 1);
+    EXPECT_GE(rows->KoloPlaced(), 2 * 9) << "two Kolo every 0.2 s from 1 s on";
+
+    ASSERT_TRUE(StepUntil([&] { return movement->transform()->position().y > -1; }, 40)) << "back on the surface";
+    StepSeconds(2);
+    EXPECT_TRUE(main->enabled());
+    EXPECT_FALSE(tunnelCamera->enabled());
+    EXPECT_FALSE(scenery->activeSelf());
 }
 
 }  // namespace
