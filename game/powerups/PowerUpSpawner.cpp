@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/checkpoints/CheckPoint.h"
 #include "game/core/GameManager.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/Tags.h"
@@ -91,6 +92,10 @@ engine::Routine PowerUpSpawner::DropRoutine() {
         co_await engine::WaitForSeconds(dropInterval);
     }
     routineRunning = false;
+}
+
+void PowerUpSpawner::SetCheckPoint(CheckPoint* checkPoint) {
+    rewardPowerUp = checkPoint ? checkPoint->powerUpTemplate.get() : nullptr;
 }
 
 void PowerUpSpawner::SelectBone() { rewardPowerUp = boneDrop.get(); }

@@ -12,6 +12,7 @@
 namespace tovrin {
 
 class Bone;
+class CheckPoint;
 class DashPotion;
 class Feather;
 class Fire;
@@ -44,7 +45,8 @@ public:
     void OnRunEnded() override;
     void OnKoloMeterFull() override;
 
-    // The reward the meter copies: the bone, for the tutorial.
+    // The reward the meter copies: the checkpoint's power-up, or the bone for the tutorial.
+    void SetCheckPoint(CheckPoint* checkPoint);
     void SelectBone();
     // While set, the periodic drops keep their rhythm but place nothing (a crash).
     void SetPaused(bool on) { dropsPaused = on; }

@@ -8,6 +8,7 @@ namespace {
 
 const int kZoomInOut = engine::Animator::StringToHash("ZoomInOut");
 const int kBobbing = engine::Animator::StringToHash("BobbingAnimation");
+const int kBobbingSmall = engine::Animator::StringToHash("BobbingSmallAndColorChange");
 
 }  // namespace
 
@@ -19,6 +20,11 @@ void ScaffoldingAnimationManager::PlayZoomInOut() {
 void ScaffoldingAnimationManager::PlayBobbing() {
     if (!animator) animator = GetComponent<engine::Animator>();
     if (engine::Animator* a = animator.get()) a->SetTrigger(kBobbing);
+}
+
+void ScaffoldingAnimationManager::PlayBobbingSmallAndColorChange() {
+    if (!animator) animator = GetComponent<engine::Animator>();
+    if (engine::Animator* a = animator.get()) a->SetTrigger(kBobbingSmall);
 }
 
 }  // namespace tovrin

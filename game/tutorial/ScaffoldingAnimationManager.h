@@ -14,6 +14,7 @@ class ScaffoldingAnimationManager : public engine::Component {
 public:
     void PlayZoomInOut();
     void PlayBobbing();
+    void PlayBobbingSmallAndColorChange();
 
 private:
     engine::Ref<engine::Animator> animator;

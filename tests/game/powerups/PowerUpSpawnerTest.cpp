@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "game/checkpoints/CheckPoint.h"
 #include "game/core/SharedPreferences.h"
 #include "game/powerups/Bone.h"
 #include "game/powerups/DashPotion.h"
@@ -26,6 +27,11 @@ using engine::Vector3;
 using tovrin::PowerUpSpawner;
 
 constexpr float kInterval = 2.0f;
+
+class FeatherCheckPoint : public tovrin::CheckPoint {
+public:
+    int CurrentCount() override { return currentCount; }
+};
 const Vector3 kDropperAt{1, 12, 40};
 
 // The power-up scene plus a dropper hanging below the run manager's pigeon holder, its five
@@ -346,6 +352,28 @@ TEST_F(PowerUpSpawnerTest, AFullMeterCopiesTheBoundPowerUpAtTheDropper) {
     runManager->NotifyRunEnded();
     runManager->NotifyKoloMeterFull();
     EXPECT_EQ(dropper->drops().meterReward, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The level binds the checkpoint it is about to play; a checkpoint without a power-up, or
+// none, leaves nothing to copy.
+TEST_F(PowerUpSpawnerTest, TheBoundCheckPointsPowerUpIsTheMetersReward) {
+    auto* checkPoint = Make("FeatherCheckPoint")->AddComponent<FeatherCheckPoint>();
+    checkPoint->powerUpTemplate = dropper->featherDrop;
+    dropper->SetCheckPoint(checkPoint);
+    StartRun();
+    runManager->NotifyKoloMeterFull();
+    ASSERT_EQ(engine::FindObjectsOfType<tovrin::Feather>().size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<tovrin::Feather>()[0]->transform()->position(), kDropperAt);
+    checkPoint->powerUpTemplate = nullptr;
+    dropper->SetCheckPoint(checkPoint);
+    runManager->NotifyKoloMeterFull();
+    dropper->SetCheckPoint(nullptr);
+    runManager->NotifyKoloMeterFull();
+    EXPECT_EQ(dropper->drops().meterReward, 1);
 }
 
 }  // namespace
