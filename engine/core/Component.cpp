@@ -47,6 +47,7 @@ void Component::enabled(bool on) {
         e.ActivateComponent(this);
     } else if (live_) {
         live_ = false;
+        e.LeftLive(this);
         OnDisable();
     }
 }

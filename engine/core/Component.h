@@ -169,6 +169,8 @@ private:
     // Which per-frame messages the concrete class overrides; the frame loop walks only those.
     uint8_t frameMessages_ = 0;
     bool live_ = false;  // OnEnable ran and OnDisable has not yet
+    int32_t orderRank_ = -1;   // place in the frame order of the engine's last rebuild
+    uint32_t orderBuild_ = 0;  // that rebuild
     bool destroyPending_ = false;
 };
 

@@ -97,9 +97,7 @@ void Engine::Frame(double unscaledDelta) {
         t.fixedTime += step;
         t.inFixedTimeStep = true;
         RefreshOrder();
-        for (Component* c : fixedUpdateOrder_) {
-            if (c->live_ && c->started_) c->FixedUpdate();
-        }
+        Walk(fixedUpdateOrder_, [](Component* c) { c->FixedUpdate(); });
         for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnPhysicsStep();
         t.inFixedTimeStep = false;
     }
@@ -108,17 +106,13 @@ void Engine::Frame(double unscaledDelta) {
     RunPendingStarts();
 
     RefreshOrder();
-    for (Component* c : updateOrder_) {
-        if (c->live_ && c->started_) c->Update();
-    }
+    Walk(updateOrder_, [](Component* c) { c->Update(); });
 
     delayedCalls_.RunDue();
     routines_.Tick();
 
     RefreshOrder();
-    for (Component* c : lateUpdateOrder_) {
-        if (c->live_ && c->started_) c->LateUpdate();
-    }
+    Walk(lateUpdateOrder_, [](Component* c) { c->LateUpdate(); });
 
     EndOfFrame();
     for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameEnd();
@@ -137,9 +131,11 @@ int Engine::RunFor(FrameClock& clock, double seconds) {
 void Engine::RefreshOrder() {
     if (!orderDirty_) return;
     orderDirty_ = false;
-    updateOrder_.clear();
-    fixedUpdateOrder_.clear();
-    lateUpdateOrder_.clear();
+    ++orderBuild_;
+    nextOrderRank_ = 0;
+    updateOrder_.entries.clear();
+    fixedUpdateOrder_.entries.clear();
+    lateUpdateOrder_.entries.clear();
     for (Scene* s : {persistentScene_.get(), activeScene_.get()}) {
         for (GameObject* root : s->roots_) CollectOrder(root);
     }
@@ -148,9 +144,13 @@ void Engine::RefreshOrder() {
 void Engine::CollectOrder(GameObject* object) {
     if (object->isTemplate_) return;
     for (auto& c : object->components_) {
-        if (c->frameMessages_ & Component::kUpdate) updateOrder_.push_back(c.get());
-        if (c->frameMessages_ & Component::kFixedUpdate) fixedUpdateOrder_.push_back(c.get());
-        if (c->frameMessages_ & Component::kLateUpdate) lateUpdateOrder_.push_back(c.get());
+        if (!c->frameMessages_) continue;
+        c->orderRank_ = nextOrderRank_++;
+        c->orderBuild_ = orderBuild_;
+        if (!c->live_) continue;
+        for (FrameList* list : {&updateOrder_, &fixedUpdateOrder_, &lateUpdateOrder_}) {
+            if (c->frameMessages_ & list->message) list->entries.push_back(c.get());
+        }
     }
     for (GameObject* child : object->children_) CollectOrder(child);
 }
@@ -191,6 +191,7 @@ void Engine::ActivateComponent(Component* c) {
     }
     if (g->activeInHierarchy_ && c->enabled_ && !c->live_ && !c->destroyPending_) {
         c->live_ = true;
+        BecameLive(c);
         c->OnEnable();
         if (!c->started_) QueueStart(c);
     }
@@ -199,10 +200,52 @@ void Engine::ActivateComponent(Component* c) {
 void Engine::DeactivateComponent(Component* c) {
     if (c->live_) {
         c->live_ = false;
+        LeftLive(c);
         c->OnDisable();
     }
     // Routines end for good when their object goes inactive; delayed calls do not.
     if (c->routineCount_ > 0) routines_.StopAll(c);
+}
+
+template <class F>
+void Engine::Walk(FrameList& list, F&& call) {
+    list.walking = true;
+    for (list.cursor = 0; list.cursor < static_cast<std::ptrdiff_t>(list.entries.size()); ++list.cursor) {
+        Component* c = list.entries[static_cast<std::size_t>(list.cursor)];
+        if (c->live_ && c->started_) call(c);
+    }
+    list.walking = false;
+}
+
+void Engine::BecameLive(Component* c) {
+    // A component new since the last rebuild has no place yet; the pending rebuild gives it one.
+    if (!c->frameMessages_ || c->orderBuild_ != orderBuild_) return;
+    for (FrameList* list : {&updateOrder_, &fixedUpdateOrder_, &lateUpdateOrder_}) {
+        if (!(c->frameMessages_ & list->message)) continue;
+        auto& e = list->entries;
+        auto at = std::lower_bound(e.begin(), e.end(), c->orderRank_,
+                                   [](const Component* x, int32_t rank) { return x->orderRank_ < rank; });
+        if (at != e.end() && *at == c) continue;
+        const std::ptrdiff_t index = at - e.begin();
+        e.insert(at, c);
+        // Before the entry being told: it already passed, as it would have in a full list.
+        if (list->walking && index <= list->cursor) ++list->cursor;
+    }
+}
+
+void Engine::LeftLive(Component* c) {
+    if (!c->frameMessages_ || c->orderBuild_ != orderBuild_) return;
+    for (FrameList* list : {&updateOrder_, &fixedUpdateOrder_, &lateUpdateOrder_}) {
+        if (!(c->frameMessages_ & list->message)) continue;
+        auto& e = list->entries;
+        auto at = std::lower_bound(e.begin(), e.end(), c->orderRank_,
+                                   [](const Component* x, int32_t rank) { return x->orderRank_ < rank; });
+        if (at == e.end() || *at != c) continue;
+        const std::ptrdiff_t index = at - e.begin();
+        e.erase(at);
+        // At or before the entry being told: the walk goes on with the one that took its place.
+        if (list->walking && index <= list->cursor) --list->cursor;
+    }
 }
 
 void Engine::QueueStart(Component* c) {

@@ -132,9 +132,25 @@ private:
     std::vector<GameObject*> objects_;  // owned; each knows its place (ownerSlot_)
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
-    std::vector<Component*> updateOrder_;
-    std::vector<Component*> fixedUpdateOrder_;
-    std::vector<Component*> lateUpdateOrder_;
+    // The per-frame lists hold live components only, in lifecycle order (scene, depth first,
+    // component order, numbered by each rebuild). A component that goes live or stops being
+    // live between rebuilds is put in or taken out at its place; a walk in progress keeps its
+    // position, so nothing is told twice or missed.
+    struct FrameList {
+        uint8_t message = 0;
+        std::vector<Component*> entries;
+        std::ptrdiff_t cursor = 0;
+        bool walking = false;
+    };
+    template <class F>
+    void Walk(FrameList& list, F&& call);
+    void BecameLive(Component* c);
+    void LeftLive(Component* c);
+    FrameList updateOrder_{Component::kUpdate};
+    FrameList fixedUpdateOrder_{Component::kFixedUpdate};
+    FrameList lateUpdateOrder_{Component::kLateUpdate};
+    uint32_t orderBuild_ = 0;  // which rebuild the components' order numbers come from
+    int32_t nextOrderRank_ = 0;
     bool orderDirty_ = true;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<GameObject>> destroyQueue_;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/engine/core/CallLog.h"
 #include "tests/support/SceneFixture.h"
@@ -265,6 +267,68 @@ TEST_F(LifecycleTest, UpdateOrderFollowsTheHierarchyAfterReparenting) {
     calls.clear();
     Step();
     EXPECT_EQ((CallLog{"a.Update", "c.Update", "b.Update"}), Only(calls, {"Update"}));
+}
+
+// Switching components on and off while the update walk runs: everyone live when the walk
+// reaches them is told once, in order; whoever the walk has passed waits for the next frame.
+TEST_F(LifecycleTest, SwitchingOnAndOffDuringTheUpdateWalkTellsEachLiveOneOnceInOrder) {
+    struct Case {
+        const char* name;
+        std::vector<int> offBefore;  // switched off before the frame (after their Start)
+        int actor;                   // whose Update acts
+        std::function<void(std::vector<Probe*>&)> act;
+        CallLog updates;      // the frame's updates
+        CallLog nextUpdates;  // the next frame's
+    };
+    auto off = [](int i) { return [i](std::vector<Probe*>& p) { p[i]->enabled(false); }; };
+    auto on = [](int i) { return [i](std::vector<Probe*>& p) { p[i]->enabled(true); }; };
+    const CallLog all{"a.Update", "b.Update", "c.Update", "d.Update"};
+    const Case cases[] = {
+        {"a later one switched off is skipped", {}, 0, off(2), {"a.Update", "b.Update", "d.Update"},
+         {"a.Update", "b.Update", "d.Update"}},
+        {"a later one switched on is told", {2}, 0, on(2), all, all},
+        {"one switching itself off lets the next one be told", {}, 1, off(1), {"a.Update", "b.Update", "c.Update",
+         "d.Update"}, {"a.Update", "c.Update", "d.Update"}},
+        {"an earlier one switched on waits for the next frame", {0}, 2, on(0), {"b.Update", "c.Update", "d.Update"},
+         all},
+        {"off and on again is told once", {}, 0,
+         [](std::vector<Probe*>& p) {
+             p[2]->enabled(false);
+             p[2]->enabled(true);
+         },
+         all, all},
+        {"an object switched off and on again is told once", {}, 0,
+         [](std::vector<Probe*>& p) {
+             p[3]->gameObject()->SetActive(false);
+             p[3]->gameObject()->SetActive(true);
+         },
+         all, all},
+        {"the earlier ones switched off leave the later ones in place", {}, 2,
+         [](std::vector<Probe*>& p) {
+             p[0]->enabled(false);
+             p[1]->gameObject()->SetActive(false);
+         },
+         all, {"c.Update", "d.Update"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeginBuild();
+        std::vector<Probe*> probes;
+        for (const char* label : {"a", "b", "c", "d"}) probes.push_back(AddProbe(Make(label), label));
+        EndBuild();
+        Step();
+        for (int i : c.offBefore) probes[static_cast<std::size_t>(i)]->enabled(false);
+        probes[static_cast<std::size_t>(c.actor)]->On(
+            Msg::Update, [&](Probe&) { c.act(probes); }, true);
+        calls.clear();
+        Step();
+        EXPECT_EQ(c.updates, Only(calls, {"Update"}));
+        calls.clear();
+        Step();
+        EXPECT_EQ(c.nextUpdates, Only(calls, {"Update"}));
+        for (Probe* p : probes) Destroy(p->gameObject());
+        Step();
+    }
 }
 
 TEST_F(LifecycleTest, DestroyedComponentLeavesAtOnceAndIsToldAtTheEndOfTheFrame) {
