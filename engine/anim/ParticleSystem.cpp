@@ -137,8 +137,7 @@ void ParticleSystem::OnDisable() { Stop(false, ParticleSystemStopBehavior::StopE
 void ParticleSystem::Update() { Advance(Time::deltaTime()); }
 
 void ParticleSystem::RemapReferences(const CloneMap& map) {
-    shape_.meshRenderer_ = map.Map(shape_.meshRenderer_);
-    shape_.skinnedMeshRenderer_ = map.Map(shape_.skinnedMeshRenderer_);
+    map.MapAll(shape_.meshRenderer_, shape_.skinnedMeshRenderer_);
 }
 
 }  // namespace engine

@@ -60,8 +60,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Engine::Current().routines().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) {
+void Component::StopRoutine(RoutineHandle& handle) {
     if (auto* e = Engine::TryCurrent()) e->routines().Stop(handle);
+    handle.Clear();
 }
 
 void Component::StopAllRoutines() {

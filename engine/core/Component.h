@@ -104,7 +104,8 @@ public:
     // Routines. The first step runs inside StartRoutine. A component on an inactive
     // object cannot start one (logged; the routine is dropped).
     RoutineHandle StartRoutine(Routine routine);
-    void StopRoutine(const RoutineHandle& handle);
+    // Stops the routine (a no-op on a finished or stopped one) and clears the handle.
+    void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();
 
     // Delayed calls in scaled time; they survive deactivation, destruction cancels them.

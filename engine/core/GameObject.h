@@ -139,6 +139,11 @@ public:
     Ref<T> Map(const Ref<T>& original) const {
         return Ref<T>(Map(original.get()));
     }
+    // Re-points each reference to its copy: map.MapAll(target, camera, spawner).
+    template <class... Refs>
+    void MapAll(Refs&... refs) const {
+        ((refs = Map(refs)), ...);
+    }
     void Add(const Object* original, const Object* copy);
 
 private:

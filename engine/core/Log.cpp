@@ -1,7 +1,15 @@
 #include "engine/core/Log.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/Component.h"
 
 namespace engine {
 namespace {
@@ -35,6 +43,25 @@ void Debug::Write(LogLevel level, std::string_view line) {
     // Copy: a sink may remove itself while being written to.
     auto sinks = s.sinks;
     for (auto* sink : sinks) sink->Write(level, line);
+}
+
+std::string Debug::PrefixFor(const Component& component) {
+    const char* mangled = typeid(component).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    // The class's own name, without its namespaces.
+    if (const auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+    return name + " on \"" + component.name() + "\": ";
+}
+
+void Debug::WarnFor(const Component& component, std::string_view text) {
+    Write(LogLevel::Warning, PrefixFor(component).append(text));
+}
+
+void Debug::ErrorFor(const Component& component, std::string_view text) {
+    Write(LogLevel::Error, PrefixFor(component).append(text));
 }
 
 void Debug::Log(std::string_view line) { Write(LogLevel::Info, line); }

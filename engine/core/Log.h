@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Component;
+
 enum class LogLevel { Info, Warning, Error };
 
 class ILogSink {
@@ -20,12 +22,33 @@ public:
     static void LogWarning(std::string_view line);
     static void LogError(std::string_view line);
     static void Write(LogLevel level, std::string_view line);
+    // The line a component writes about itself: `<Class> on "<object>": text`.
+    static void WarnFor(const Component& component, std::string_view text);
+    static void ErrorFor(const Component& component, std::string_view text);
+    static std::string PrefixFor(const Component& component);
 
     static void AddSink(ILogSink* sink);
     static void RemoveSink(ILogSink* sink);
     // The standard-error sink is on by default; headless benchmarks and quiet tests turn it off.
     static void SetStderrEnabled(bool on);
     static void SetMinimumStderrLevel(LogLevel level);
+};
+
+// Lets one kind of complaint through the first time it comes, so a per-frame check logs once:
+//   if (noPoolsLog.First()) Debug::WarnFor(*this, "no object pools in the scene");
+// The line is built only when it is written.
+class LogOnce {
+public:
+    bool First() {
+        const bool first = !written_;
+        written_ = true;
+        return first;
+    }
+    // The next complaint is written again.
+    void Reset() { written_ = false; }
+
+private:
+    bool written_ = false;
 };
 
 // Keeps every line written while it lives; used by tests.

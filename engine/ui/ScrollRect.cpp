@@ -34,8 +34,7 @@ void ScrollRect::SetPosition(Vector2 p) {
 }
 
 void ScrollRect::RemapReferences(const CloneMap& map) {
-    content_ = map.Map(content_);
-    viewport_ = map.Map(viewport_);
+    map.MapAll(content_, viewport_);
     onValueChanged_.RemapTargets(map);
 }
 

@@ -55,14 +55,9 @@ void WorldAudioManager::DuckMusic() { gameMusicVolume_ = kDuckedMusicVolume; }
 void WorldAudioManager::RestoreMusicVolume() { gameMusicVolume_ = kFullMusicVolume; }
 
 void WorldAudioManager::RemapReferences(const engine::CloneMap& map) {
-    runLoopSource = map.Map(runLoopSource);
-    secondLoopSource = map.Map(secondLoopSource);
-    actionSource = map.Map(actionSource);
+    map.MapAll(runLoopSource, secondLoopSource, actionSource);
     for (auto& source : obstacleSources) source = map.Map(source);
-    ambienceSourceA = map.Map(ambienceSourceA);
-    ambienceSourceB = map.Map(ambienceSourceB);
-    countTickSource = map.Map(countTickSource);
-    pickupSource = map.Map(pickupSource);
+    map.MapAll(ambienceSourceA, ambienceSourceB, countTickSource, pickupSource);
 }
 
 void WorldAudioManager::PlayCountTick() {

@@ -40,7 +40,7 @@ std::shared_ptr<const engine::AnimatorController> CameraAnimationManager::Camera
 
 void CameraAnimationManager::Start() {
     animator = GetComponent<engine::Animator>();
-    if (!animator) engine::Debug::LogError("CameraAnimationManager on \"" + name() + "\": no Animator on the object");
+    if (!animator) engine::Debug::ErrorFor(*this, "no Animator on the object");
 }
 
 engine::Animator* CameraAnimationManager::TargetAnimator() {

@@ -31,29 +31,24 @@ void CameraController::Start() {
     gameManager = controllerObject ? controllerObject->GetComponent<GameManager>() : nullptr;
     cameraAnimation = GetComponent<CameraAnimationManager>();
     powerUpManager = controllerObject ? controllerObject->GetComponent<PowerUpManager>() : nullptr;
-    if (!target) engine::Debug::LogError("CameraController on \"" + name() + "\": no target to follow");
+    if (!target) engine::Debug::ErrorFor(*this, "no target to follow");
     if (!cameraAnimation) {
-        engine::Debug::LogError("CameraController on \"" + name() + "\": no CameraAnimationManager on the camera");
+        engine::Debug::ErrorFor(*this, "no CameraAnimationManager on the camera");
     }
     if (!powerUpManager) {
-        engine::Debug::LogWarning("CameraController on \"" + name() +
-                                  "\": no PowerUpManager on the \"" + std::string(tags::kGameController) +
-                                  "\" object; the egg dive is not followed");
+        engine::Debug::WarnFor(*this, "no PowerUpManager on the \"" + std::string(tags::kGameController) +
+                                          "\" object; the egg dive is not followed");
     }
     if (GameManager* gm = gameManager.get()) {
         gm->AddRunEndedListener(this);
         gm->AddRunStartedListener(this);
     } else {
-        engine::Debug::LogError("CameraController on \"" + name() +
-                                "\": no run manager on an object tagged \"" + std::string(tags::kGameController) +
-                                "\"; the camera will not follow");
+        engine::Debug::ErrorFor(*this, "no run manager on an object tagged \"" + std::string(tags::kGameController) +
+                                           "\"; the camera will not follow");
     }
 }
 
-void CameraController::RemapReferences(const engine::CloneMap& map) {
-    target = map.Map(target.get());
-    cameraAnimation = map.Map(cameraAnimation.get());
-}
+void CameraController::RemapReferences(const engine::CloneMap& map) { map.MapAll(target, cameraAnimation); }
 
 void CameraController::OnRunStarted() {
     StopRoutine(introRoutine);

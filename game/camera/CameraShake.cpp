@@ -34,12 +34,11 @@ void CameraShake::OnDisable() {
     }
 }
 
-void CameraShake::RemapReferences(const engine::CloneMap& map) { shakenObject = map.Map(shakenObject.get()); }
+void CameraShake::RemapReferences(const engine::CloneMap& map) { map.MapAll(shakenObject); }
 
 void CameraShake::Shake(float duration) {
     if (!(duration > 0)) {
-        engine::Debug::LogWarning("CameraShake on \"" + name() + "\": shake of " + std::to_string(duration) +
-                                  " s ignored");
+        engine::Debug::WarnFor(*this, "shake of " + std::to_string(duration) + " s ignored");
         return;
     }
     if (!isActiveAndEnabled() || !shakenObject) return;

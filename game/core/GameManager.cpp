@@ -32,10 +32,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::RemapReferences(const engine::CloneMap& map) {
-    player = map.Map(player);
-    powerUpSpawner = map.Map(powerUpSpawner);
-    koloMeter = map.Map(koloMeter);
-    activeWorld = map.Map(activeWorld);
+    map.MapAll(player, powerUpSpawner, koloMeter, activeWorld);
 }
 
 void GameManager::SpendKoloMeter(KoloMeterFeed kind) {

@@ -10,7 +10,7 @@ engine::Ref<BreakScore> BreakScore::instance;
 
 void BreakScore::Awake() { instance = this; }
 
-void BreakScore::RemapReferences(const engine::CloneMap& map) { label = map.Map(label); }
+void BreakScore::RemapReferences(const engine::CloneMap& map) { map.MapAll(label); }
 
 void BreakScore::Show(engine::GameObject* target, int points) {
     if (!target) return;

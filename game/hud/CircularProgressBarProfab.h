@@ -11,10 +11,7 @@ namespace tovrin {
 
 class CircularProgressBarProfab : public engine::Component {
 public:
-    void RemapReferences(const engine::CloneMap& map) override {
-        primaryImage = map.Map(primaryImage);
-        secondaryImage = map.Map(secondaryImage);
-    }
+    void RemapReferences(const engine::CloneMap& map) override { map.MapAll(primaryImage, secondaryImage); }
 
     // References the scene sets.
     engine::Ref<engine::Image> primaryImage;

@@ -13,6 +13,6 @@ void EnergyBarAnimationManager::Animate() {
     if (engine::Animator* a = animator.get()) a->SetTrigger(animateTriggerId);
 }
 
-void EnergyBarAnimationManager::RemapReferences(const engine::CloneMap& map) { animator = map.Map(animator); }
+void EnergyBarAnimationManager::RemapReferences(const engine::CloneMap& map) { map.MapAll(animator); }
 
 }  // namespace tovrin

@@ -287,26 +287,9 @@ void GUIManager::ShowScorePanel() {
 }
 
 void GUIManager::RemapReferences(const engine::CloneMap& map) {
-    distanceText = map.Map(distanceText);
-    koloIcon = map.Map(koloIcon);
-    koloText = map.Map(koloText);
-    gemText = map.Map(gemText);
-    pauseButton = map.Map(pauseButton);
-    restartTouchArea = map.Map(restartTouchArea);
-    bannerText = map.Map(bannerText);
-    bannerIcon = map.Map(bannerIcon);
-    resultScoreCounter = map.Map(resultScoreCounter);
-    resultKoloCounter = map.Map(resultKoloCounter);
-    highScoreText = map.Map(highScoreText);
-    hudPanel = map.Map(hudPanel);
-    resultsPanel = map.Map(resultsPanel);
-    homePanel = map.Map(homePanel);
-    homeOnlyObject = map.Map(homeOnlyObject);
-    videoPlayerManager = map.Map(videoPlayerManager);
-    openPrize = map.Map(openPrize);
-    quitPanel = map.Map(quitPanel);
-    firstOpeningPanel = map.Map(firstOpeningPanel);
-    rateUsPanel = map.Map(rateUsPanel);
+    map.MapAll(distanceText, koloIcon, koloText, gemText, pauseButton, restartTouchArea, bannerText, bannerIcon,
+               resultScoreCounter, resultKoloCounter, highScoreText, hudPanel, resultsPanel, homePanel, homeOnlyObject,
+               videoPlayerManager, openPrize, quitPanel, firstOpeningPanel, rateUsPanel);
 }
 
 }  // namespace tovrin

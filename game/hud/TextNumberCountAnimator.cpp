@@ -38,7 +38,6 @@ void TextNumberCountAnimator::CountTo(int value, std::string_view format) {
     formatText.assign(format);
     targetValue = value;
     StopRoutine(countRoutine);
-    countRoutine.Clear();
     shownValue = 0;
     if (gameObject()->activeInHierarchy()) {
         countRoutine = StartRoutine(CountUp());
@@ -75,6 +74,6 @@ engine::Routine TextNumberCountAnimator::CountUp() {
     }
 }
 
-void TextNumberCountAnimator::RemapReferences(const engine::CloneMap& map) { countText = map.Map(countText); }
+void TextNumberCountAnimator::RemapReferences(const engine::CloneMap& map) { map.MapAll(countText); }
 
 }  // namespace tovrin

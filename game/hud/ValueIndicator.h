@@ -12,10 +12,7 @@ namespace tovrin {
 
 class ValueIndicator : public engine::Component {
 public:
-    void RemapReferences(const engine::CloneMap& map) override {
-        valueText = map.Map(valueText);
-        valueImage = map.Map(valueImage);
-    }
+    void RemapReferences(const engine::CloneMap& map) override { map.MapAll(valueText, valueImage); }
 
     // References the scene sets.
     engine::Ref<engine::Text> valueText;

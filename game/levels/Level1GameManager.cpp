@@ -101,25 +101,10 @@ void Level1GameManager::Start() {
 void Level1GameManager::RemapReferences(const engine::CloneMap& map) {
     GameManager::RemapReferences(map);
     for (auto& level : mLevels) level = map.Map(level);
-    mFreeRunnerManager = map.Map(mFreeRunnerManager);
-    mLevel1World = map.Map(mLevel1World);
-    mLevel2World = map.Map(mLevel2World);
-    mLevel3World = map.Map(mLevel3World);
-    mLevel3Extra = map.Map(mLevel3Extra);
-    mLevel1Chaser = map.Map(mLevel1Chaser);
-    mLevel2Chaser = map.Map(mLevel2Chaser);
-    mLevel3Chaser = map.Map(mLevel3Chaser);
-    mSaveMePriceText = map.Map(mSaveMePriceText);
-    mWatchAdButton = map.Map(mWatchAdButton);
-    mSaveMePanel = map.Map(mSaveMePanel);
-    mSaveMeSlider = map.Map(mSaveMeSlider);
-    mObstacleSpawner = map.Map(mObstacleSpawner);
-    mTovrinSkinnedMeshRenderer = map.Map(mTovrinSkinnedMeshRenderer);
-    mGUIManager = map.Map(mGUIManager);
-    mTovrinAnimationManager = map.Map(mTovrinAnimationManager);
-    mPlayerMovement = map.Map(mPlayerMovement);
-    mPlayerAction = map.Map(mPlayerAction);
-    mPowerUpManager = map.Map(mPowerUpManager);
+    map.MapAll(mFreeRunnerManager, mLevel1World, mLevel2World, mLevel3World, mLevel3Extra, mLevel1Chaser, mLevel2Chaser,
+               mLevel3Chaser, mSaveMePriceText, mWatchAdButton, mSaveMePanel, mSaveMeSlider, mObstacleSpawner,
+               mTovrinSkinnedMeshRenderer, mGUIManager, mTovrinAnimationManager, mPlayerMovement, mPlayerAction,
+               mPowerUpManager);
 }
 
 Level* Level1GameManager::LevelFromProgress() const {
@@ -221,8 +206,6 @@ void Level1GameManager::StartRunRoutines() {
 void Level1GameManager::StopRunRoutines() {
     StopRoutine(run.speedUpRoutine);
     StopRoutine(run.distanceRoutine);
-    run.speedUpRoutine.Clear();
-    run.distanceRoutine.Clear();
 }
 
 engine::Routine Level1GameManager::SpeedUpRoutine() {
@@ -246,15 +229,9 @@ engine::Routine Level1GameManager::DistanceRoutine() {
     }
 }
 
-void Level1GameManager::StopDifficultyRamp() {
-    StopRoutine(run.speedUpRoutine);
-    run.speedUpRoutine.Clear();
-}
+void Level1GameManager::StopDifficultyRamp() { StopRoutine(run.speedUpRoutine); }
 
-void Level1GameManager::StopDistanceCount() {
-    StopRoutine(run.distanceRoutine);
-    run.distanceRoutine.Clear();
-}
+void Level1GameManager::StopDistanceCount() { StopRoutine(run.distanceRoutine); }
 
 void Level1GameManager::StartActiveMover() {
     engine::GameObject* world = activeWorld.get();
@@ -333,7 +310,6 @@ void Level1GameManager::GameOver(bool caught) {
     NotifySpeedChanged();
 
     StopRoutine(run.resumeSpawningRoutine);
-    run.resumeSpawningRoutine.Clear();
     if (ObstacleSpawner* spawner = mObstacleSpawner.get()) spawner->DisableSpawning();
     if (PowerUpSpawner* drops = powerUpSpawner.get()) drops->SetPaused(true);
 
@@ -400,7 +376,6 @@ void Level1GameManager::OnGameOverSaveGem() {
     }
     run.saveMeTaken = true;
     StopRoutine(run.saveMeRoutine);
-    run.saveMeRoutine.Clear();
     saved->SetTotalGems(gems - saveMePrice);
     ShowGems();
     saveMePrice += kTuning.saveMePriceStep;
@@ -420,7 +395,6 @@ void Level1GameManager::Revive() {
     if (!run.gameOverHandled || run.runEnded) return;
     run.gameOverHandled = false;
     StopRoutine(run.saveMeRoutine);
-    run.saveMeRoutine.Clear();
 
     if (engine::SkinnedMeshRenderer* body = mTovrinSkinnedMeshRenderer.get()) body->gameObject()->SetActive(true);
     run.isDead = false;
@@ -488,7 +462,6 @@ void Level1GameManager::EndRunCompleted() {
     StopRunRoutines();
     // A win during the offer closes it: no later final game over.
     StopRoutine(run.saveMeRoutine);
-    run.saveMeRoutine.Clear();
     SetShown(mSaveMePanel, false);
     runSpeed = 0;
     NotifySpeedChanged();

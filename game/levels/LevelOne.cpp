@@ -30,11 +30,7 @@ void LevelOne::Start() {
 }
 
 void LevelOne::RemapReferences(const engine::CloneMap& map) {
-    obstacleSpawner = map.Map(obstacleSpawner);
-    specialObstacle = map.Map(specialObstacle);
-    dayPigeon = map.Map(dayPigeon);
-    nightPigeon = map.Map(nightPigeon);
-    powerUpSpawner = map.Map(powerUpSpawner);
+    map.MapAll(obstacleSpawner, specialObstacle, dayPigeon, nightPigeon, powerUpSpawner);
 }
 
 void LevelOne::StartLevel(PowerUpSpawner* spawner) {

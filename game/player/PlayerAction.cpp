@@ -35,10 +35,7 @@ void PlayerAction::Start() {
     manager->AddFireCollectedListener(this);
 }
 
-void PlayerAction::RemapReferences(const engine::CloneMap& map) {
-    throwPoint = map.Map(throwPoint);
-    animationManager = map.Map(animationManager);
-}
+void PlayerAction::RemapReferences(const engine::CloneMap& map) { map.MapAll(throwPoint, animationManager); }
 
 void PlayerAction::StopListeningForTaps() {
     if (GameManager* manager = gameManager.get()) manager->RemoveTapListener(this);
@@ -71,8 +68,7 @@ void PlayerAction::OnTap(int /*tapCount*/) {
     const engine::Transform* from = throwPoint.get();
     if (!from) {
         from = transform();
-        if (!missingThrowPointLogged_) {
-            missingThrowPointLogged_ = true;
+        if (missingThrowPointLog_.First()) {
             engine::Debug::LogWarning("PlayerAction: no throw point set; projectiles start at the runner");
         }
     }

@@ -4,6 +4,7 @@
 // last. One mode runs at a time: a pick-up of the other kind waits its turn and is served
 // when the running mode ends.
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -67,7 +68,7 @@ private:
     engine::Routine ThrowAnimationRoutine();
 
     int throwCount_ = 0;
-    bool missingThrowPointLogged_ = false;
+    engine::LogOnce missingThrowPointLog_;
 };
 
 }  // namespace tovrin

@@ -68,12 +68,7 @@ void PlayerMovement::RemapReferences(const engine::CloneMap& map) {
     slideRoutine.Clear();
     featherRoutine.Clear();
     eggReturnRoutine.Clear();
-    cameraShake = map.Map(cameraShake);
-    slideCollider = map.Map(slideCollider);
-    undergroundMover = map.Map(undergroundMover);
-    undergroundKoloSpawner = map.Map(undergroundKoloSpawner);
-    glideButton = map.Map(glideButton);
-    chaser = map.Map(chaser);
+    map.MapAll(cameraShake, slideCollider, undergroundMover, undergroundKoloSpawner, glideButton, chaser);
 }
 
 // ---- run events ----
@@ -307,8 +302,7 @@ void PlayerMovement::JumpOrDive(SwipeDirection direction) {
     if (TovrinAnimationManager* anim = animationManager.get()) anim->TriggerRollDown();
     if (engine::Collider* slide = slideCollider.get()) {
         slide->enabled(false);
-    } else if (!warnedNoSlideCollider) {
-        warnedNoSlideCollider = true;
+    } else if (noSlideColliderLog.First()) {
         engine::Debug::LogWarning("PlayerMovement: no slide collider set; sliding changes no collider");
     }
     StopRoutine(slideRoutine);

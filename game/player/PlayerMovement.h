@@ -7,6 +7,7 @@
 // glide area is held) and drops to an underground floor with the egg. Everything that
 // moves it happens in the physics step.
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -159,7 +160,7 @@ private:
     engine::Routine EggReturnRoutine(engine::Vector3 returnTo);
 
     bool listeningForSwipes = false;
-    bool warnedNoSlideCollider = false;
+    engine::LogOnce noSlideColliderLog;
     engine::Vector3 returnPosition;
 };
 

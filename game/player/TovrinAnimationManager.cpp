@@ -112,12 +112,11 @@ void TovrinAnimationManager::Start() {
         gm->AddRunStartedListener(this);
         gm->AddShieldStateListener(this);
     } else {
-        engine::Debug::LogError("TovrinAnimationManager on \"" + name() +
-                                "\": no run manager; the run start will not play the opening animation");
+        engine::Debug::ErrorFor(*this, "no run manager; the run start will not play the opening animation");
     }
     animator = GetComponent<engine::Animator>();
     if (!animator) {
-        engine::Debug::LogError("TovrinAnimationManager on \"" + name() + "\": no Animator on the object");
+        engine::Debug::ErrorFor(*this, "no Animator on the object");
     }
 }
 

@@ -5,9 +5,7 @@
 namespace tovrin {
 
 void TovrinAudioManager::RemapReferences(const engine::CloneMap& map) {
-    runLoopSource = map.Map(runLoopSource.get());
-    secondLoopSource = map.Map(secondLoopSource.get());
-    actionSource = map.Map(actionSource.get());
+    map.MapAll(runLoopSource, secondLoopSource, actionSource);
 }
 
 }  // namespace tovrin

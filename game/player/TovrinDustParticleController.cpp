@@ -20,8 +20,7 @@ void TovrinDustParticleController::Start() {
         gm->AddRunStartedListener(this);
         gm->AddRunEndedListener(this);
     } else {
-        engine::Debug::LogError("TovrinDustParticleController on \"" + name() +
-                                "\": no run manager; the dust stays hidden");
+        engine::Debug::ErrorFor(*this, "no run manager; the dust stays hidden");
     }
     // Listeners stay registered while hidden, so the next run start shows it again.
     gameObject()->SetActive(false);
@@ -34,9 +33,7 @@ void TovrinDustParticleController::Update() {
     transform()->position({p.x, kTuning.groundHeight, p.z});
 }
 
-void TovrinDustParticleController::RemapReferences(const engine::CloneMap& map) {
-    followTarget = map.Map(followTarget.get());
-}
+void TovrinDustParticleController::RemapReferences(const engine::CloneMap& map) { map.MapAll(followTarget); }
 
 void TovrinDustParticleController::OnRunStarted() { gameObject()->SetActive(true); }
 

@@ -12,12 +12,7 @@
 
 namespace tovrin {
 
-void FireAshParticle::RemapReferences(const engine::CloneMap& map) {
-    mAsh = map.Map(mAsh);
-    mFire = map.Map(mFire);
-    mFireBurst = map.Map(mFireBurst);
-    mFireSpray = map.Map(mFireSpray);
-}
+void FireAshParticle::RemapReferences(const engine::CloneMap& map) { map.MapAll(mAsh, mFire, mFireBurst, mFireSpray); }
 
 void FireAshParticle::OnEnable() { burningSeconds = 0; }
 

@@ -83,10 +83,6 @@ void Kolo::Unattract() {
     if (Mover* m = mover.get()) m->SetMoving(true);
 }
 
-void Kolo::RemapReferences(const engine::CloneMap& map) {
-    attractTarget = map.Map(attractTarget);
-    gameManager = map.Map(gameManager);
-    mover = map.Map(mover);
-}
+void Kolo::RemapReferences(const engine::CloneMap& map) { map.MapAll(attractTarget, gameManager, mover); }
 
 }  // namespace tovrin

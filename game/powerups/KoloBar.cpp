@@ -72,10 +72,9 @@ void KoloBar::Refresh() {
 }
 
 void KoloBar::RemapReferences(const engine::CloneMap& map) {
-    fillImage = map.Map(fillImage);
-    barRect = map.Map(barRect);
+    map.MapAll(fillImage, barRect);
     for (auto& image : fadeImages) image = map.Map(image);
-    animator = map.Map(animator);
+    map.MapAll(animator);
 }
 
 }  // namespace tovrin

@@ -15,6 +15,6 @@ void KoloConsumeEffect::OnKoloCollected() {
     if (engine::ParticleSystem* p = particles.get()) p->Play();
 }
 
-void KoloConsumeEffect::RemapReferences(const engine::CloneMap& map) { particles = map.Map(particles); }
+void KoloConsumeEffect::RemapReferences(const engine::CloneMap& map) { map.MapAll(particles); }
 
 }  // namespace tovrin

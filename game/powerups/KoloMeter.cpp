@@ -74,7 +74,6 @@ void KoloMeter::OnDisable() {
     // Disabling alone would leave the routine to empty the meter once more later, after a
     // new filling may have begun.
     StopRoutine(fullRoutine);
-    fullRoutine.Clear();
     fullPhase = false;
     meterValue = 0;
     ShowOnBar(0);
@@ -104,11 +103,7 @@ bool KoloMeter::InEggDiveOfEggCheckPoint() const {
 }
 
 void KoloMeter::RemapReferences(const engine::CloneMap& map) {
-    koloBar = map.Map(koloBar);
-    hintAnimation = map.Map(hintAnimation);
-    gameManager = map.Map(gameManager);
-    powerUpManager = map.Map(powerUpManager);
-    energyBarAnimation = map.Map(energyBarAnimation);
+    map.MapAll(koloBar, hintAnimation, gameManager, powerUpManager, energyBarAnimation);
 }
 
 }  // namespace tovrin

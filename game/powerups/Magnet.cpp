@@ -15,6 +15,6 @@ void Magnet::OnTriggerEnter(engine::Collider& other) {
     if (Kolo* kolo = object->GetComponent<Kolo>()) kolo->AttractTo(target.get());
 }
 
-void Magnet::RemapReferences(const engine::CloneMap& map) { target = map.Map(target); }
+void Magnet::RemapReferences(const engine::CloneMap& map) { map.MapAll(target); }
 
 }  // namespace tovrin

@@ -96,16 +96,12 @@ void PowerUpManager::OnRunEnded() {
 }
 
 void PowerUpManager::RemapReferences(const engine::CloneMap& map) {
-    magnetTrigger = map.Map(magnetTrigger);
-    lightningBreaker = map.Map(lightningBreaker);
-    specialPowerupsPanel = map.Map(specialPowerupsPanel);
+    map.MapAll(magnetTrigger, lightningBreaker, specialPowerupsPanel);
     for (engine::Ref<PowerupTimer>* timer :
          {&magnetTimer, &shieldTimer, &eggTimer, &boneTimer, &dashTimer, &featherTimer, &fireTimer, &lightningTimer}) {
         *timer = map.Map(*timer);
     }
-    shieldEffect = map.Map(shieldEffect);
-    magnetEffect = map.Map(magnetEffect);
-    dashEffect = map.Map(dashEffect);
+    map.MapAll(shieldEffect, magnetEffect, dashEffect);
 }
 
 // ---- levels, durations and amounts ----

@@ -23,9 +23,7 @@ void PowerUpParticles::Start() {
 }
 
 void PowerUpParticles::RemapReferences(const engine::CloneMap& map) {
-    shieldEffect = map.Map(shieldEffect);
-    magnetEffect = map.Map(magnetEffect);
-    dashEffect = map.Map(dashEffect);
+    map.MapAll(shieldEffect, magnetEffect, dashEffect);
 }
 
 void PowerUpParticles::OnShieldStateChanged(bool on) { Show(shieldEffect, on); }

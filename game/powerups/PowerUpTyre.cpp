@@ -25,7 +25,7 @@ void PowerUpTyre::Start() {
 
 void PowerUpTyre::RemapReferences(const engine::CloneMap& map) {
     for (auto& t : templates) t = map.Map(t);
-    anchor = map.Map(anchor);
+    map.MapAll(anchor);
 }
 
 }  // namespace tovrin

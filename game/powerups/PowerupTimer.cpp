@@ -29,24 +29,17 @@ void PowerupTimer::OnEnable() {
     if (!startingCountdown && progress < 1 && !countdown.IsRunning()) countdown = StartRoutine(CountdownRoutine());
 }
 
-void PowerupTimer::OnDisable() {
-    StopRoutine(countdown);
-    countdown.Clear();
-}
+void PowerupTimer::OnDisable() { StopRoutine(countdown); }
 
 void PowerupTimer::OnRunEnded() {
     if (countdown.IsRunning()) {
         StopRoutine(countdown);
-        countdown.Clear();
         progress = 1;
     }
     gameObject()->SetActive(false);
 }
 
-void PowerupTimer::RemapReferences(const engine::CloneMap& map) {
-    fillImage = map.Map(fillImage);
-    hintAnimator = map.Map(hintAnimator);
-}
+void PowerupTimer::RemapReferences(const engine::CloneMap& map) { map.MapAll(fillImage, hintAnimator); }
 
 void PowerupTimer::StartCountdown(float seconds) {
     PlayHint();
@@ -66,15 +59,13 @@ void PowerupTimer::StartCountdown(float seconds) {
 void PowerupTimer::Stop() {
     if (!countdown.IsRunning()) return;
     StopRoutine(countdown);
-    countdown.Clear();
     if (hideWhenDone) gameObject()->SetActive(false);
 }
 
 void PowerupTimer::PlayHint() {
     if (ScaffoldingAnimationManager* hint = hintAnimator.get()) {
         hint->PlayZoomInOut();
-    } else if (!missingHintLogged) {
-        missingHintLogged = true;
+    } else if (missingHintLog.First()) {
         engine::Debug::LogWarning("PowerupTimer \"" + name() + "\": no hint animator; the countdown runs without its hint");
     }
 }

@@ -2,6 +2,7 @@
 // The HUD widget that shows how much of one power-up is left: a filled image that runs
 // from full to empty in half-second steps of game time. It times itself once started.
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/core/GameManagerListeners.h"
@@ -45,7 +46,7 @@ private:
     engine::Routine CountdownRoutine();
 
     engine::RoutineHandle countdown;
-    bool missingHintLogged = false;
+    engine::LogOnce missingHintLog;
     bool startingCountdown = false;
 };
 

@@ -17,7 +17,7 @@ constexpr int kObstaclesAround = 2;
 
 void PrizeBoxBetweenObstacle::RemapReferences(const engine::CloneMap& map) {
     for (auto& o : obstacles) o = map.Map(o);
-    prizeBox = map.Map(prizeBox);
+    map.MapAll(prizeBox);
 }
 
 // Two different obstacles, drawn without repetition; a short list places what it has.

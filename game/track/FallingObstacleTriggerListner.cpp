@@ -8,7 +8,7 @@ namespace tovrin {
 
 void FallingObstacleTriggerListner::Awake() { animator = GetComponent<engine::Animator>(); }
 
-void FallingObstacleTriggerListner::RemapReferences(const engine::CloneMap& map) { animator = map.Map(animator); }
+void FallingObstacleTriggerListner::RemapReferences(const engine::CloneMap& map) { map.MapAll(animator); }
 
 void FallingObstacleTriggerListner::OnTriggerEnter(engine::Collider& other) {
     if (hasFallen || !other.gameObject() || !other.gameObject()->CompareTag(tags::kTovrin)) return;  // the body only, never the head

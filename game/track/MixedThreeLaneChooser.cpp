@@ -30,8 +30,7 @@ void MixedThreeLaneChooser::Start() {
     std::erase_if(obstacles, [](const engine::Ref<Obstacle>& o) { return !o || o->gameObject()->destroyPending(); });
     int n = static_cast<int>(obstacles.size());
     if (n < static_cast<int>(kTuning.laneSides.size())) {
-        engine::Debug::LogWarning("MixedThreeLaneChooser on \"" + name() + "\": " + std::to_string(n) +
-                                  " obstacles for three lanes; placing what there is");
+        engine::Debug::WarnFor(*this, std::to_string(n) + " obstacles for three lanes; placing what there is");
     }
     const engine::Vector3 here = transform()->position();
     for (float side : kTuning.laneSides) {

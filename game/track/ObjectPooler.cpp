@@ -81,7 +81,7 @@ engine::Ref<ObjectPooler> ObjectPooler::instance;
 
 void ObjectPooler::Awake() { instance = this; }
 
-void ObjectPooler::RemapReferences(const engine::CloneMap& map) { debugText = map.Map(debugText); }
+void ObjectPooler::RemapReferences(const engine::CloneMap& map) { map.MapAll(debugText); }
 
 void ObjectPooler::Start() {
     if (GameManager* manager = GameManager::instance.get()) {
@@ -130,7 +130,7 @@ void ObjectPooler::InitLevelPools() {
     currentFireAshTemplate = three ? fireAshTemplateLevel3 : fireAshTemplate;
     Fill(fireAshPool_, currentFireAshTemplate, fireAshPoolSize, FIRE_ASH);
     // A new level may bring the missing templates; say so again if it does not.
-    missingLogged_.fill(false);
+    for (engine::LogOnce& log : missingLogs_) log.Reset();
     levelPoolsBuilt = true;
 }
 
@@ -185,8 +185,7 @@ T* ObjectPooler::HandOut(Pool<T>& pool, const engine::Ref<T>& source, int& sizeS
 }
 
 void ObjectPooler::LogMissingOnce(PoolId id, const std::string& line) {
-    if (missingLogged_[id]) return;
-    missingLogged_[id] = true;
+    if (!missingLogs_[id].First()) return;
     engine::Debug::LogWarning(line);
 }
 
@@ -270,7 +269,6 @@ void ObjectPooler::OnRunStarted() {
 void ObjectPooler::OnRunEnded() {
     if (!trimRoutine_) return;
     StopRoutine(trimRoutine_);
-    trimRoutine_.Clear();
 }
 
 engine::Routine ObjectPooler::TrimPools() {

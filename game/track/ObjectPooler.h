@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/core/GameManagerListeners.h"
@@ -156,7 +157,7 @@ private:
     std::vector<Pool<PowerUp>> powerUpPools_;
     Pool<FireAshParticle> fireAshPool_;
     engine::RoutineHandle trimRoutine_;
-    std::array<bool, POOL_COUNT> missingLogged_{};
+    std::array<engine::LogOnce, POOL_COUNT> missingLogs_{};
     std::string sweepLog_;
     int sweepsRun_ = 0;
 };

@@ -49,7 +49,7 @@ void Obstacle::OnEnable() {
 }
 
 void Obstacle::RemapReferences(const engine::CloneMap& map) {
-    animationManager = map.Map(animationManager);
+    map.MapAll(animationManager);
     for (auto& listener : destructionListeners) listener = map.Map(listener);
 }
 
@@ -68,11 +68,11 @@ bool Obstacle::SceneReady() {
         }
     }
     if (gameManager && powerUpManager && spawner) return true;
-    if (!missingSceneLogged_) {
-        missingSceneLogged_ = true;
+    if (missingSceneLog_.First()) {
         engine::Debug::LogWarning("Obstacle '" + gameObject()->name() +
-                                  "': the scene has no run manager with a power-up manager (\"GameController\") "
-                                  "or no obstacle spawner (\"ObstacleSpawner\"); contacts are ignored");
+                                  "': the scene has no run manager with a power-up manager (\"" +
+                                  std::string(tags::kGameController) + "\") or no obstacle spawner (\"" +
+                                  std::string(tags::kObstacleSpawner) + "\"); contacts are ignored");
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
 namespace tovrin {
@@ -84,7 +85,7 @@ private:
     void HitByCharacter();
     void HitByProjectile(engine::GameObject& projectile);
 
-    bool missingSceneLogged_ = false;
+    engine::LogOnce missingSceneLog_;
 };
 
 }  // namespace tovrin

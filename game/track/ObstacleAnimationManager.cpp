@@ -45,12 +45,11 @@ void ObstacleAnimationManager::RemapReferences(const engine::CloneMap& map) {
     for (auto& a : animators) a = map.Map(a);
     for (auto& r : meshRenderers) r = map.Map(r);
     for (auto& r : skinnedMeshRenderers) r = map.Map(r);
-    legacyAnimation = map.Map(legacyAnimation);
+    map.MapAll(legacyAnimation);
 }
 
 void ObstacleAnimationManager::WarnMissing(const char* what) {
-    if (missingLogged_) return;
-    missingLogged_ = true;
+    if (!missingLog_.First()) return;
     engine::Debug::LogWarning("ObstacleAnimationManager on '" + gameObject()->name() + "': no " + what +
                               "; the obstacle breaks without that animation");
 }

@@ -3,10 +3,11 @@
 // into: animator triggers, legacy clips, or the carnivorous plant's own animation.
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/MemoryPool.h"
 #include "engine/core/Object.h"
-#include "engine/anim/Animator.h"
 
 namespace engine {
 class Animation;
@@ -54,7 +55,7 @@ private:
     void WarnMissing(const char* what);
 
     bool gathered_ = false;
-    bool missingLogged_ = false;
+    engine::LogOnce missingLog_;
 };
 
 }  // namespace tovrin

@@ -91,23 +91,21 @@ void ObstacleSpawner::Start() {
         manager->AddRunStartedListener(this);
         manager->AddRunEndedListener(this);
     } else {
-        engine::Debug::LogWarning("ObstacleSpawner on \"" + name() +
-                                  "\": no run manager on an object tagged \"" + std::string(tags::kGameController) +
-                                  "\"; nothing will be laid");
+        engine::Debug::WarnFor(*this, "no run manager on an object tagged \"" + std::string(tags::kGameController) +
+                                          "\"; nothing will be laid");
     }
     spawnStartZ = transform()->position().z;
     if (!LanesMeetLayout()) {
-        engine::Debug::LogWarning("ObstacleSpawner on \"" + name() + "\": lane x values " + std::to_string(laneLeftX) +
-                                  ", " + std::to_string(laneMiddleX) + ", " + std::to_string(laneRightX) +
-                                  " need the middle at 0 and the outer two mirrored; using the runner's lanes");
+        engine::Debug::WarnFor(*this, "lane x values " + std::to_string(laneLeftX) + ", " +
+                                          std::to_string(laneMiddleX) + ", " + std::to_string(laneRightX) +
+                                          " need the middle at 0 and the outer two mirrored; using the runner's lanes");
         laneLeftX = LaneLayout::LaneX(LaneLayout::kLeftLane);
         laneMiddleX = LaneLayout::LaneX(LaneLayout::kMiddleLane);
         laneRightX = LaneLayout::LaneX(LaneLayout::kRightLane);
     }
     if (waveWaitSeconds < kTuning.minWaveWaitSeconds) {
-        engine::Debug::LogWarning("ObstacleSpawner on \"" + name() + "\": first wave wait of " +
-                                  std::to_string(waveWaitSeconds) + " s raised to " +
-                                  std::to_string(kTuning.minWaveWaitSeconds) + " s");
+        engine::Debug::WarnFor(*this, "first wave wait of " + std::to_string(waveWaitSeconds) + " s raised to " +
+                                          std::to_string(kTuning.minWaveWaitSeconds) + " s");
         waveWaitSeconds = kTuning.minWaveWaitSeconds;
     }
 }
@@ -118,9 +116,7 @@ bool ObstacleSpawner::LanesMeetLayout() const {
 }
 
 void ObstacleSpawner::RemapReferences(const engine::CloneMap& map) {
-    specialObstacle = map.Map(specialObstacle);
-    endOfWaveMarker = map.Map(endOfWaveMarker);
-    gameManager = map.Map(gameManager);
+    map.MapAll(specialObstacle, endOfWaveMarker, gameManager);
 }
 
 void ObstacleSpawner::OnRunStarted() {
@@ -135,7 +131,6 @@ void ObstacleSpawner::OnRunEnded() {
     if (!gameObject()->activeInHierarchy()) return;
     spawningEnabled = false;
     StopRoutine(waveRoutine_);
-    waveRoutine_.Clear();
 }
 
 void ObstacleSpawner::SetSpecialObstacle(Obstacle* obstacle) { specialObstacle = obstacle; }
@@ -149,9 +144,8 @@ void ObstacleSpawner::OnTriggerEnter(engine::Collider& other) {
 
 ObjectPooler* ObstacleSpawner::Pooler() {
     ObjectPooler* pooler = ObjectPooler::Instance();
-    if (!pooler && !missingPoolerLogged_) {
-        missingPoolerLogged_ = true;
-        engine::Debug::LogWarning("ObstacleSpawner on \"" + name() + "\": no object pools in the scene; nothing is laid");
+    if (!pooler && missingPoolerLog_.First()) {
+        engine::Debug::WarnFor(*this, "no object pools in the scene; nothing is laid");
     }
     return pooler;
 }
@@ -191,10 +185,8 @@ void ObstacleSpawner::LayWave() {
 
     engine::GameObject* marker = endOfWaveMarker.get();
     if (!marker) {
-        if (!missingMarkerLogged_) {
-            missingMarkerLogged_ = true;
-            engine::Debug::LogWarning("ObstacleSpawner on \"" + name() +
-                                      "\": no end-of-wave marker; the gaps between waves stay empty");
+        if (missingMarkerLog_.First()) {
+            engine::Debug::WarnFor(*this, "no end-of-wave marker; the gaps between waves stay empty");
         }
         return;
     }
@@ -213,12 +205,10 @@ void ObstacleSpawner::FillRow(int difficultyLevel, float zOffset) {
 
     for (int draws = 0; !freeLanes.empty(); ++draws) {
         if (draws == kTuning.maxDrawsPerRow) {
-            if (!drawCapLogged_) {
-                drawCapLogged_ = true;
-                engine::Debug::LogWarning("ObstacleSpawner on \"" + name() + "\": no obstacle fitted the " +
-                                          std::to_string(freeLanes.size()) + " free lanes in " +
-                                          std::to_string(kTuning.maxDrawsPerRow) +
-                                          " draws; the row is left part empty");
+            if (drawCapLog_.First()) {
+                engine::Debug::WarnFor(*this, "no obstacle fitted the " + std::to_string(freeLanes.size()) +
+                                                  " free lanes in " + std::to_string(kTuning.maxDrawsPerRow) +
+                                                  " draws; the row is left part empty");
             }
             return;
         }

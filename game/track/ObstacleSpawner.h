@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/core/GameManagerListeners.h"
@@ -117,9 +118,9 @@ private:
 
     engine::RoutineHandle waveRoutine_;
     int placedObstacles_ = 0;
-    bool missingPoolerLogged_ = false;
-    bool missingMarkerLogged_ = false;
-    bool drawCapLogged_ = false;
+    engine::LogOnce missingPoolerLog_;
+    engine::LogOnce missingMarkerLog_;
+    engine::LogOnce drawCapLog_;
 };
 
 }  // namespace tovrin

@@ -46,9 +46,7 @@ void ShiftyObstacle::Start() {
 }
 
 void ShiftyObstacle::RemapReferences(const engine::CloneMap& map) {
-    moveEffect = map.Map(moveEffect);
-    animationController = map.Map(animationController);
-    obstacle = map.Map(obstacle);
+    map.MapAll(moveEffect, animationController, obstacle);
 }
 
 std::size_t ShiftyObstacle::IndexOf(Obstacle::Lane lane) const {

@@ -14,7 +14,7 @@ void TrainingManager::Start() {
     if (!playerMovement) engine::Debug::LogWarning("TrainingManager: no runner movement set; steps move nothing");
 }
 
-void TrainingManager::RemapReferences(const engine::CloneMap& map) { playerMovement = map.Map(playerMovement); }
+void TrainingManager::RemapReferences(const engine::CloneMap& map) { map.MapAll(playerMovement); }
 
 void TrainingManager::BeginStep() {
     PlayerMovement* movement = playerMovement.get();

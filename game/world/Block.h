@@ -15,7 +15,7 @@ class BlockMover : public engine::Component {
 public:
     static constexpr float kBlocksAhead = 4;
 
-    void RemapReferences(const engine::CloneMap& map) override { previousBlock = map.Map(previousBlock); }
+    void RemapReferences(const engine::CloneMap& map) override { map.MapAll(previousBlock); }
 
     void MoveBlockAhead(Block& entered);
 

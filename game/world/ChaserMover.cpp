@@ -48,7 +48,7 @@ void ChaserMover::OnDestroy() {
 // A copy starts with no window open (the original's routine would never close the copy's)
 // and joins the lists at its own first frame.
 void ChaserMover::RemapReferences(const engine::CloneMap& map) {
-    body = map.Map(body);
+    map.MapAll(body);
     gameManager = nullptr;
     isClose = false;
     closeWindowRoutine.Clear();

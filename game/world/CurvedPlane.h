@@ -20,7 +20,7 @@ public:
 class CurvedWorldDynamic : public engine::Component {
 public:
     void Start() override;
-    void RemapReferences(const engine::CloneMap& map) override { curvedWorldController = map.Map(curvedWorldController); }
+    void RemapReferences(const engine::CloneMap& map) override { map.MapAll(curvedWorldController); }
 
     // The first other component on this object, standing for the shader package's controller.
     engine::Ref<engine::Component> curvedWorldController;

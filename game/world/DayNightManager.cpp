@@ -58,13 +58,7 @@ void DayNightManager::ApplyCurrentPhase() {
 void DayNightManager::RemapReferences(const engine::CloneMap& map) {
     for (auto& object : dayObjects) object = map.Map(object);
     for (auto& object : nightObjects) object = map.Map(object);
-    dayObject = map.Map(dayObject);
-    nightObject = map.Map(nightObject);
-    nightExtraObject = map.Map(nightExtraObject);
-    dayExtraObject = map.Map(dayExtraObject);
-    pigeonController = map.Map(pigeonController);
-    nightPigeon = map.Map(nightPigeon);
-    dayPigeon = map.Map(dayPigeon);
+    map.MapAll(dayObject, nightObject, nightExtraObject, dayExtraObject, pigeonController, nightPigeon, dayPigeon);
 }
 
 // The steps run in the same order for both looks; each missing piece is skipped so the rest

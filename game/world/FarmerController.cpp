@@ -31,10 +31,7 @@ void FarmerController::Start() {
 }
 
 void FarmerController::RemapReferences(const engine::CloneMap& map) {
-    tovrinAnimationManager = map.Map(tovrinAnimationManager);
-    captureSource = map.Map(captureSource);
-    farmerAnimator = map.Map(farmerAnimator);
-    chaser = map.Map(chaser);
+    map.MapAll(tovrinAnimationManager, captureSource, farmerAnimator, chaser);
 }
 
 void FarmerController::OnTriggerEnter(engine::Collider& other) {

@@ -57,7 +57,7 @@ void Mover::OnDestroy() {
 
 // A copy is a new mover: not in any list yet, and the body is its own object's.
 void Mover::RemapReferences(const engine::CloneMap& map) {
-    body = map.Map(body);
+    map.MapAll(body);
     placement = nullptr;
     speedListenerAdded = false;
     runStartListenerAdded = false;

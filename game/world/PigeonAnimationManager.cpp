@@ -57,10 +57,7 @@ void PigeonAnimationManager::Setup() {
 
 // A copy is a pigeon of its own: its mesh and goals map with it, its flight has not begun.
 void PigeonAnimationManager::RemapReferences(const engine::CloneMap& map) {
-    skinnedMesh = map.Map(skinnedMesh);
-    destination = map.Map(destination);
-    runEndDestination = map.Map(runEndDestination);
-    animator = map.Map(animator);
+    map.MapAll(skinnedMesh, destination, runEndDestination, animator);
 }
 
 void PigeonAnimationManager::StartFlight() {

@@ -9,6 +9,6 @@ void PigeonController::SetPigeon(PigeonAnimationManager* pigeon) { currentPigeon
 
 PigeonAnimationManager* PigeonController::GetPigeon() const { return currentPigeon.get(); }
 
-void PigeonController::RemapReferences(const engine::CloneMap& map) { currentPigeon = map.Map(currentPigeon); }
+void PigeonController::RemapReferences(const engine::CloneMap& map) { map.MapAll(currentPigeon); }
 
 }  // namespace tovrin

@@ -31,7 +31,7 @@ void PlaneMover::OnDestroy() {
 }
 
 void PlaneMover::RemapReferences(const engine::CloneMap& map) {
-    previousPlane = map.Map(previousPlane);
+    map.MapAll(previousPlane);
     listenedTo.reset();
 }
 

@@ -9,7 +9,7 @@ namespace tovrin {
 
 class SetSunLight : public engine::Component {
 public:
-    void RemapReferences(const engine::CloneMap& map) override { sunLight = map.Map(sunLight); }
+    void RemapReferences(const engine::CloneMap& map) override { map.MapAll(sunLight); }
 
     // References the scene sets.
     engine::Ref<engine::GameObject> sunLight;

@@ -4,7 +4,7 @@ namespace tovrin {
 
 void SideProp::Start() { propMover = GetComponentInParent<SidePropMover>(); }
 
-void SideProp::RemapReferences(const engine::CloneMap& map) { propMover = map.Map(propMover); }
+void SideProp::RemapReferences(const engine::CloneMap& map) { map.MapAll(propMover); }
 
 void SideProp::ReportEntry() {
     SidePropMover* mover = propMover.get();

@@ -25,7 +25,7 @@ class SidePropMover : public engine::Component {
 public:
     static constexpr float kPropsAhead = 9;
 
-    void RemapReferences(const engine::CloneMap& map) override { previousProp = map.Map(previousProp); }
+    void RemapReferences(const engine::CloneMap& map) override { map.MapAll(previousProp); }
 
     void RecyclePreviousProp(SideProp& entered);
 

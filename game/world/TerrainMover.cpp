@@ -29,8 +29,7 @@ Plane* Pick(const std::vector<engine::Ref<P>>& list) {
 void TerrainMover::RemapReferences(const engine::CloneMap& map) {
     for (auto& p : curvedPlanes) p = map.Map(p);
     for (auto& p : planes) p = map.Map(p);
-    ownPlane = map.Map(ownPlane);
-    anchor = map.Map(anchor);
+    map.MapAll(ownPlane, anchor);
 }
 
 Plane* TerrainMover::PickRandomPlane() {

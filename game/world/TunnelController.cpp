@@ -37,7 +37,7 @@ void TunnelController::OnDestroy() {
 }
 
 void TunnelController::RemapReferences(const engine::CloneMap& map) {
-    undergroundScenery = map.Map(undergroundScenery);
+    map.MapAll(undergroundScenery);
     tunnelWarp.reset();
     tunnelCamera.reset();
     tunnelInstance.reset();

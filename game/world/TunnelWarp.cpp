@@ -41,7 +41,7 @@ float TunnelWarp::Queue::pop() {
 }
 
 void TunnelWarp::RemapReferences(const engine::CloneMap& map) {
-    tunnelRoot = map.Map(tunnelRoot);
+    map.MapAll(tunnelRoot);
     warpMarker.reset();
 }
 

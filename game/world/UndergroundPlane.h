@@ -14,7 +14,7 @@ public:
     void OnDisable() override {
         if (engine::GameObject* linked = linkedObject.get()) linked->SetActive(false);
     }
-    void RemapReferences(const engine::CloneMap& map) override { linkedObject = map.Map(linkedObject); }
+    void RemapReferences(const engine::CloneMap& map) override { map.MapAll(linkedObject); }
 
     // Scene value; may be unset.
     engine::Ref<engine::GameObject> linkedObject;

@@ -359,7 +359,8 @@ TEST_F(RoutineTest, StoppingAFinishedOrStoppedHandleDoesNothing) {
     RoutineHandle next = r->StartRoutine(TwoSteps(&calls));
     r->StopRoutine(finished);
     EXPECT_TRUE(next.IsRunning());
-    r->StopRoutine(RoutineHandle{});
+    RoutineHandle none;
+    r->StopRoutine(none);
     r->StopRoutine(next);
     r->StopRoutine(next);
     EXPECT_FALSE(next.IsRunning());
