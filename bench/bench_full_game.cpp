@@ -24,6 +24,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
 #include "game/core/GameManager.h"
+#include "game/hud/GUIManager.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/track/ObjectPooler.h"
 #include "platform/InstallStores.h"
@@ -42,6 +43,7 @@ struct BenchTuning {
     uint32_t seed = 1;
     double skill = 0.9;             // as `tovrin --autoplay` plays: runs end and restart
     double steadySkill = 1.0;       // one long run, for play that has settled
+    int hudUpdates = 100000;        // of each HUD counter, once its text has had its longest length
 };
 constexpr BenchTuning kTuning{};
 
@@ -132,6 +134,25 @@ AllocationCount CountAllocations(double skill) {
     return count;
 }
 
+// The HUD's counters set as the level driver sets them, every frame with a new value:
+// warmed once with their longest texts, then counted. -1 when the scene has no screen.
+long long HudCounterAllocations() {
+    Game game(kTuning.steadySkill);
+    game.Play(1);
+    auto* screen = game.engine.FindObjectOfType<tovrin::GUIManager>();
+    if (!screen) return -1;
+    screen->SetDistanceText(-2147483647);
+    screen->SetKoloText(-2147483647);
+    screen->SetGemText(-2147483647);
+    const long long before = g_allocations.load();
+    for (int i = 0; i < kTuning.hudUpdates; ++i) {
+        screen->SetDistanceText(i * 7919);
+        screen->SetKoloText(i);
+        screen->SetGemText(-i);
+    }
+    return g_allocations.load() - before;
+}
+
 // The most resident memory the process has had, from the kernel's own record.
 double PeakResidentMegabytes() {
     std::ifstream status("/proc/self/status");
@@ -188,6 +209,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const AllocationCount steady = CountAllocations(kTuning.steadySkill);
     const AllocationCount restarting = CountAllocations(kTuning.skill);
+    const long long hud = HudCounterAllocations();
 
     auto perFrame = [](long long allocations, long long frames) {
         return frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
@@ -207,6 +229,8 @@ int main(int argc, char** argv) {
                 "the crashes and reloads\n",
                 kTuning.skill, restarting.runs, perFrame(restarting.runningAllocations, restarting.runningFrames),
                 perFrame(restarting.allAllocations, restarting.allFrames));
+    std::printf("HUD counters: %lld heap allocations over %d updates of each once warm (target: 0)\n", hud,
+                kTuning.hudUpdates);
     std::printf("peak resident memory: %.1f MB (target: under 64 MB)\n", PeakResidentMegabytes());
 
     tovrin::platform::CloseStores();

@@ -1,8 +1,8 @@
 #pragma once
 // The game scene: the runner with its camera, the track (spawner, pools, recycler), the
 // moving world of each level, the run manager with the first campaign level, the saved
-// progress, the sound and the look of the sky. Every editor value sits in one table in
-// FullGameValues.h.
+// progress, the sound, the look of the sky and the in-run screen, which the game waits on at
+// launch. Every editor value sits in one table in FullGameValues.h.
 #include "engine/core/Math.h"
 
 namespace tovrin::scenes {

@@ -118,12 +118,13 @@ GUIManager* BuildInRunScreen(const FullGameValues::Screen& values, const FullGam
     driver->mGUIManager = screen;
 
     // ---- home: the title goes for good once a run starts; the start buttons ----
-    GameObject* title = Boxed("Title", root, values.title);
-    Label(title, "Tovrin", values.titleFontSize, ink);
-    screen->homeOnlyObject = title;
     GameObject* home = Panel(objects::kHomePanel, root);
     Backing(home, values.panelTint, false);
     screen->homePanel = home;
+    // Drawn over the home panel's tint.
+    GameObject* title = Boxed("Title", root, values.title);
+    Label(title, "Tovrin", values.titleFontSize, ink);
+    screen->homeOnlyObject = title;
     const int levels = static_cast<int>(driver->mLevels.size());
     const bool freeRuns = driver->mFreeRunnerManager.get() != nullptr;
     for (int n = 1; n <= 3; ++n) {

@@ -68,7 +68,9 @@ std::vector<Handler*> HandlersOn(GameObject& object) {
 }  // namespace
 
 GameObject* UiPointer::RaycastTarget(Vector2 screen) {
-    std::vector<Canvas*> canvases = CanvasesInDrawOrder();
+    // Presses come on the main thread only; the list is kept for the next one.
+    static std::vector<Canvas*> canvases;
+    CanvasesInDrawOrder(canvases);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Vector2 p = ScreenToCanvas(**it, screen);
         GameObject* top = nullptr;

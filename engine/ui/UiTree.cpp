@@ -18,18 +18,28 @@ void Walk(GameObject& object, const std::function<void(GameObject&)>& visit) {
 
 std::vector<Canvas*> CanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
-    Engine* e = Engine::TryCurrent();
-    if (!e) return roots;
-    for (Canvas* c : e->FindObjectsOfType<Canvas>()) {
-        if (!c->isActiveAndEnabled() || c->renderMode() == RenderMode::WorldSpace) continue;
-        GameObject* parent = c->gameObject()->parent();
-        if (parent && parent->GetComponentInParent<Canvas>()) continue;
-        roots.push_back(c);
-    }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder() < b->sortingOrder();
-    });
+    CanvasesInDrawOrder(roots);
     return roots;
+}
+
+void CanvasesInDrawOrder(std::vector<Canvas*>& roots) {
+    roots.clear();
+    Engine* e = Engine::TryCurrent();
+    if (!e) return;
+    e->ForEachObject([&roots](GameObject& g) {
+        Canvas* c = g.GetComponent<Canvas>();
+        if (!c || !c->isActiveAndEnabled() || c->renderMode() == RenderMode::WorldSpace) return;
+        GameObject* parent = g.parent();
+        if (parent && parent->GetComponentInParent<Canvas>()) return;
+        roots.push_back(c);
+    });
+    // Insertion sort: stable, in place, and there are only a few canvases.
+    for (std::size_t i = 1; i < roots.size(); ++i) {
+        Canvas* c = roots[i];
+        std::size_t j = i;
+        for (; j > 0 && roots[j - 1]->sortingOrder() > c->sortingOrder(); --j) roots[j] = roots[j - 1];
+        roots[j] = c;
+    }
 }
 
 void ForEachInDrawOrder(Canvas& canvas, const std::function<void(GameObject&)>& visit) {

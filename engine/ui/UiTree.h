@@ -14,6 +14,8 @@ namespace engine {
 // Live screen-space canvases at the top of their UI trees (overlay or camera mode; a
 // world-space canvas is not drawn), lowest sorting order first, ties in scene order.
 std::vector<Canvas*> CanvasesInDrawOrder();
+// The same into out, reusing its storage, so a press allocates nothing once warm.
+void CanvasesInDrawOrder(std::vector<Canvas*>& out);
 
 // Every active object of the canvas's tree, the canvas's own object first.
 void ForEachInDrawOrder(Canvas& canvas, const std::function<void(GameObject&)>& visit);

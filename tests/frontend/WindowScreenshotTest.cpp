@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -310,6 +311,105 @@ TEST(WindowScreenshot, TheKoloBarShowsInItsHudBoxOnceCoinsAreCollected) {
     ASSERT_FALSE(playing.rgb.empty()) << "no screenshot during the run";
     EXPECT_EQ(KoloBarPixels(launch), 0) << "the bar shows before any coin";
     EXPECT_GT(KoloBarPixels(playing), 200) << "the collected coins do not show in the bar";
+}
+
+// Seconds into a launch where the player who loses at once (seed 7) sees its results counted
+// up and has not yet tapped to play again, which it does a second after they show. Later ones
+// are for a loaded machine, whose long frames the game clamps and so falls behind the clock.
+constexpr const char* kResultsShotsAt[] = {"14.8", "15.6", "17", "19"};
+
+// The in-run screen in the window: shots at launch (nobody plays), twice during a played
+// run, and on the results of a run the player loses at once.
+Shot TakeScreenShot(const std::vector<std::string>& options, const std::string& at) {
+    namespace fs = std::filesystem;
+    std::string dirTemplate = (fs::temp_directory_path() / "tovrin-screen-XXXXXX").string();
+    Shot shot;
+    if (!mkdtemp(dirTemplate.data())) return shot;
+    const fs::path dir = dirTemplate;
+    const fs::path png = dir / "out.png";
+    {
+        PrivateXServer x;
+        if (x.display().empty()) return shot;
+        std::vector<std::string> args{TOVRIN_EXECUTABLE, "--seed", "7", "--seconds", "30", "--screenshot", png.string(),
+                                      "--at", at, "--data-dir", (dir / "data").string()};
+        args.insert(args.end(), options.begin(), options.end());
+        pid_t game = Spawn(args, {"DISPLAY=" + x.display(), "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy",
+                                  "WAYLAND_DISPLAY=", GameSanitizerOptions()});
+        if (game <= 0 || WaitFor(game, kLimits.gameSeconds) != 0) return shot;
+    }
+    int channels = 0;
+    if (unsigned char* pixels = stbi_load(png.c_str(), &shot.width, &shot.height, &channels, 3)) {
+        shot.rgb.assign(pixels, pixels + 3 * static_cast<std::size_t>(shot.width) * static_cast<std::size_t>(shot.height));
+        stbi_image_free(pixels);
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return shot;
+}
+
+// The pixels of a screen box (reference units; the test window is the reference size),
+// top row first as the picture holds them.
+std::vector<const unsigned char*> BoxPixels(const Shot& shot, const scenes::ScreenBox& box) {
+    std::vector<const unsigned char*> out;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+            const int row = shot.height - 1 - y;
+            if (x >= 0 && x < shot.width && row >= 0 && row < shot.height) out.push_back(shot.At(x, row));
+        }
+    }
+    return out;
+}
+
+// Near-white pixels: the screen's texts are white over darker boxes.
+int TextPixels(const Shot& shot, const scenes::ScreenBox& box) {
+    int n = 0;
+    for (const unsigned char* p : BoxPixels(shot, box)) n += p[0] > 225 && p[1] > 225 && p[2] > 225;
+    return n;
+}
+
+int DifferingPixels(const Shot& a, const Shot& b, const scenes::ScreenBox& box) {
+    const auto pa = BoxPixels(a, box);
+    const auto pb = BoxPixels(b, box);
+    int n = 0;
+    for (std::size_t i = 0; i < std::min(pa.size(), pb.size()); ++i) n += std::memcmp(pa[i], pb[i], 3) != 0;
+    return n;
+}
+
+TEST(WindowScreenshot, TheScreenShowsTheStartButtonsTheCountingHudAndTheResults) {
+    const scenes::FullGameValues::Screen& screen = scenes::kScene.screen;
+    const Shot home = TakeScreenShot({}, "1");
+    const Shot run = TakeScreenShot({"--autoplay"}, "6");
+    const Shot later = TakeScreenShot({"--autoplay"}, "8");
+    Shot results;
+    for (const char* at : kResultsShotsAt) {
+        results = TakeScreenShot({"--autoplay", "--autoplay-skill", "0"}, at);
+        if (results.width > 0 && TextPixels(results, screen.restartTouchArea) > 40) break;
+    }
+    for (const Shot* shot : {&home, &run, &later, static_cast<const Shot*>(&results)}) {
+        ASSERT_EQ(shot->width, 540) << "no screenshot (tools/install-deps installs Xvfb)";
+    }
+
+    for (int n = 0; n < 3; ++n) {
+        const float step = screen.buttonStep * static_cast<float>(n);
+        scenes::ScreenBox level = screen.firstLevelButton;
+        scenes::ScreenBox freeRun = screen.firstFreeRunButton;
+        level.y -= step;
+        freeRun.y -= step;
+        EXPECT_GT(TextPixels(home, level), 40) << "level " << n + 1 << "'s start button has no caption";
+        EXPECT_GT(TextPixels(home, freeRun), 40) << "free run " << n + 1 << "'s start button has no caption";
+    }
+    EXPECT_EQ(TextPixels(home, screen.distanceText), 0) << "the HUD shows on the home screen";
+
+    for (const Shot* shot : {&run, &later}) {
+        EXPECT_GT(TextPixels(*shot, screen.distanceText), 10) << "the distance box holds no number";
+        EXPECT_GT(TextPixels(*shot, screen.koloText), 10) << "the Kolo box holds no number";
+    }
+    EXPECT_GT(DifferingPixels(run, later, screen.distanceText), 20) << "the distance did not change in 2 s";
+
+    // A busy machine plays fewer frames, and the distance counts one a frame: the score may be
+    // a single short digit.
+    EXPECT_GT(TextPixels(results, screen.resultScore), 10) << "the results show no score";
+    EXPECT_GT(TextPixels(results, screen.restartTouchArea), 40) << "the play-again area has no caption";
 }
 
 }  // namespace
