@@ -12,7 +12,8 @@ void KoloConsumeEffect::Start() {
 }
 
 void KoloConsumeEffect::OnKoloCollected() {
-    if (engine::ParticleSystem* p = particles.get()) p->Play();
+    // The burst has no systems under it; looking for them would cost a list per Kolo.
+    if (engine::ParticleSystem* p = particles.get()) p->Play(false);
 }
 
 void KoloConsumeEffect::RemapReferences(const engine::CloneMap& map) { map.MapAll(particles); }
