@@ -15,6 +15,7 @@
 #include "game/player/PlayerAction.h"
 #include "game/player/PlayerMovement.h"
 #include "game/powerups/KoloMeter.h"
+#include "game/powerups/PowerUpSpawner.h"
 #include "game/track/ObjectPooler.h"
 #include "game/track/Obstacle.h"
 #include "game/track/ObstacleSpawner.h"
@@ -47,6 +48,7 @@ struct PlayerTuning {
     float laneMargin = 1.0f;               // beside the runner's radius, when telling which lanes an obstacle covers
     float swipeStepShare = 0.16f;          // of the shorter screen side, per frame of a swipe's move
     float groundedHeight = 1.0f;           // below this the runner counts as on the ground
+    double specialPressSeconds = 6;        // game time between two presses of a special power-up
 };
 constexpr PlayerTuning kTuning{};
 
@@ -56,6 +58,21 @@ constexpr float kNoThreat = 1e30f;
 }  // namespace
 
 AutoPlayer::AutoPlayer(uint32_t seed, double skill) : rng_(seed), skill_(std::clamp(skill, 0.0, 1.0)) {}
+
+void AutoPlayer::PressSpecial(Level1GameManager& driver, double now) {
+    PowerUpSpawner* dropper = driver.powerUpSpawner.get();
+    if (!dropper || now < nextSpecialAt_) return;
+    nextSpecialAt_ = now + kTuning.specialPressSeconds;
+    // The kinds in turn, leaving the random draws of the rest of the play alone; the dropper
+    // itself refuses a kind without stock or already running.
+    switch (specialTurn_++ % 5) {
+        case 0: dropper->onBoneSelected(); break;
+        case 1: dropper->onDashPotionSelected(); break;
+        case 2: dropper->onFeatherSelected(); break;
+        case 3: dropper->onFireSelected(); break;
+        default: dropper->onLightningSelected(); break;
+    }
+}
 
 // Uniform in [0, 1) from the player's own generator, mapped here so every library gives the same.
 double AutoPlayer::Draw() { return static_cast<double>(rng_()) / 4294967296.0; }
@@ -85,6 +102,9 @@ void AutoPlayer::FollowScene() {
         done_.throws += live_.throws;
         done_.eggDives += live_.eggDives;
         done_.undergroundKolo += live_.undergroundKolo;
+        done_.dropsPeriodic += live_.dropsPeriodic;
+        done_.dropsMeterReward += live_.dropsMeterReward;
+        done_.dropsOnDemand += live_.dropsOnDemand;
         live_ = {};
         driver_ = current;
         runCounted_ = false;
@@ -107,6 +127,11 @@ void AutoPlayer::Observe() {
     if (const KoloMeter* meter = driver->koloMeter.get()) live_.meterFills = meter->FillCount();
     if (const ObstacleSpawner* spawner = driver->mObstacleSpawner.get()) live_.placed = spawner->placedObstacles();
     if (const PlayerAction* action = driver->mPlayerAction.get()) live_.throws = action->throwCount();
+    if (const PowerUpSpawner* dropper = driver->powerUpSpawner.get()) {
+        live_.dropsPeriodic = dropper->drops().periodic;
+        live_.dropsMeterReward = dropper->drops().meterReward;
+        live_.dropsOnDemand = dropper->drops().onDemand;
+    }
     if (const PlayerMovement* movement = driver->mPlayerMovement.get()) {
         if (const UndergroundKoloSpawner* rows = movement->undergroundKoloSpawner.get()) {
             live_.eggDives = rows->SpawningStarts();
@@ -142,6 +167,9 @@ AutoPlayTally AutoPlayer::Tally() const {
     t.throws += live_.throws;
     t.eggDives += live_.eggDives;
     t.undergroundKolo += live_.undergroundKolo;
+    t.dropsPeriodic += live_.dropsPeriodic;
+    t.dropsMeterReward += live_.dropsMeterReward;
+    t.dropsOnDemand += live_.dropsOnDemand;
     return t;
 }
 
@@ -164,6 +192,7 @@ void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
 
     ReadTrack(driver);
     const double now = engine::Time::time();
+    PressSpecial(driver, now);
     const int lane = movement->GetLane();
     const bool grounded = movement->transform()->position().y < kTuning.groundedHeight;
     const Threat* ahead = NextThreat(lane, now);

@@ -42,6 +42,10 @@ struct AutoPlayTally {
     int carriedAway = 0;             // runs that ended with the chaser holding the runner
     long long eggDives = 0;          // dives that reached the underground
     long long undergroundKolo = 0;   // Kolo laid in the underground rows
+    // The power-up dropper's drops, by way.
+    long long dropsPeriodic = 0;
+    long long dropsMeterReward = 0;
+    long long dropsOnDemand = 0;
 };
 
 class AutoPlayer : public engine::IInputSource {
@@ -78,6 +82,9 @@ private:
         long long throws = 0;
         long long eggDives = 0;
         long long undergroundKolo = 0;
+        long long dropsPeriodic = 0;
+        long long dropsMeterReward = 0;
+        long long dropsOnDemand = 0;
     };
     static constexpr int kLanes = 3;
 
@@ -97,6 +104,8 @@ private:
     void StartSwipe(engine::InputFrame& frame, engine::Vector2 direction);
     void StartTap(engine::InputFrame& frame);
     void ContinueGesture(engine::InputFrame& frame);
+    // Now and then asks the dropper for a stored special power-up, as its button would.
+    void PressSpecial(Level1GameManager& driver, double now);
     double Draw();
 
     std::mt19937 rng_;
@@ -126,6 +135,8 @@ private:
     engine::Ref<Obstacle> judged_;
     bool letPass_ = false;
     // Game times at which the last jump lands and the last slide lifts the head again.
+    double nextSpecialAt_ = 0;
+    int specialTurn_ = 0;
     double landsAt_ = -1;
     double headUpAt_ = -1;
 

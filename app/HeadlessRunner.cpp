@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "game/core/PersistentManager.h"
+#include "game/track/ObjectPooler.h"
 #include "scenes/GameScenes.h"
 
 namespace tovrin::app {
@@ -50,6 +51,11 @@ RunSummary RunHeadless(const AppOptions& options) {
             summary.totalGems = saved->GetTotalGems();
         }
     }
+    if (const ObjectPooler* pools = ObjectPooler::Instance()) {
+        summary.poolSizes = {{"bone", static_cast<int>(pools->bonePool().instances.size())},
+                             {"fire", static_cast<int>(pools->firePool().instances.size())},
+                             {"fireAsh", static_cast<int>(pools->fireAshPool().instances.size())}};
+    }
     engine.SendApplicationQuit();
     summary.gameSeconds = engine::Time::realtimeSinceStartup();
     summary.wallSeconds =
@@ -75,6 +81,8 @@ std::string SummaryJson(const RunSummary& s) {
         j["totalGems"] = s.totalGems;
         j["obstaclesPlaced"] = a->obstaclesPlaced;
         j["throws"] = a->throws;
+        j["drops"] = {{"periodic", a->dropsPeriodic}, {"meterReward", a->dropsMeterReward}, {"onDemand", a->dropsOnDemand}};
+        j["poolSizes"] = s.poolSizes;
         j["look"] = a->looks;
         j["carriedAway"] = a->carriedAway;
         j["eggDives"] = a->eggDives;

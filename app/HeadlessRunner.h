@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,8 @@ struct RunSummary {
     // The saved totals at exit.
     int totalKolos = 0;
     int totalGems = 0;
+    // Instances in the projectile and fire-ash pools at exit, by pool.
+    std::map<std::string, int> poolSizes;
 };
 
 // With --autoplay, an automatic player seeded from --seed, plugged into the current engine's

@@ -41,6 +41,11 @@
 #include "game/powerups/Kolo.h"
 #include "game/powerups/KoloLine.h"
 #include "scenes/FullGameEconomy.h"
+#include "game/powerups/Bone.h"
+#include "game/powerups/DashPotion.h"
+#include "game/powerups/Feather.h"
+#include "game/powerups/Fire.h"
+#include "game/powerups/Lightning.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/powerups/PowerUpSpawner.h"
 #include "game/powerups/ThrowAble.h"
@@ -797,12 +802,32 @@ void BuildDayNightLooks(const FullGameValues::Look& look, const FullGameValues::
     looks->nightPigeon = runManager.levelOne->nightPigeon = nightPigeon;
 }
 
+template <class T>
+T* OwnDrop(const std::string& name, PowerUp::Type type, const FullGameValues::Drops& values) {
+    GameObject* pickUp = GameObject::Create(name);
+    pickUp->tag(tags::kPowerUp);
+    T* p = pickUp->AddComponent<T>();
+    p->type = type;
+    const float r = values.pickUpRadius;
+    pickUp->AddComponent<engine::SphereCollider>(r, Vector3{0, r, 0})->isTrigger(true);
+    WithRunMover(pickUp);
+    LookChild(pickUp, "Look", PrimitiveType::Sphere, {0, r, 0}, {2 * r, 2 * r, 2 * r}, Paint(name, values.pickUpColor));
+    pickUp->SetActive(false);
+    return p;
+}
+
 // The dropper hangs below the place the pigeons fly to.
 void PlaceDropper(const FullGameValues::Drops& values, const FullGameValues::Pigeons& pigeons,
                   const RunManager& runManager) {
     PowerUpSpawner* drops = runManager.object->GetComponent<Level1GameManager>()->powerUpSpawner.get();
     drops->transform()->position(pigeons.destination + values.below);
     drops->dropInterval = values.dropInterval;
+    // Its own pick-up of each stored kind, reused at every press of that kind's button.
+    drops->boneDrop = OwnDrop<Bone>("BoneDrop", PowerUp::BONE, values);
+    drops->dashPotionDrop = OwnDrop<DashPotion>("DashPotionDrop", PowerUp::DASH_POTION, values);
+    drops->featherDrop = OwnDrop<Feather>("FeatherDrop", PowerUp::FEATHER, values);
+    drops->fireDrop = OwnDrop<Fire>("FireDrop", PowerUp::FIRE, values);
+    drops->lightningDrop = OwnDrop<Lightning>("LightningDrop", PowerUp::LIGHTNING, values);
 }
 
 // The world's sound plays through the runner's sources and its own obstacle sources.

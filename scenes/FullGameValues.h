@@ -224,6 +224,8 @@ struct FullGameValues {
     struct Drops {
         engine::Vector3 below{0, -10, 0};  // from the pigeons' destination
         float dropInterval = 10;           // game seconds between two timed drops
+        float pickUpRadius = 3;            // of the dropper's own pick-ups
+        engine::Color pickUpColor{0.95f, 0.85f, 0.30f, 1};
     } drops;
 
     // The in-run screen: home, HUD, pause, banner, results and quit panels. Boxes are in
