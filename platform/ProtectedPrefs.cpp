@@ -96,13 +96,15 @@ bool Adopting() {
     return s.adopting;
 }
 
-void ReportFailedCheck(std::string_view key) {
+void ReportFailedCheck(std::string_view key, const std::optional<std::string>& found) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     if (!s.failedChecks.insert(std::string(key)).second) return;
-    // The key only: the value may be private, and the terminal is no place for it.
+    // The warning names the key only: the terminal is no place for the value. The value as found
+    // goes in an info line, which reaches the log file and not the terminal.
     engine::Debug::LogWarning("ProtectedPrefs: '" + std::string(key) +
                               "' does not match its check (changed outside the game?); it reads as its default");
+    if (found) engine::Debug::Log("ProtectedPrefs: '" + std::string(key) + "' was found holding \"" + *found + "\"");
 }
 
 bool Sign(std::string_view key, Kind kind, std::string_view storedValue);
@@ -127,7 +129,7 @@ ProtectedPrefs::Verdict Check(std::string_view key, Kind kind, const std::option
     if (!value) return ProtectedPrefs::Verdict::Invalid;
     const auto stored = StoredString(ProtectedPrefs::CheckEntryName(key));
     if (!stored) {
-        ReportFailedCheck(key);
+        ReportFailedCheck(key, value);
         return ProtectedPrefs::Verdict::Invalid;
     }
     const std::string expected = Mac(*secret, ValueMessage(key, kind, *value));
@@ -135,7 +137,7 @@ ProtectedPrefs::Verdict Check(std::string_view key, Kind kind, const std::option
         CRYPTO_memcmp(stored->data(), expected.data(), expected.size()) != 0) {
         // Without the old secret an edited value cannot be told from a good one; it is taken as stored.
         if (!expected.empty() && Adopting() && Sign(key, kind, *value)) return ProtectedPrefs::Verdict::Valid;
-        ReportFailedCheck(key);
+        ReportFailedCheck(key, value);
         return ProtectedPrefs::Verdict::Invalid;
     }
     return ProtectedPrefs::Verdict::Valid;

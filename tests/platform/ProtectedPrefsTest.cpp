@@ -276,7 +276,7 @@ TEST_F(StoredFormatTest, TheSameValuesAndKeyWriteTheSameChecksAndFiles) {
     EXPECT_EQ(engine::test::ReadBytes(sandbox.CredentialsPath()), GoldenBytes("credentials.json"));
 }
 
-TEST_F(ProtectedPrefsTest, AFailedCheckIsLoggedOnceByKeyAndNeverWithItsValue) {
+TEST_F(ProtectedPrefsTest, AFailedCheckWarnsOnceByKeyAndKeepsItsValueToTheInfoLine) {
     ASSERT_TRUE(ProtectedPrefs::SetInt("gems", 500));
     PlayerPrefs::SetInt("gems", 424242);
     sandbox.log.Clear();
@@ -285,7 +285,13 @@ TEST_F(ProtectedPrefsTest, AFailedCheckIsLoggedOnceByKeyAndNeverWithItsValue) {
 
     ASSERT_EQ(sandbox.log.CountAt(engine::LogLevel::Warning), 1);
     EXPECT_TRUE(sandbox.log.Contains("'gems'"));
-    for (const auto& line : sandbox.log.lines()) EXPECT_EQ(line.text.find("424242"), std::string::npos) << line.text;
+    int infoLinesWithTheValue = 0;
+    for (const auto& line : sandbox.log.lines()) {
+        const bool holdsValue = line.text.find("424242") != std::string::npos;
+        if (line.level != engine::LogLevel::Info) EXPECT_FALSE(holdsValue) << line.text;
+        else if (holdsValue) ++infoLinesWithTheValue;
+    }
+    EXPECT_EQ(infoLinesWithTheValue, 1);
 }
 
 TEST_F(ProtectedPrefsTest, ValuesSignedUnderALostSecretAreTakenAndSignedAgainAsTheirKind) {
