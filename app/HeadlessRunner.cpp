@@ -27,6 +27,18 @@ std::shared_ptr<AutoPlayer> PlugInAutoPlayer(const AppOptions& options) {
     return player;
 }
 
+void AddAutoPlayTally(RunSummary& summary, AutoPlayer* player, const AppOptions& options) {
+    if (!player) return;
+    player->Observe();
+    summary.autoplay = player->Tally();
+    summary.seed = options.seed;
+    if (const PersistentManager* saved = PersistentManager::GetInstance()) {
+        summary.highScore = saved->GetHighScore();
+        summary.totalKolos = saved->GetTotalKolos();
+        summary.totalGems = saved->GetTotalGems();
+    }
+}
+
 RunSummary RunHeadless(const AppOptions& options) {
     auto wallStart = std::chrono::steady_clock::now();
     engine::Engine engine;
@@ -40,16 +52,7 @@ RunSummary RunHeadless(const AppOptions& options) {
         engine.Frame(clock);
         summary.frames++;
     }
-    if (player) {
-        player->Observe();
-        summary.autoplay = player->Tally();
-        summary.seed = options.seed;
-        if (const PersistentManager* saved = PersistentManager::GetInstance()) {
-            summary.highScore = saved->GetHighScore();
-            summary.totalKolos = saved->GetTotalKolos();
-            summary.totalGems = saved->GetTotalGems();
-        }
-    }
+    AddAutoPlayTally(summary, player.get(), options);
     engine.SendApplicationQuit();
     summary.gameSeconds = engine::Time::realtimeSinceStartup();
     summary.wallSeconds =
