@@ -28,6 +28,23 @@ std::shared_ptr<AutoPlayer> PlugInAutoPlayer(const AppOptions& options) {
     return player;
 }
 
+void AddAutoPlayTally(RunSummary& summary, AutoPlayer* player, const AppOptions& options) {
+    if (!player) return;
+    player->Observe();
+    summary.autoplay = player->Tally();
+    summary.seed = options.seed;
+    if (const PersistentManager* saved = PersistentManager::GetInstance()) {
+        summary.highScore = saved->GetHighScore();
+        summary.totalKolos = saved->GetTotalKolos();
+        summary.totalGems = saved->GetTotalGems();
+    }
+    if (const ObjectPooler* pools = ObjectPooler::Instance()) {
+        summary.poolSizes = {{"bone", static_cast<int>(pools->bonePool().instances.size())},
+                             {"fire", static_cast<int>(pools->firePool().instances.size())},
+                             {"fireAsh", static_cast<int>(pools->fireAshPool().instances.size())}};
+    }
+}
+
 RunSummary RunHeadless(const AppOptions& options) {
     auto wallStart = std::chrono::steady_clock::now();
     engine::Engine engine;
@@ -41,21 +58,7 @@ RunSummary RunHeadless(const AppOptions& options) {
         engine.Frame(clock);
         summary.frames++;
     }
-    if (player) {
-        player->Observe();
-        summary.autoplay = player->Tally();
-        summary.seed = options.seed;
-        if (const PersistentManager* saved = PersistentManager::GetInstance()) {
-            summary.highScore = saved->GetHighScore();
-            summary.totalKolos = saved->GetTotalKolos();
-            summary.totalGems = saved->GetTotalGems();
-        }
-    }
-    if (const ObjectPooler* pools = ObjectPooler::Instance()) {
-        summary.poolSizes = {{"bone", static_cast<int>(pools->bonePool().instances.size())},
-                             {"fire", static_cast<int>(pools->firePool().instances.size())},
-                             {"fireAsh", static_cast<int>(pools->fireAshPool().instances.size())}};
-    }
+    AddAutoPlayTally(summary, player.get(), options);
     engine.SendApplicationQuit();
     summary.gameSeconds = engine::Time::realtimeSinceStartup();
     summary.wallSeconds =

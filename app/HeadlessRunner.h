@@ -31,6 +31,10 @@ struct RunSummary {
 // input; null without it.
 std::shared_ptr<AutoPlayer> PlugInAutoPlayer(const AppOptions& options);
 
+// With a player: its tally, the seed and the saved high score go into the summary, the same
+// for the window and for headless runs.
+void AddAutoPlayTally(RunSummary& summary, AutoPlayer* player, const AppOptions& options);
+
 // Set from a signal handler to end the run cleanly.
 std::atomic<bool>& StopRequested();
 

@@ -35,7 +35,7 @@ WindowRunResult RunWindowed(const AppOptions& options) {
 
     engine::Engine engine;
     presenter.Attach(engine);
-    PlugInAutoPlayer(options);
+    std::shared_ptr<AutoPlayer> player = PlugInAutoPlayer(options);
     engine.LoadSceneNow(options.scene ? options.scene->c_str() : scenes::FirstScene());
     // Made after the scene is built, so loading it does not count as a frame's length.
     engine::WallClock clock;
@@ -64,6 +64,7 @@ WindowRunResult RunWindowed(const AppOptions& options) {
         presenter.Draw();
         result.screenshotSaved = presenter.SaveScreenshot(*options.screenshot);
     }
+    AddAutoPlayTally(summary, player.get(), options);
     engine.SendApplicationQuit();
     summary.gameSeconds = engine::Time::realtimeSinceStartup();
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/WindowRunner.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/settings/PlayerPrefs.h"
@@ -63,6 +65,10 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    // The terminal shows warnings and errors; every line goes to the log file once the data
+    // folder is ours, and the lines before that wait here.
+    engine::Debug::SetMinimumStderrLevel(engine::LogLevel::Warning);
+    auto earlyLines = std::make_unique<engine::LogCapture>();
     if (!options.headless && !HasDisplay()) {
         engine::Debug::Log("No display found: running headless");
         options.headless = true;
@@ -86,6 +92,9 @@ int main(int argc, char** argv) {
         std::cerr << "another tovrin is using " << options.dataDir.string() << "\n";
         return 3;
     }
+    engine::LogFile logFile(options.dataDir / "tovrin.log");
+    for (const auto& line : earlyLines->lines()) logFile.Write(line.level, line.text);
+    earlyLines.reset();
     if (stores.keyChanged) tovrin::SharedPreferences::SignStoredValuesAgain();
 
     RunSummary summary;

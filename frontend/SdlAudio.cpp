@@ -1,5 +1,9 @@
 #include "frontend/SdlAudio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <system_error>
@@ -24,13 +28,42 @@ bool SafeName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
+// While the sound library looks for a device it prints its own complaints (ALSA's, mostly)
+// straight to standard error; the game says it once, in its own words, after.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
 SdlAudio::~SdlAudio() { Close(); }
 
 bool SdlAudio::Open(const std::filesystem::path& soundFolder) {
     folder_ = soundFolder;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    int started = 0;
+    {
+        QuietStderr quiet;
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (started != 0) {
         engine::Debug::LogWarning(std::string("Window: no sound (") + SDL_GetError() + "); the game plays silent");
         return false;
     }
@@ -43,7 +76,10 @@ bool SdlAudio::Open(const std::filesystem::path& soundFolder) {
     want.callback = &SdlAudio::Callback;
     want.userdata = this;
     SDL_AudioSpec have{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    {
+        QuietStderr quiet;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    }
     if (device_ == 0) {
         engine::Debug::LogWarning(std::string("Window: no sound output (") + SDL_GetError() +
                                   "); the game plays silent");
