@@ -686,6 +686,7 @@ RunnerPowerUps BuildRunnerPowerUps(const FullGameValues::PowerUps& values, const
     RunnerPowerUps out;
     GameObject* magnet = GameObject::Create("Magnet", runner.object);
     out.magnet = magnet->AddComponent<Magnet>();
+    out.magnet->target = runner.object->transform();
     magnet->AddComponent<engine::SphereCollider>(values.magnetRadius)->isTrigger(true);
     magnet->SetActive(false);
     GameObject* breaker = GameObject::Create("LightningBreaker", runner.object);
