@@ -28,6 +28,7 @@
 #include "game/core/PersistentManager.h"
 #include "game/core/Tags.h"
 #include "game/hud/BreakScore.h"
+#include "game/hud/GUIManager.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/levels/LevelOne.h"
 #include "game/player/LaneLayout.h"
@@ -37,7 +38,6 @@
 #include "game/player/TovrinAnimationManager.h"
 #include "game/player/TovrinAudioManager.h"
 #include "game/player/TovrinDustParticleController.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/powerups/Bone.h"
@@ -724,29 +724,28 @@ std::shared_ptr<const engine::AnimatorController> HintController() {
     return controller;
 }
 
-struct Hud {
-    GameObject* canvas = nullptr;
-    // By Countdown; index 0 unused.
+// The countdown widgets, by Countdown (index 0 unused).
+struct Timers {
     PowerupTimer* timers[std::size(kCountdownColors)] = {};
 };
 
-// The in-run screen's canvas with the power-ups' countdown widgets, each hidden until its
-// power-up starts and hiding itself when done.
-Hud BuildHud(const FullGameValues::Hud& values) {
-    Hud out;
-    out.canvas = GameObject::Create(std::string(objects::kHudCanvas));
-    out.canvas->AddComponent<engine::Canvas>();
+// The power-ups' countdown widgets on the in-run screen's HUD, each hidden until its power-up
+// starts and hiding itself when done; the power-up manager drives them.
+void BuildPowerUpTimers(const FullGameValues::Hud& values, GUIManager* screen, PowerUpManager* powerUps) {
+    GameObject* hud = screen ? screen->hudPanel.get() : nullptr;
+    if (!hud || !powerUps) return;
+    Timers out;
     const char* names[] = {"", "MagnetTimer", "ShieldTimer", "EggTimer", "BoneTimer",
                            "DashTimer", "FeatherTimer", "FireTimer", "LightningTimer"};
     for (std::size_t i = 1; i < std::size(kCountdownColors); ++i) {
-        GameObject* widget = GameObject::Create(names[i], out.canvas);
+        GameObject* widget = GameObject::Create(names[i], hud);
         auto* box = widget->AddComponent<engine::RectTransform>();
-        const HudBox place = CountdownBox(static_cast<Countdown>(i));
-        box->anchorMin({0, 1});
-        box->anchorMax({0, 1});
-        box->pivot({0, 1});
-        box->anchoredPosition({place.left, -place.top});
-        box->sizeDelta({values.timerSize, values.timerSize});
+        const ScreenBox place = CountdownBox(values, static_cast<Countdown>(i));
+        box->anchorMin({0, 0});
+        box->anchorMax({0, 0});
+        box->pivot({0, 0});
+        box->anchoredPosition({place.x, place.y});
+        box->sizeDelta({place.width, place.height});
         auto* fill = widget->AddComponent<engine::Image>();
         fill->type(engine::Image::Type::Filled);
         fill->fillMethod(engine::Image::FillMethod::Radial360);
@@ -760,7 +759,14 @@ Hud BuildHud(const FullGameValues::Hud& values) {
         widget->SetActive(false);
         out.timers[i] = timer;
     }
-    return out;
+    powerUps->magnetTimer = out.timers[static_cast<int>(Countdown::MAGNET)];
+    powerUps->shieldTimer = out.timers[static_cast<int>(Countdown::SHIELD)];
+    powerUps->eggTimer = out.timers[static_cast<int>(Countdown::EGG)];
+    powerUps->boneTimer = out.timers[static_cast<int>(Countdown::BONE)];
+    powerUps->dashTimer = out.timers[static_cast<int>(Countdown::DASH)];
+    powerUps->featherTimer = out.timers[static_cast<int>(Countdown::FEATHER)];
+    powerUps->fireTimer = out.timers[static_cast<int>(Countdown::FIRE)];
+    powerUps->lightningTimer = out.timers[static_cast<int>(Countdown::LIGHTNING)];
 }
 
 // The pools and the templates they copy.
@@ -862,7 +868,7 @@ struct RunManager {
 
 // The run manager with its level, power-ups and drops.
 RunManager BuildRunManager(const FullGameValues::Run& run, const Runner& runner, const Worlds& worlds,
-                           const Track& track, const RunnerPowerUps& runnerPowerUps, const Hud& hud) {
+                           const Track& track, const RunnerPowerUps& runnerPowerUps) {
     GameObject* controllerObject = GameObject::Create(std::string(objects::kGameController));
     controllerObject->tag(tags::kGameController);
     // Below the run manager's object, whose pigeon holder names the pigeon of the look.
@@ -875,14 +881,6 @@ RunManager BuildRunManager(const FullGameValues::Run& run, const Runner& runner,
     powerUps->shieldEffect = runnerPowerUps.shieldEffect;
     powerUps->magnetEffect = runnerPowerUps.magnetEffect;
     powerUps->dashEffect = runnerPowerUps.dashEffect;
-    powerUps->magnetTimer = hud.timers[static_cast<int>(Countdown::MAGNET)];
-    powerUps->shieldTimer = hud.timers[static_cast<int>(Countdown::SHIELD)];
-    powerUps->eggTimer = hud.timers[static_cast<int>(Countdown::EGG)];
-    powerUps->boneTimer = hud.timers[static_cast<int>(Countdown::BONE)];
-    powerUps->dashTimer = hud.timers[static_cast<int>(Countdown::DASH)];
-    powerUps->featherTimer = hud.timers[static_cast<int>(Countdown::FEATHER)];
-    powerUps->fireTimer = hud.timers[static_cast<int>(Countdown::FIRE)];
-    powerUps->lightningTimer = hud.timers[static_cast<int>(Countdown::LIGHTNING)];
     auto* levelOne = controllerObject->AddComponent<LevelOne>();
     levelOne->obstacleSpawner = track.spawner;
     levelOne->specialObstacle = track.specialObstacle;
@@ -1018,13 +1016,13 @@ void BuildFullGameScene(const FullGameValues& values) {
     BuildPickUpStands(values.powerUps, worlds.level[0], pickUps);
     const RunnerPowerUps runnerPowerUps = BuildRunnerPowerUps(values.powerUps, runner);
     const Track track = BuildTrack(values.track, values.look, pickUps);
-    const Hud hud = BuildHud(values.hud);
-    const RunManager runManager = BuildRunManager(values.run, runner, worlds, track, runnerPowerUps, hud);
+    const RunManager runManager = BuildRunManager(values.run, runner, worlds, track, runnerPowerUps);
     BuildDayNightLooks(values.look, values.pigeons, runManager);
     PlaceDropper(values.drops, values.pigeons, runManager);
     WorldAudioManager* audio = BuildSound(values.runner, values.world, values.look, runner, runManager);
     BuildPointsPopUp();
     GUIManager* screen = BuildInRunScreen(values.screen, values.look, runManager.object);
+    BuildPowerUpTimers(values.hud, screen, runManager.object->GetComponent<PowerUpManager>());
     BuildKoloEconomy(values.economy, {runner.object, runManager.object, audio, screen});
 }
 

@@ -169,12 +169,11 @@ struct FullGameValues {
         float effectLifetime = 0.5f;
     } powerUps;
 
-    // The in-run screen, in canvas units from the top-left corner.
+    // The power-ups' countdown widgets on the in-run screen's HUD, one under the other down the
+    // left edge, in canvas units from the lower-left corner.
     struct Hud {
-        // The countdown widgets, one under the other down the left edge.
-        engine::Vector2 firstTimerAt{16, -150};
-        float timerSpacing = 66;
-        float timerSize = 56;
+        ScreenBox firstTimer{16, 800, 56, 56};
+        float timerStep = 66;  // down from one widget to the next
     } hud;
 
     struct Look {
@@ -354,14 +353,10 @@ inline constexpr engine::Color kCountdownColors[] = {
     {1.00f, 0.30f, 0.00f, 1},  // fire
     {1.00f, 1.00f, 0.00f, 1},  // lightning
 };
-// Where a countdown widget sits: its box in canvas units from the canvas's top-left corner.
-struct HudBox {
-    float left, top, size;
-};
-constexpr HudBox CountdownBox(Countdown c) {
-    const FullGameValues::Hud& hud = kScene.hud;
+// Where a countdown widget sits on the HUD.
+constexpr ScreenBox CountdownBox(const FullGameValues::Hud& hud, Countdown c) {
     const float index = static_cast<float>(static_cast<int>(c) - 1);
-    return {hud.firstTimerAt.x, -(hud.firstTimerAt.y - index * hud.timerSpacing), hud.timerSize};
+    return {hud.firstTimer.x, hud.firstTimer.y - index * hud.timerStep, hud.firstTimer.width, hud.firstTimer.height};
 }
 
 // The obstacle kinds of level 1, easiest first: early in a run the pools favour the first

@@ -38,7 +38,6 @@ inline constexpr std::string_view kTovrin = "Tovrin";
 inline constexpr std::string_view kTovrinHead = "TovrinHead";
 inline constexpr std::string_view kTovrinDust = "TovrinDust";
 inline constexpr std::string_view kCameraRig = "CameraRig";
-inline constexpr std::string_view kHudCanvas = "HudCanvas";  // the in-run screen's canvas
 inline constexpr std::string_view kMainCamera = "Main Camera";
 inline constexpr std::string_view kObstacleSpawner = "ObstacleSpawner";
 inline constexpr std::string_view kSecureKeysManager = "SecureKeysManager";

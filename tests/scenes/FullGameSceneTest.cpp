@@ -423,7 +423,8 @@ TEST_F(FullGameSceneTest, AnEggDiveShowsTheTunnelCameraLaysKoloRowsBelowAndComes
 // the power-ups' switches on the runner and their widgets on the screen wait, off.
 TEST_F(FullGameSceneTest, PickUpsWaitOnTheTrackWithTheirSwitchesAndWidgetsOff) {
     Launch(7);
-    Step(2);
+    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find(objects::kHudPanel) != nullptr; }, 5))
+        << "the HUD is not shown once the run goes";
     const auto& templates = ObjectPooler::Instance()->powerUpTemplates;
     ASSERT_EQ(templates.size(), std::size(kPickUpKinds));
     for (std::size_t i = 0; i < templates.size(); ++i) {
@@ -443,9 +444,8 @@ TEST_F(FullGameSceneTest, PickUpsWaitOnTheTrackWithTheirSwitchesAndWidgetsOff) {
         EXPECT_EQ(onRunner->parent(), runner) << onRunner->name();
         EXPECT_FALSE(onRunner->activeSelf()) << onRunner->name();
     }
-    engine::GameObject* hud = engine::GameObject::Find(objects::kHudCanvas);
-    ASSERT_NE(hud, nullptr);
-    EXPECT_NE(hud->GetComponent<engine::Canvas>(), nullptr);
+    engine::GameObject* hud = engine::GameObject::Find(objects::kHudPanel);
+    EXPECT_NE(hud->GetComponentInParent<engine::Canvas>(), nullptr);
     for (const auto* timer : {&powerUps->magnetTimer, &powerUps->shieldTimer, &powerUps->eggTimer, &powerUps->boneTimer,
                               &powerUps->dashTimer, &powerUps->featherTimer, &powerUps->fireTimer,
                               &powerUps->lightningTimer}) {
@@ -460,6 +460,7 @@ TEST_F(FullGameSceneTest, AShieldMetOnTheTrackRunsWithItsEffectAndCountdown) {
     Launch(7);
     Step();
     spawner->spawningEnabled = false;  // no obstacle to spend the shield early
+    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find(objects::kHudPanel) != nullptr; }, 5));
     const PowerUp* shieldTemplate = nullptr;
     for (const auto& t : ObjectPooler::Instance()->powerUpTemplates) {
         if (t->type == PowerUp::SHIELD) shieldTemplate = t.get();
