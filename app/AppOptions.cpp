@@ -52,7 +52,7 @@ std::string UsageText() {
            "  --headless            run without a window (also chosen when there is no display)\n"
            "  --seconds S           stop after S seconds of game time\n"
            "  --seed N              seed the game's random generator\n"
-           "  --fixed-dt SECONDS    length of each headless frame (default 1/60)\n"
+           "  --fixed-dt SECONDS    length of each headless frame (default 1/60); given, also of each window frame\n"
            "  --data-dir DIR        where stored settings live (default $XDG_DATA_HOME/tovrin,\n"
            "                        else ~/.local/share/tovrin)\n"
            "  --summary-json        print a JSON summary of the run on the last line of output\n"
@@ -170,6 +170,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
                 return r;
             }
             o.fixedDt = dt;
+            o.fixedDtGiven = true;
         } else if (arg == "--data-dir") {
             if (!takeValue("a folder")) return r;
             if (value.empty()) {

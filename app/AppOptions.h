@@ -13,6 +13,7 @@ struct AppOptions {
     std::optional<double> seconds;  // stop after this much engine-clock time
     std::optional<uint32_t> seed;
     double fixedDt = 1.0 / 60.0;
+    bool fixedDtGiven = false;  // the window then advances by fixedDt each frame, not by the wall clock
     std::filesystem::path dataDir;
     bool summaryJson = false;
     bool help = false;

@@ -33,6 +33,11 @@
 namespace tovrin::app {
 namespace {
 
+struct PickUpTuning {
+    float reachSeconds = 2.5f;  // a pick-up this close in time is worth a change of lane
+};
+constexpr PickUpTuning kPickUps{};
+
 struct PlayerTuning {
     float reactionSeconds = 2.0f / 60.0f;  // from seeing to the swipe acting: the press, then the move a frame later
     float dodgeAheadSeconds = 1.0f;        // a blocked lane is left this long before the obstacle arrives
@@ -57,7 +62,36 @@ constexpr float kNoThreat = 1e30f;
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(uint32_t seed, double skill) : rng_(seed), skill_(std::clamp(skill, 0.0, 1.0)) {}
+AutoPlayer::AutoPlayer(uint32_t seed, double skill) : rng_(seed), skill_(std::clamp(skill, 0.0, 1.0)) {
+    pickUps_.reserve(64);
+}
+
+AutoPlayer::~AutoPlayer() { Listen(driver_.get(), false); }
+
+void AutoPlayer::Listen(GameManager* manager, bool on) {
+    if (!manager) return;
+    if (on) {
+        manager->AddEnergyCollectedListener(this);
+        manager->AddBoneCollectedListener(this);
+        manager->AddFeatherCollectedListener(this);
+        manager->AddEggCollectedListener(this);
+        manager->AddFireCollectedListener(this);
+        manager->AddLightningCollectedListener(this);
+        manager->AddShieldStateListener(this);
+        manager->AddMagnetStateListener(this);
+        manager->AddDashStateListener(this);
+    } else {
+        manager->RemoveEnergyCollectedListener(this);
+        manager->RemoveBoneCollectedListener(this);
+        manager->RemoveFeatherCollectedListener(this);
+        manager->RemoveEggCollectedListener(this);
+        manager->RemoveFireCollectedListener(this);
+        manager->RemoveLightningCollectedListener(this);
+        manager->RemoveShieldStateListener(this);
+        manager->RemoveMagnetStateListener(this);
+        manager->RemoveDashStateListener(this);
+    }
+}
 
 void AutoPlayer::PressSpecial(Level1GameManager& driver, double now) {
     PowerUpSpawner* dropper = driver.powerUpSpawner.get();
@@ -106,13 +140,18 @@ void AutoPlayer::FollowScene() {
         done_.dropsMeterReward += live_.dropsMeterReward;
         done_.dropsOnDemand += live_.dropsOnDemand;
         live_ = {};
+        Listen(driver_.get(), false);
         driver_ = current;
+        Listen(current, true);
+        pickUps_.clear();
+        rootsSeen_ = 0;
         runCounted_ = false;
         runEndCounted_ = false;
         wasDead_ = false;
         tapped_ = {};
         shownSince_ = -1;
         judged_ = nullptr;
+        judgedPickUp_ = nullptr;
         // A finger still down belongs to the old scene; lifting it is harmless in the new one.
     }
     Observe();
@@ -262,12 +301,55 @@ void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
         return StartTap(frame);
     }
 
-    // With the way ahead clear, back to the middle lane, which has a way out on both sides.
+    // With the way ahead clear, to a pick-up coming in a lane free to enter, else back to the
+    // middle lane, which has a way out on both sides.
     const float clear = speed * kTuning.centreAfterSeconds;
+    if (grounded && (!ahead || ahead->nearZ > clear)) {
+        const int target = PickUpLane(movement->transform()->position().z, speed);
+        if (target == lane) return;
+        if (target >= 0 && goForPickUp_) {
+            const int to = lane + (target > lane ? 1 : -1);
+            if (LaneIsSafe(to, speed)) return StartSwipe(frame, {to > lane ? 1.0f : -1.0f, 0});
+        }
+    }
     if (lane != LaneLayout::kMiddleLane && grounded && (!ahead || ahead->nearZ > clear)) {
         const Threat* middle = NextThreat(LaneLayout::kMiddleLane, now);
         if (!middle || middle->nearZ > clear) StartSwipe(frame, {lane < LaneLayout::kMiddleLane ? 1.0f : -1.0f, 0});
     }
+}
+
+int AutoPlayer::PickUpLane(float runnerZ, float speed) {
+    const Level1GameManager* driver = driver_.get();
+    engine::Scene* scene = driver ? driver->gameObject()->scene() : nullptr;
+    if (!scene) return -1;
+    const auto& roots = scene->GetRootGameObjects();
+    if (roots.size() != rootsSeen_) {
+        rootsSeen_ = roots.size();
+        pickUps_.clear();
+        for (engine::GameObject* root : roots) {
+            if (!root->CompareTag(tags::kPowerUp)) continue;
+            if (PowerUp* p = root->GetComponent<PowerUp>()) pickUps_.emplace_back(p);
+        }
+    }
+    int lane = -1;
+    const PowerUp* nearestPickUp = nullptr;
+    float nearest = speed * kPickUps.reachSeconds;
+    for (const auto& ref : pickUps_) {
+        const PowerUp* p = ref.get();
+        if (!p || p->homing || p->collected || !p->gameObject()->activeInHierarchy()) continue;
+        const float ahead = p->transform()->position().z - runnerZ;
+        if (ahead <= 0 || ahead >= nearest) continue;
+        nearest = ahead;
+        nearestPickUp = p;
+        lane = std::clamp(static_cast<int>(std::lround(p->laneX / LaneLayout::kLaneSpacing)) + LaneLayout::kMiddleLane, 0,
+                          kLanes - 1);
+    }
+    // Like an obstacle, each pick-up is judged once: a careless player lets it pass.
+    if (nearestPickUp && nearestPickUp != judgedPickUp_.get()) {
+        judgedPickUp_ = const_cast<PowerUp*>(nearestPickUp);
+        goForPickUp_ = Draw() < skill_;
+    }
+    return lane;
 }
 
 // Whether a jump starting a reaction from now keeps the body above the threat while it passes.

@@ -9,6 +9,7 @@
 //
 // It draws from its own generator and never from the game's, so the game's random sequence
 // does not depend on whether it plays.
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -18,8 +19,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/input/IInputSource.h"
+#include "game/powerups/PowerUp.h"
 
 namespace tovrin {
+class GameManager;
 class Level1GameManager;
 class Obstacle;
 class PlayerMovement;
@@ -46,12 +49,37 @@ struct AutoPlayTally {
     long long dropsPeriodic = 0;
     long long dropsMeterReward = 0;
     long long dropsOnDemand = 0;
+    std::array<long long, PowerUp::kTypeCount> powerUps{};  // pick-ups taken, by kind
 };
 
-class AutoPlayer : public engine::IInputSource {
+// It hears the pick-up events of the scene it plays, to count the pick-ups it took.
+class AutoPlayer : public engine::IInputSource,
+                   public IEnergyCollectedListener,
+                   public IBoneCollectedListener,
+                   public IFeatherCollectedListener,
+                   public IEggCollectedListener,
+                   public IFireCollectedListener,
+                   public ILightningCollectedListener,
+                   public IShieldStateListener,
+                   public IMagnetStateListener,
+                   public IDashStateListener {
 public:
     // skill: the chance of answering an obstacle at all, from 0 (never) to 1 (always).
     AutoPlayer(uint32_t seed, double skill);
+    ~AutoPlayer() override;
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    void OnEnergyCollected() override { Took(PowerUp::ENERGY_BAR); }
+    void OnBoneCollected() override { Took(PowerUp::BONE); }
+    void OnFeatherCollected() override { Took(PowerUp::FEATHER); }
+    void OnEggCollected() override { Took(PowerUp::EGG); }
+    void OnFireCollected() override { Took(PowerUp::FIRE); }
+    void OnLightningCollected() override { Took(PowerUp::LIGHTNING); }
+    // Only pick-ups switch these on; the offs are the power-ups running out.
+    void OnShieldStateChanged(bool on) override { if (on) Took(PowerUp::SHIELD); }
+    void OnMagnetStateChanged(bool on) override { if (on) Took(PowerUp::KOLO_MAGNET); }
+    void OnDashStateChanged(bool on) override { if (on) Took(PowerUp::DASH_POTION); }
 
     void Poll(engine::InputFrame& frame) override;
 
@@ -89,6 +117,10 @@ private:
     static constexpr int kLanes = 3;
 
     void FollowScene();
+    void Listen(GameManager* manager, bool on);
+    void Took(PowerUp::Type kind) { ++done_.powerUps[static_cast<std::size_t>(kind)]; }
+    // The lane of the nearest pick-up coming within reach, or -1.
+    int PickUpLane(float runnerZ, float speed);
     void Play(engine::InputFrame& frame, Level1GameManager& driver);
     void ReadTrack(const Level1GameManager& driver);
     void Consider(Obstacle& obstacle, float runnerZ, float runSpeed);
@@ -144,6 +176,12 @@ private:
     int gestureFrame_ = 0;
     engine::Vector2 pressAt_;
     engine::Vector2 swipeStep_;
+
+    // The scene's pick-ups, gathered again whenever the scene's top-level objects change.
+    std::vector<engine::Ref<PowerUp>> pickUps_;
+    std::size_t rootsSeen_ = 0;
+    engine::Ref<PowerUp> judgedPickUp_;
+    bool goForPickUp_ = false;
 };
 
 }  // namespace tovrin::app

@@ -10,6 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "game/core/PersistentManager.h"
 #include "game/track/ObjectPooler.h"
+#include "game/powerups/PowerUp.h"
 #include "scenes/GameScenes.h"
 
 namespace tovrin::app {
@@ -92,6 +93,14 @@ std::string SummaryJson(const RunSummary& s) {
         j["undergroundKolo"] = a->undergroundKolo;
         j["seed"] = s.seed ? nlohmann::json(*s.seed) : nlohmann::json(nullptr);
         j["highScore"] = s.highScore;
+        // By kind, the kinds the track can hold only.
+        static constexpr std::pair<PowerUp::Type, const char*> kKinds[] = {
+            {PowerUp::ENERGY_BAR, "ENERGY_BAR"}, {PowerUp::SHIELD, "SHIELD"}, {PowerUp::KOLO_MAGNET, "KOLO_MAGNET"},
+            {PowerUp::LIGHTNING, "LIGHTNING"},   {PowerUp::FIRE, "FIRE"},     {PowerUp::BONE, "BONE"},
+            {PowerUp::FEATHER, "FEATHER"},       {PowerUp::EGG, "EGG"},       {PowerUp::DASH_POTION, "DASH_POTION"}};
+        nlohmann::json taken = nlohmann::json::object();
+        for (const auto& [kind, name] : kKinds) taken[name] = a->powerUps[static_cast<std::size_t>(kind)];
+        j["powerUps"] = taken;
     }
     return j.dump();
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -37,8 +38,15 @@ WindowRunResult RunWindowed(const AppOptions& options) {
     presenter.Attach(engine);
     std::shared_ptr<AutoPlayer> player = PlugInAutoPlayer(options);
     engine.LoadSceneNow(options.scene ? options.scene->c_str() : scenes::FirstScene());
-    // Made after the scene is built, so loading it does not count as a frame's length.
-    engine::WallClock clock;
+    // Made after the scene is built, so loading it does not count as a frame's length. With
+    // --fixed-dt every frame advances the game by exactly that, so a seeded window run plays as
+    // the headless one and its screenshots repeat.
+    std::unique_ptr<engine::FrameClock> clock;
+    if (options.fixedDtGiven) {
+        clock = std::make_unique<engine::ManualClock>(options.fixedDt);
+    } else {
+        clock = std::make_unique<engine::WallClock>();
+    }
 
     RunSummary& summary = result.summary;
     bool windowClosed = false;
@@ -48,7 +56,7 @@ WindowRunResult RunWindowed(const AppOptions& options) {
             break;
         }
         if (options.seconds && engine::Time::realtimeSinceStartup() + 1e-9 >= *options.seconds) break;
-        engine.Frame(clock);
+        engine.Frame(*clock);
         summary.frames++;
         presenter.Draw();
         if (options.screenshot && engine::Time::realtimeSinceStartup() + 1e-9 >= options.screenshotAt) {

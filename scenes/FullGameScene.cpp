@@ -28,6 +28,7 @@
 #include "game/core/PersistentManager.h"
 #include "game/core/Tags.h"
 #include "game/hud/BreakScore.h"
+#include "game/hud/GUIManager.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/levels/LevelOne.h"
 #include "game/player/LaneLayout.h"
@@ -37,7 +38,23 @@
 #include "game/player/TovrinAnimationManager.h"
 #include "game/player/TovrinAudioManager.h"
 #include "game/player/TovrinDustParticleController.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/powerups/Bone.h"
+#include "game/powerups/DashPotion.h"
+#include "game/powerups/Egg.h"
+#include "game/powerups/EnergyPowerUp.h"
+#include "game/powerups/Feather.h"
+#include "game/powerups/Fire.h"
 #include "game/powerups/FireAshParticle.h"
+#include "game/powerups/KoloMagnet.h"
+#include "game/powerups/Lightning.h"
+#include "game/powerups/LightningPower.h"
+#include "game/powerups/Magnet.h"
+#include "game/powerups/PowerUpParticles.h"
+#include "game/powerups/PowerUpTyre.h"
+#include "game/powerups/PowerupTimer.h"
+#include "game/powerups/ShieldPowerUp.h"
 #include "game/powerups/Kolo.h"
 #include "game/powerups/KoloLine.h"
 #include "scenes/FullGameEconomy.h"
@@ -58,6 +75,7 @@
 #include "game/track/PastDestroyer.h"
 #include "game/track/ShiftyObstacle.h"
 #include "game/world/Block.h"
+#include "game/tutorial/ScaffoldingAnimationManager.h"
 #include "game/world/ChaserMover.h"
 #include "game/world/CurvedPlane.h"
 #include "game/world/DayNightManager.h"
@@ -610,8 +628,154 @@ struct Track {
     Obstacle* specialObstacle = nullptr;
 };
 
+struct PickUps {
+    std::vector<engine::Ref<PowerUp>> templates;  // in the order of kPickUpKinds
+    int poolSize = 0;
+};
+
+PowerUp* AddPickUpKind(GameObject* go, PowerUp::Type type) {
+    switch (type) {
+        case PowerUp::KOLO_MAGNET: return go->AddComponent<KoloMagnet>();
+        case PowerUp::SHIELD: return go->AddComponent<ShieldPowerUp>();
+        case PowerUp::EGG: return go->AddComponent<Egg>();
+        case PowerUp::BONE: return go->AddComponent<Bone>();
+        case PowerUp::DASH_POTION: return go->AddComponent<DashPotion>();
+        case PowerUp::FEATHER: return go->AddComponent<Feather>();
+        case PowerUp::FIRE: return go->AddComponent<Fire>();
+        case PowerUp::LIGHTNING: return go->AddComponent<Lightning>();
+        default: return go->AddComponent<EnergyPowerUp>();
+    }
+}
+
+// One template per pick-up kind: a ball on the ground, carried toward the runner by the run.
+PickUps BuildPickUpTemplates(const FullGameValues::PowerUps& values) {
+    PickUps out;
+    out.poolSize = values.poolSize;
+    const float r = values.pickUpRadius;
+    for (const PickUpKind& kind : kPickUpKinds) {
+        GameObject* pickUp = GameObject::CreateTemplate(kind.name);
+        pickUp->tag(tags::kPowerUp);
+        PowerUp* p = AddPickUpKind(pickUp, kind.type);
+        p->type = kind.type;
+        p->moveSpeed = values.pickUpMoveSpeed;
+        pickUp->AddComponent<engine::SphereCollider>(r, Vector3{0, r, 0})->isTrigger(true);
+        WithRunMover(pickUp);
+        LookChild(pickUp, "Look", PrimitiveType::Sphere, {0, r, 0}, {2 * r, 2 * r, 2 * r}, Paint(kind.name, kind.color));
+        out.templates.emplace_back(p);
+    }
+    return out;
+}
+
+// Stands along the level-1 world, each putting out one random pick-up when the scene starts.
+void BuildPickUpStands(const FullGameValues::PowerUps& values, GameObject* level1World, const PickUps& pickUps) {
+    for (int i = 0; i < values.standCount; ++i) {
+        GameObject* stand = GameObject::Create("PowerUpTyre", level1World);
+        stand->transform()->localPosition({0, 0, values.firstStandZ + values.standSpacing * static_cast<float>(i)});
+        auto* tyre = stand->AddComponent<PowerUpTyre>();
+        for (const auto& t : pickUps.templates) tyre->templates.emplace_back(t->gameObject());
+        tyre->anchor = stand->transform();
+    }
+}
+
+struct RunnerPowerUps {
+    Magnet* magnet = nullptr;
+    LightningPower* breaker = nullptr;
+    GameObject* shieldEffect = nullptr;
+    GameObject* magnetEffect = nullptr;
+    GameObject* dashEffect = nullptr;
+};
+
+// What the power-ups switch on the runner: the magnet field, the lightning breaker and the
+// three effects, each off until its power-up runs.
+RunnerPowerUps BuildRunnerPowerUps(const FullGameValues::PowerUps& values, const Runner& runner) {
+    RunnerPowerUps out;
+    GameObject* magnet = GameObject::Create("Magnet", runner.object);
+    out.magnet = magnet->AddComponent<Magnet>();
+    out.magnet->target = runner.object->transform();
+    magnet->AddComponent<engine::SphereCollider>(values.magnetRadius)->isTrigger(true);
+    magnet->SetActive(false);
+    GameObject* breaker = GameObject::Create("LightningBreaker", runner.object);
+    out.breaker = breaker->AddComponent<LightningPower>();
+    TriggerBox(breaker, values.breakerSize, values.breakerCenter);
+    breaker->SetActive(false);
+    GameObject** effects[] = {&out.shieldEffect, &out.magnetEffect, &out.dashEffect};
+    const char* names[] = {"ShieldEffect", "MagnetEffect", "DashEffect"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* effect = GameObject::Create(names[i], runner.object);
+        auto* ps = effect->AddComponent<engine::ParticleSystem>();
+        ps->emission().rateOverTime(values.effectRate);
+        ps->main().startLifetime(values.effectLifetime);
+        effect->SetActive(false);
+        *effects[i] = effect;
+    }
+    auto* particles = runner.object->AddComponent<PowerUpParticles>();
+    particles->shieldEffect = out.shieldEffect;
+    particles->magnetEffect = out.magnetEffect;
+    particles->dashEffect = out.dashEffect;
+    return out;
+}
+
+// The countdown widget's hint: a zoom in and out when it starts or a pick-up adds to the stock.
+std::shared_ptr<const engine::AnimatorController> HintController() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>("Hint");
+        c->AddTrigger("ZoomInOut");
+        c->AddState("Idle", 1.0f, true);
+        c->AddState("ZoomInOut", 0.4f);
+        c->AddTransition("Idle", "ZoomInOut").If("ZoomInOut");
+        c->AddTransition("ZoomInOut", "Idle").ExitTime(1);
+        return std::shared_ptr<const engine::AnimatorController>(c);
+    }();
+    return controller;
+}
+
+// The countdown widgets, by Countdown (index 0 unused).
+struct Timers {
+    PowerupTimer* timers[std::size(kCountdownColors)] = {};
+};
+
+// The power-ups' countdown widgets on the in-run screen's HUD, each hidden until its power-up
+// starts and hiding itself when done; the power-up manager drives them.
+void BuildPowerUpTimers(const FullGameValues::Hud& values, GUIManager* screen, PowerUpManager* powerUps) {
+    GameObject* hud = screen ? screen->hudPanel.get() : nullptr;
+    if (!hud || !powerUps) return;
+    Timers out;
+    const char* names[] = {"", "MagnetTimer", "ShieldTimer", "EggTimer", "BoneTimer",
+                           "DashTimer", "FeatherTimer", "FireTimer", "LightningTimer"};
+    for (std::size_t i = 1; i < std::size(kCountdownColors); ++i) {
+        GameObject* widget = GameObject::Create(names[i], hud);
+        auto* box = widget->AddComponent<engine::RectTransform>();
+        const ScreenBox place = CountdownBox(values, static_cast<Countdown>(i));
+        box->anchorMin({0, 0});
+        box->anchorMax({0, 0});
+        box->pivot({0, 0});
+        box->anchoredPosition({place.x, place.y});
+        box->sizeDelta({place.width, place.height});
+        auto* fill = widget->AddComponent<engine::Image>();
+        fill->type(engine::Image::Type::Filled);
+        fill->fillMethod(engine::Image::FillMethod::Radial360);
+        fill->color(kCountdownColors[i]);
+        fill->raycastTarget(false);
+        widget->AddComponent<engine::Animator>(HintController());
+        auto* timer = widget->AddComponent<PowerupTimer>();
+        timer->fillImage = fill;
+        timer->hideWhenDone = true;
+        timer->hintAnimator = widget->AddComponent<ScaffoldingAnimationManager>();
+        widget->SetActive(false);
+        out.timers[i] = timer;
+    }
+    powerUps->magnetTimer = out.timers[static_cast<int>(Countdown::MAGNET)];
+    powerUps->shieldTimer = out.timers[static_cast<int>(Countdown::SHIELD)];
+    powerUps->eggTimer = out.timers[static_cast<int>(Countdown::EGG)];
+    powerUps->boneTimer = out.timers[static_cast<int>(Countdown::BONE)];
+    powerUps->dashTimer = out.timers[static_cast<int>(Countdown::DASH)];
+    powerUps->featherTimer = out.timers[static_cast<int>(Countdown::FEATHER)];
+    powerUps->fireTimer = out.timers[static_cast<int>(Countdown::FIRE)];
+    powerUps->lightningTimer = out.timers[static_cast<int>(Countdown::LIGHTNING)];
+}
+
 // The pools and the templates they copy.
-void BuildPools(const FullGameValues::Track& track, const FullGameValues::Look& look) {
+void BuildPools(const FullGameValues::Track& track, const FullGameValues::Look& look, const PickUps& pickUps) {
     GameObject* poolObject = GameObject::Create("ObjectPooler");
     auto* pools = poolObject->AddComponent<ObjectPooler>();
     for (const ObstacleKind& kind : kObstacleKinds) {
@@ -652,10 +816,12 @@ void BuildPools(const FullGameValues::Track& track, const FullGameValues::Look& 
     pools->firePoolSize = track.firePoolSize;
     pools->fireAshTemplate = BuildFireAsh(GameObject::CreateTemplate("FireAsh"));
     pools->fireAshPoolSize = track.fireAshPoolSize;
+    pools->powerUpTemplates = pickUps.templates;
+    pools->powerUpPoolSize = pickUps.poolSize;
 }
 
 // The spawner with its end-of-wave marker, the special obstacle, the pools and the recycler.
-Track BuildTrack(const FullGameValues::Track& track, const FullGameValues::Look& look) {
+Track BuildTrack(const FullGameValues::Track& track, const FullGameValues::Look& look, const PickUps& pickUps) {
     Track out;
     GameObject* spawnerObject = GameObject::Create(std::string(objects::kObstacleSpawner));
     spawnerObject->tag(tags::kObstacleSpawner);
@@ -685,7 +851,7 @@ Track BuildTrack(const FullGameValues::Track& track, const FullGameValues::Look&
     out.specialObstacle = BuildObstacle(special, kSpecialObstacle);
     special->SetActive(false);
 
-    BuildPools(track, look);
+    BuildPools(track, look, pickUps);
 
     GameObject* recycler = GameObject::Create("PastDestroyer");
     recycler->transform()->position({0, 0, track.recyclerZ});
@@ -707,14 +873,19 @@ struct RunManager {
 
 // The run manager with its level, power-ups and drops.
 RunManager BuildRunManager(const FullGameValues::Run& run, const Runner& runner, const Worlds& worlds,
-                           const Track& track) {
+                           const Track& track, const RunnerPowerUps& runnerPowerUps) {
     GameObject* controllerObject = GameObject::Create(std::string(objects::kGameController));
     controllerObject->tag(tags::kGameController);
     // Below the run manager's object, whose pigeon holder names the pigeon of the look.
     GameObject* dropsObject = GameObject::Create("PowerUpSpawner", controllerObject);
     auto* drops = dropsObject->AddComponent<PowerUpSpawner>();
     auto* driver = controllerObject->AddComponent<Level1GameManager>();
-    controllerObject->AddComponent<PowerUpManager>();
+    auto* powerUps = controllerObject->AddComponent<PowerUpManager>();
+    powerUps->magnetTrigger = runnerPowerUps.magnet;
+    powerUps->lightningBreaker = runnerPowerUps.breaker;
+    powerUps->shieldEffect = runnerPowerUps.shieldEffect;
+    powerUps->magnetEffect = runnerPowerUps.magnetEffect;
+    powerUps->dashEffect = runnerPowerUps.dashEffect;
     auto* levelOne = controllerObject->AddComponent<LevelOne>();
     levelOne->obstacleSpawner = track.spawner;
     levelOne->specialObstacle = track.specialObstacle;
@@ -866,13 +1037,17 @@ void BuildFullGameScene(const FullGameValues& values) {
     const Runner runner = BuildRunner(values.runner, values.world, worlds);
     WireChasersToRunner(worlds, runner);
     BuildCameraRig(values.camera, runner);
-    const Track track = BuildTrack(values.track, values.look);
-    const RunManager runManager = BuildRunManager(values.run, runner, worlds, track);
+    const PickUps pickUps = BuildPickUpTemplates(values.powerUps);
+    BuildPickUpStands(values.powerUps, worlds.level[0], pickUps);
+    const RunnerPowerUps runnerPowerUps = BuildRunnerPowerUps(values.powerUps, runner);
+    const Track track = BuildTrack(values.track, values.look, pickUps);
+    const RunManager runManager = BuildRunManager(values.run, runner, worlds, track, runnerPowerUps);
     BuildDayNightLooks(values.look, values.pigeons, runManager);
     PlaceDropper(values.drops, values.pigeons, runManager);
     WorldAudioManager* audio = BuildSound(values.runner, values.world, values.look, runner, runManager);
     BuildPointsPopUp();
     GUIManager* screen = BuildInRunScreen(values.screen, values.look, runManager.object);
+    BuildPowerUpTimers(values.hud, screen, runManager.object->GetComponent<PowerUpManager>());
     BuildKoloEconomy(values.economy, {runner.object, runManager.object, audio, screen});
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/Tags.h"
 #include "game/world/DayNightManager.h"
 #include "game/player/LaneLayout.h"
+#include "game/powerups/PowerUp.h"
 #include "game/track/Obstacle.h"
 
 namespace tovrin::scenes {
@@ -151,6 +152,29 @@ struct FullGameValues {
         engine::Vector3 caveWallSize{8, 60, 2400};
         float caveWallX = 70;  // how far ahead of the runner the underground Kolo rows are laid
     } world;
+
+    struct PowerUps {
+        float pickUpRadius = 4;       // the trigger and the drawn ball, standing on the ground
+        float pickUpMoveSpeed = 5;    // how fast a pick-up settles into its lane
+        int poolSize = 1;             // copies of each kind the pools start with
+        // The stands along the level-1 world: the first this far ahead, the others spaced.
+        float firstStandZ = 900;
+        float standSpacing = 400;
+        int standCount = 8;
+        float magnetRadius = 40;      // the magnet field around the runner
+        // The lightning breaker: a box ahead of the runner across all three lanes.
+        engine::Vector3 breakerSize{LaneLayout::kLaneCount * LaneLayout::kLaneSpacing + 10, 30, 30};
+        engine::Vector3 breakerCenter{0, 15, 15};
+        float effectRate = 40;        // particles per second of each effect
+        float effectLifetime = 0.5f;
+    } powerUps;
+
+    // The power-ups' countdown widgets on the in-run screen's HUD, one under the other down the
+    // left edge, in canvas units from the lower-left corner.
+    struct Hud {
+        ScreenBox firstTimer{16, 800, 56, 56};
+        float timerStep = 66;  // down from one widget to the next
+    } hud;
 
     struct Look {
         engine::Color sky{0.50f, 0.72f, 0.95f, 1};
@@ -297,6 +321,45 @@ inline constexpr FullGameValues kNightScene = [] {
     values.run.level1Look = DayNightManager::TimeOfDay::Night;
     return values;
 }();
+
+// The pick-up kinds, each with its look and the colour of its countdown widget, in the order
+// of the widgets on the screen. Kinds that the manager does not time have no widget.
+enum class Countdown { NONE, MAGNET, SHIELD, EGG, BONE, DASH, FEATHER, FIRE, LIGHTNING };
+struct PickUpKind {
+    const char* name;
+    PowerUp::Type type;
+    engine::Color color;  // of the ball on the track
+    Countdown countdown;
+};
+inline constexpr PickUpKind kPickUpKinds[] = {
+    {"MagnetPickUp", PowerUp::KOLO_MAGNET, {0.85f, 0.10f, 0.10f, 1}, Countdown::MAGNET},
+    {"ShieldPickUp", PowerUp::SHIELD, {0.25f, 0.45f, 1.00f, 1}, Countdown::SHIELD},
+    {"EggPickUp", PowerUp::EGG, {0.98f, 0.96f, 0.88f, 1}, Countdown::EGG},
+    {"BonePickUp", PowerUp::BONE, {0.90f, 0.88f, 0.78f, 1}, Countdown::BONE},
+    {"DashPotionPickUp", PowerUp::DASH_POTION, {0.70f, 0.20f, 0.95f, 1}, Countdown::DASH},
+    {"FeatherPickUp", PowerUp::FEATHER, {0.40f, 0.95f, 0.85f, 1}, Countdown::FEATHER},
+    {"FirePickUp", PowerUp::FIRE, {1.00f, 0.35f, 0.00f, 1}, Countdown::FIRE},
+    {"LightningPickUp", PowerUp::LIGHTNING, {1.00f, 0.95f, 0.20f, 1}, Countdown::LIGHTNING},
+    {"EnergyPickUp", PowerUp::ENERGY_BAR, {0.20f, 0.85f, 0.25f, 1}, Countdown::NONE},
+};
+// The countdown widgets' fill colours, by Countdown (index 0 unused). Saturated hues the
+// scene's ground, sky and props do not have, so a screenshot can find each in its place.
+inline constexpr engine::Color kCountdownColors[] = {
+    {0, 0, 0, 0},
+    {0.00f, 0.95f, 0.95f, 1},  // magnet
+    {0.10f, 0.20f, 1.00f, 1},  // shield
+    {0.55f, 1.00f, 0.00f, 1},  // egg
+    {1.00f, 0.55f, 0.75f, 1},  // bone
+    {0.75f, 0.00f, 1.00f, 1},  // dash potion
+    {0.00f, 1.00f, 0.55f, 1},  // feather
+    {1.00f, 0.30f, 0.00f, 1},  // fire
+    {1.00f, 1.00f, 0.00f, 1},  // lightning
+};
+// Where a countdown widget sits on the HUD.
+constexpr ScreenBox CountdownBox(const FullGameValues::Hud& hud, Countdown c) {
+    const float index = static_cast<float>(static_cast<int>(c) - 1);
+    return {hud.firstTimer.x, hud.firstTimer.y - index * hud.timerStep, hud.firstTimer.width, hud.firstTimer.height};
+}
 
 // The obstacle kinds of level 1, easiest first: early in a run the pools favour the first
 // kinds, late in a run the last. Low ones are jumped, high ones (bottom above the body)

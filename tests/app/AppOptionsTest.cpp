@@ -13,6 +13,7 @@ TEST(AppOptions, DefaultsWithNoArguments) {
     EXPECT_FALSE(r.options.headless);
     EXPECT_FALSE(r.options.seconds.has_value());
     EXPECT_DOUBLE_EQ(r.options.fixedDt, 1.0 / 60.0);
+    EXPECT_FALSE(r.options.fixedDtGiven) << "the window keeps the wall clock";
     EXPECT_EQ(r.options.dataDir, "/xdg/tovrin");
 }
 
@@ -27,6 +28,7 @@ TEST(AppOptions, ReadsEveryOptionInBothSpellings) {
         EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
         EXPECT_EQ(*r.options.seed, 42u);
         EXPECT_DOUBLE_EQ(r.options.fixedDt, 0.02);
+        EXPECT_TRUE(r.options.fixedDtGiven);
         EXPECT_EQ(r.options.dataDir, "/tmp/d");
         EXPECT_TRUE(r.options.summaryJson);
     }

@@ -10,11 +10,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "game/core/PersistentManager.h"
 #include "game/levels/Level1GameManager.h"
+#include "game/player/LaneLayout.h"
 #include "game/player/PlayerAction.h"
+#include "game/player/PlayerMovement.h"
+#include "game/powerups/PowerUp.h"
 #include "scenes/FullGameScene.h"
 #include "scenes/GameScenes.h"
 #include "tests/platform/StoreSandbox.h"
@@ -37,15 +41,28 @@ protected:
     }
 
     AutoPlayTally PlayFor(double seconds) {
-        StepSeconds(seconds);
+        StepPlaying(seconds);
         player->Observe();
         return player->Tally();
+    }
+
+    // Steps frames; with pickUpsOnTrack off every pick-up is taken off the track as it comes,
+    // so what is watched depends on the obstacles alone.
+    void StepPlaying(double seconds) {
+        const double end = engine::Time::realtimeSinceStartup() + seconds - 1e-9;
+        while (engine::Time::realtimeSinceStartup() < end) StepPlayingFrame();
+    }
+    void StepPlayingFrame() {
+        Step();
+        if (pickUpsOnTrack) return;
+        for (PowerUp* p : engine::FindObjectsOfType<PowerUp>()) p->gameObject()->SetActive(false);
     }
 
     static Level1GameManager* Driver() { return dynamic_cast<Level1GameManager*>(GameManager::instance.get()); }
 
     test::StoreSandbox sandbox;
     std::shared_ptr<AutoPlayer> player;
+    bool pickUpsOnTrack = true;
 };
 
 struct SkillCase {
@@ -63,7 +80,8 @@ class AutoPlayerSkillTest : public AutoPlayerTest, public ::testing::WithParamIn
 // answers gets through a minute, with swipes sized to whatever the screen is.
 TEST_P(AutoPlayerSkillTest, SkillDecidesHowOftenRunsEnd) {
     const SkillCase& c = GetParam();
-    Launch(5, c.skill);
+    pickUpsOnTrack = false;  // the obstacles alone decide: a shield or a dash would carry a careless player
+    Launch(6, c.skill);
     engine::Input::SetScreenSize(c.screenWidth, c.screenHeight);
     const AutoPlayTally t = PlayFor(60);
 
@@ -89,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Skills, AutoPlayerSkillTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AutoPlayerTest, StartsFromTheHomeScreenAndRestartsFromTheResultsByTapping) {
+    pickUpsOnTrack = false;
     Launch(5, 0.0);
     Step();
     EXPECT_EQ(GameManager::GetRunState(), GameManager::HOME);
@@ -98,7 +117,7 @@ TEST_F(AutoPlayerTest, StartsFromTheHomeScreenAndRestartsFromTheResultsByTapping
     PersistentManager* saved = PersistentManager::GetInstance();
     ASSERT_NE(saved, nullptr);
 
-    for (int frame = 0; frame < 60 * 30 && firstRun; ++frame) Step();
+    for (int frame = 0; frame < 60 * 30 && firstRun; ++frame) StepPlayingFrame();
     ASSERT_FALSE(firstRun) << "the scene was never reloaded after the first run";
     Step(2);
     // The same saved progress carried the request across the reload, and it was used up.
@@ -111,6 +130,7 @@ TEST_F(AutoPlayerTest, StartsFromTheHomeScreenAndRestartsFromTheResultsByTapping
 }
 
 TEST_F(AutoPlayerTest, EachRunIsCountedWithItsLook) {
+    pickUpsOnTrack = false;  // runs short enough for two in the time
     Launch(5, 0.0, true, scenes::kFullGameNightScene);
     const AutoPlayTally t = PlayFor(30);
     ASSERT_GE(t.runs, 2);
@@ -132,8 +152,9 @@ TEST_F(AutoPlayerTest, NeverDrawsFromTheGamesGenerator) {
 }
 
 TEST_F(AutoPlayerTest, ThrowsOnlyWhileAThrowingModeRuns) {
+    pickUpsOnTrack = false;  // no bone or fire from the track
     Launch(5, 1.0);
-    StepSeconds(8);
+    StepPlaying(8);
     EXPECT_EQ(player->Tally().throws, 0);
 
     Level1GameManager* driver = Driver();
@@ -142,16 +163,16 @@ TEST_F(AutoPlayerTest, ThrowsOnlyWhileAThrowingModeRuns) {
     ASSERT_NE(action, nullptr);
     driver->NotifyBoneCollected();  // as a bone pick-up does
     ASSERT_TRUE(action->boneActive);
-    StepSeconds(8);
+    StepPlaying(8);
     const int thrown = action->throwCount();
     EXPECT_GT(thrown, 0);
     player->Observe();
     EXPECT_EQ(player->Tally().throws, thrown);
 
-    StepSeconds(4);  // the mode has run out
+    StepPlaying(4);  // the mode has run out
     ASSERT_FALSE(action->boneActive);
     const int afterMode = action->throwCount();
-    StepSeconds(8);
+    StepPlaying(8);
     EXPECT_EQ(action->throwCount(), afterMode);
 }
 
@@ -167,6 +188,35 @@ TEST_F(AutoPlayerTest, TheSameSeedPlaysTheSameGame) {
     EXPECT_EQ(first.score, second.score);
     EXPECT_EQ(first.obstaclesPlaced, second.obstaclesPlaced);
     EXPECT_EQ(first.throws, second.throws);
+}
+
+// One pick-up left on the track, coming in the left lane with nothing in the way: the player
+// changes lane for it, and the summary counts it by its kind.
+TEST_F(AutoPlayerTest, SteersIntoAFreeLaneHoldingAPickUpAndCountsItByKind) {
+    Launch(5, 1.0);
+    Step(2);  // the stands have put out their pick-ups
+    std::vector<PowerUp*> pickUps = engine::FindObjectsOfType<PowerUp>();
+    ASSERT_FALSE(pickUps.empty());
+    PowerUp* kept = pickUps.front();
+    for (PowerUp* p : pickUps) {
+        if (p != kept) p->gameObject()->SetActive(false);
+    }
+    kept->laneX = LaneLayout::LaneX(LaneLayout::kLeftLane);
+    kept->transform()->position({kept->laneX, 0, 150});
+    const PowerUp::Type kind = kept->type;
+    const PlayerMovement* movement = Driver()->mPlayerMovement.get();
+    int lowestLane = LaneLayout::kMiddleLane;
+    for (int frame = 0; frame < 60 * 6 && kept->gameObject()->activeSelf(); ++frame) {
+        Step();
+        lowestLane = std::min(lowestLane, movement->GetLane());
+    }
+    EXPECT_EQ(lowestLane, LaneLayout::kLeftLane);
+    player->Observe();
+    const AutoPlayTally t = player->Tally();
+    EXPECT_EQ(t.powerUps[static_cast<std::size_t>(kind)], 1) << "kind " << kind;
+    long long all = 0;
+    for (long long n : t.powerUps) all += n;
+    EXPECT_EQ(all, 1);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ struct RunLimits {
     int xvfbStartMs;
     int gameSeconds;  // well above what the run takes, so only a hang trips it
 };
-constexpr RunLimits kLimits{10000, 50};
+constexpr RunLimits kLimits{10000, 90};
 
 pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv) {
     std::vector<char*> argv;
@@ -214,7 +214,8 @@ struct Shot {
     }
 };
 
-Shot TakeShot(const std::string& scene, const std::string& at, const std::string& seconds = "8") {
+Shot TakeShot(const std::string& scene, const std::string& at, const std::string& seconds = "8",
+              const std::vector<std::string>& extra = {}) {
     namespace fs = std::filesystem;
     std::string dirTemplate = (fs::temp_directory_path() / "tovrin-look-XXXXXX").string();
     Shot shot;
@@ -224,8 +225,11 @@ Shot TakeShot(const std::string& scene, const std::string& at, const std::string
     {
         PrivateXServer x;
         if (x.display().empty()) return shot;
-        pid_t game = Spawn({TOVRIN_EXECUTABLE, "--autoplay", "--seed", "7", "--scene", scene, "--seconds", seconds,
-                            "--screenshot", png.string(), "--at", at, "--data-dir", (dir / "data").string()},
+        std::vector<std::string> args{TOVRIN_EXECUTABLE, "--autoplay", "--seed", "7", "--scene", scene, "--seconds",
+                                      seconds, "--screenshot", png.string(), "--at", at, "--data-dir",
+                                      (dir / "data").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        pid_t game = Spawn(args,
                            {"DISPLAY=" + x.display(), "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy",
                             "WAYLAND_DISPLAY=", GameSanitizerOptions()});
         if (game <= 0 || WaitFor(game, kLimits.gameSeconds) != 0) return shot;
@@ -303,10 +307,13 @@ int KoloBarPixels(const Shot& shot) {
     return count;
 }
 
-// The seeded autoplay has picked up coins by its tenth second; at launch nothing is in the meter.
+// Frames of a fixed length: the window then plays exactly as the headless game does.
+const std::vector<std::string> kFixedFrames{"--fixed-dt", "0.0333333"};
+
+// The seeded autoplay has picked up coins by its nineteenth second; at launch nothing is in the meter.
 TEST(WindowScreenshot, TheKoloBarShowsInItsHudBoxOnceCoinsAreCollected) {
     const Shot launch = TakeShot(scenes::kFullGameScene, "0.5");
-    const Shot playing = TakeShot(scenes::kFullGameScene, "10", "11");
+    const Shot playing = TakeShot(scenes::kFullGameScene, "19", "20", kFixedFrames);
     ASSERT_FALSE(launch.rgb.empty()) << "no screenshot at launch (tools/install-deps installs Xvfb)";
     ASSERT_FALSE(playing.rgb.empty()) << "no screenshot during the run";
     EXPECT_EQ(KoloBarPixels(launch), 0) << "the bar shows before any coin";
@@ -410,6 +417,38 @@ TEST(WindowScreenshot, TheScreenShowsTheStartButtonsTheCountingHudAndTheResults)
     // a single short digit.
     EXPECT_GT(TextPixels(results, screen.resultScore), 10) << "the results show no score";
     EXPECT_GT(TextPixels(results, screen.restartTouchArea), 40) << "the play-again area has no caption";
+// Pixels of a countdown widget's colour inside its box on the HUD.
+int CountdownPixels(const Shot& shot, scenes::Countdown which) {
+    const scenes::FullGameValues& values = scenes::kScene;
+    const float scale = std::min(static_cast<float>(shot.width) / values.screen.referenceSize.x,
+                                 static_cast<float>(shot.height) / values.screen.referenceSize.y);
+    const scenes::ScreenBox box = scenes::CountdownBox(values.hud, which);
+    const engine::Color& fill = scenes::kCountdownColors[static_cast<int>(which)];
+    const float hue = ToHsv(fill.r, fill.g, fill.b).h;
+    const int left = static_cast<int>(box.x * scale);
+    const int right = std::min(shot.width, static_cast<int>((box.x + box.width) * scale));
+    const int top = std::max(0, shot.height - static_cast<int>((box.y + box.height) * scale));
+    const int bottom = std::min(shot.height, shot.height - static_cast<int>(box.y * scale));
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const unsigned char* p = shot.At(x, y);
+            const Hsv c = ToHsv(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
+            if (HueDistance(c.h, hue) < 12 && c.s > 0.6f && c.v > 0.5f) ++count;
+        }
+    }
+    return count;
+}
+
+// With seed 7 and fixed frames the automatic player takes a dash potion just before its
+// twentieth second; the dash lasts ten seconds of the clock (twenty of game time at double speed).
+TEST(WindowScreenshot, ARunningPowerUpShowsItsCountdownInItsHudPlace) {
+    const Shot during = TakeShot(scenes::kFullGameScene, "23", "24", kFixedFrames);
+    const Shot after = TakeShot(scenes::kFullGameScene, "34", "35", kFixedFrames);
+    ASSERT_FALSE(during.rgb.empty()) << "no screenshot during the dash (tools/install-deps installs Xvfb)";
+    ASSERT_FALSE(after.rgb.empty()) << "no screenshot after the dash";
+    EXPECT_GT(CountdownPixels(during, scenes::Countdown::DASH), 400) << "the dash's countdown is not in its place";
+    EXPECT_LT(CountdownPixels(after, scenes::Countdown::DASH), 20) << "the dash's countdown outlived the dash";
 }
 
 }  // namespace

@@ -24,7 +24,13 @@
 #include "game/powerups/KoloMeter.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "game/powerups/LightningPower.h"
+#include "game/powerups/Magnet.h"
+#include "game/powerups/PowerUp.h"
+#include "game/powerups/PowerUpManager.h"
+#include "game/powerups/PowerupTimer.h"
 #include "game/track/ObjectPooler.h"
+#include "engine/ui/Canvas.h"
 #include "game/track/Obstacle.h"
 #include "game/track/ObstacleSpawner.h"
 #include "game/world/ChaserMover.h"
@@ -413,6 +419,67 @@ TEST_F(FullGameSceneTest, AnEggDiveShowsTheTunnelCameraLaysKoloRowsBelowAndComes
     EXPECT_TRUE(main->enabled());
     EXPECT_FALSE(tunnelCamera->enabled());
     EXPECT_FALSE(scenery->activeSelf());
+// Every kind is in the pools, the stands along the level-1 world have put pick-ups out, and
+// the power-ups' switches on the runner and their widgets on the screen wait, off.
+TEST_F(FullGameSceneTest, PickUpsWaitOnTheTrackWithTheirSwitchesAndWidgetsOff) {
+    Launch(7);
+    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find(objects::kHudPanel) != nullptr; }, 5))
+        << "the HUD is not shown once the run goes";
+    const auto& templates = ObjectPooler::Instance()->powerUpTemplates;
+    ASSERT_EQ(templates.size(), std::size(kPickUpKinds));
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        EXPECT_EQ(templates[i]->type, kPickUpKinds[i].type);
+        EXPECT_TRUE(templates[i]->CompareTag(tags::kPowerUp));
+    }
+    int onTrack = 0;
+    for (PowerUp* p : engine::FindObjectsOfType<PowerUp>()) onTrack += p->transform()->position().z > 0;
+    EXPECT_EQ(onTrack, kScene.powerUps.standCount);
+
+    PowerUpManager* powerUps = driver->GetComponent<PowerUpManager>();
+    ASSERT_NE(powerUps, nullptr);
+    engine::GameObject* runner = driver->player.get();
+    for (engine::GameObject* onRunner : {powerUps->magnetTrigger->gameObject(), powerUps->lightningBreaker->gameObject(),
+                                         powerUps->shieldEffect.get(), powerUps->magnetEffect.get(),
+                                         powerUps->dashEffect.get()}) {
+        EXPECT_EQ(onRunner->parent(), runner) << onRunner->name();
+        EXPECT_FALSE(onRunner->activeSelf()) << onRunner->name();
+    }
+    engine::GameObject* hud = engine::GameObject::Find(objects::kHudPanel);
+    EXPECT_NE(hud->GetComponentInParent<engine::Canvas>(), nullptr);
+    for (const auto* timer : {&powerUps->magnetTimer, &powerUps->shieldTimer, &powerUps->eggTimer, &powerUps->boneTimer,
+                              &powerUps->dashTimer, &powerUps->featherTimer, &powerUps->fireTimer,
+                              &powerUps->lightningTimer}) {
+        ASSERT_TRUE(*timer);
+        EXPECT_EQ((*timer)->gameObject()->parent(), hud);
+        EXPECT_FALSE((*timer)->gameObject()->activeSelf());
+    }
+}
+
+// A shield pick-up met in the runner's lane: the shield, its effect and its countdown for 10 s.
+TEST_F(FullGameSceneTest, AShieldMetOnTheTrackRunsWithItsEffectAndCountdown) {
+    Launch(7);
+    Step();
+    spawner->spawningEnabled = false;  // no obstacle to spend the shield early
+    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find(objects::kHudPanel) != nullptr; }, 5));
+    const PowerUp* shieldTemplate = nullptr;
+    for (const auto& t : ObjectPooler::Instance()->powerUpTemplates) {
+        if (t->type == PowerUp::SHIELD) shieldTemplate = t.get();
+    }
+    ASSERT_NE(shieldTemplate, nullptr);
+    engine::GameObject* copy = engine::Instantiate(shieldTemplate->gameObject(), {0, 0, 40}, engine::Quaternion::identity());
+    Step();
+    copy->GetComponent<PowerUp>()->laneX = 0;
+    PowerUpManager* powerUps = driver->GetComponent<PowerUpManager>();
+    ASSERT_TRUE(StepUntil([&] { return powerUps->IsShieldActive(); }, 3)) << "the runner never met the shield";
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_TRUE(powerUps->shieldEffect->activeSelf());
+    EXPECT_TRUE(powerUps->shieldTimer->gameObject()->activeSelf());
+    EXPECT_TRUE(powerUps->shieldTimer->IsCounting());
+    const double on = engine::Time::time();
+    StepUntil([&] { return !powerUps->IsShieldActive(); }, 12);
+    EXPECT_NEAR(engine::Time::time() - on, 10, 0.05);
+    EXPECT_FALSE(powerUps->shieldEffect->activeSelf());
+    EXPECT_FALSE(powerUps->shieldTimer->gameObject()->activeSelf());
 }
 
 }  // namespace
