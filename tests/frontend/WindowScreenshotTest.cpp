@@ -310,10 +310,11 @@ int KoloBarPixels(const Shot& shot) {
 // Frames of a fixed length: the window then plays exactly as the headless game does.
 const std::vector<std::string> kFixedFrames{"--fixed-dt", "0.0333333"};
 
-// The seeded autoplay has picked up coins by its nineteenth second; at launch nothing is in the meter.
+// The seeded autoplay is filling its meter again by its twenty-fourth second (fixed frames make
+// the run repeat); at launch nothing is in the meter.
 TEST(WindowScreenshot, TheKoloBarShowsInItsHudBoxOnceCoinsAreCollected) {
     const Shot launch = TakeShot(scenes::kFullGameScene, "0.5");
-    const Shot playing = TakeShot(scenes::kFullGameScene, "19", "20", kFixedFrames);
+    const Shot playing = TakeShot(scenes::kFullGameScene, "24", "25", kFixedFrames);
     ASSERT_FALSE(launch.rgb.empty()) << "no screenshot at launch (tools/install-deps installs Xvfb)";
     ASSERT_FALSE(playing.rgb.empty()) << "no screenshot during the run";
     EXPECT_EQ(KoloBarPixels(launch), 0) << "the bar shows before any coin";
@@ -417,6 +418,8 @@ TEST(WindowScreenshot, TheScreenShowsTheStartButtonsTheCountingHudAndTheResults)
     // a single short digit.
     EXPECT_GT(TextPixels(results, screen.resultScore), 10) << "the results show no score";
     EXPECT_GT(TextPixels(results, screen.restartTouchArea), 40) << "the play-again area has no caption";
+}
+
 // Pixels of a countdown widget's colour inside its box on the HUD.
 int CountdownPixels(const Shot& shot, scenes::Countdown which) {
     const scenes::FullGameValues& values = scenes::kScene;

@@ -419,6 +419,8 @@ TEST_F(FullGameSceneTest, AnEggDiveShowsTheTunnelCameraLaysKoloRowsBelowAndComes
     EXPECT_TRUE(main->enabled());
     EXPECT_FALSE(tunnelCamera->enabled());
     EXPECT_FALSE(scenery->activeSelf());
+}
+
 // Every kind is in the pools, the stands along the level-1 world have put pick-ups out, and
 // the power-ups' switches on the runner and their widgets on the screen wait, off.
 TEST_F(FullGameSceneTest, PickUpsWaitOnTheTrackWithTheirSwitchesAndWidgetsOff) {
