@@ -284,14 +284,12 @@ TEST(WindowScreenshot, TheNightLookIsDarkerUnderAnotherSkyAndThePigeonFliesAbove
     }
 }
 
-// Pixels of the Kolo bar's colour inside the meter's box on the HUD.
-int KoloBarPixels(const Shot& shot) {
+// Pixels of a fill colour's hue inside a HUD box (reference units, bottom-up as the canvas lays them).
+int FillPixels(const Shot& shot, const scenes::ScreenBox& box, const engine::Color& fill) {
     const scenes::FullGameValues& values = scenes::kScene;
     const float scale = std::min(static_cast<float>(shot.width) / values.screen.referenceSize.x,
                                  static_cast<float>(shot.height) / values.screen.referenceSize.y);
-    const scenes::ScreenBox& box = values.economy.meter;
-    const engine::Color& fill = values.economy.barFill;
-    const float barHue = ToHsv(fill.r, fill.g, fill.b).h;
+    const float hue = ToHsv(fill.r, fill.g, fill.b).h;
     const int left = static_cast<int>(box.x * scale);
     const int right = std::min(shot.width, static_cast<int>((box.x + box.width) * scale));
     const int top = std::max(0, shot.height - static_cast<int>((box.y + box.height) * scale));
@@ -301,10 +299,15 @@ int KoloBarPixels(const Shot& shot) {
         for (int x = left; x < right; ++x) {
             const unsigned char* p = shot.At(x, y);
             const Hsv c = ToHsv(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
-            if (HueDistance(c.h, barHue) < 12 && c.s > 0.6f && c.v > 0.5f) ++count;
+            if (HueDistance(c.h, hue) < 12 && c.s > 0.6f && c.v > 0.5f) ++count;
         }
     }
     return count;
+}
+
+// Pixels of the Kolo bar's colour inside the meter's box on the HUD.
+int KoloBarPixels(const Shot& shot) {
+    return FillPixels(shot, scenes::kScene.economy.meter, scenes::kScene.economy.barFill);
 }
 
 // Frames of a fixed length: the window then plays exactly as the headless game does.
@@ -422,25 +425,8 @@ TEST(WindowScreenshot, TheScreenShowsTheStartButtonsTheCountingHudAndTheResults)
 
 // Pixels of a countdown widget's colour inside its box on the HUD.
 int CountdownPixels(const Shot& shot, scenes::Countdown which) {
-    const scenes::FullGameValues& values = scenes::kScene;
-    const float scale = std::min(static_cast<float>(shot.width) / values.screen.referenceSize.x,
-                                 static_cast<float>(shot.height) / values.screen.referenceSize.y);
-    const scenes::ScreenBox box = scenes::CountdownBox(values.hud, which);
-    const engine::Color& fill = scenes::kCountdownColors[static_cast<int>(which)];
-    const float hue = ToHsv(fill.r, fill.g, fill.b).h;
-    const int left = static_cast<int>(box.x * scale);
-    const int right = std::min(shot.width, static_cast<int>((box.x + box.width) * scale));
-    const int top = std::max(0, shot.height - static_cast<int>((box.y + box.height) * scale));
-    const int bottom = std::min(shot.height, shot.height - static_cast<int>(box.y * scale));
-    int count = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const unsigned char* p = shot.At(x, y);
-            const Hsv c = ToHsv(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
-            if (HueDistance(c.h, hue) < 12 && c.s > 0.6f && c.v > 0.5f) ++count;
-        }
-    }
-    return count;
+    return FillPixels(shot, scenes::CountdownBox(scenes::kScene.hud, which),
+                      scenes::kCountdownColors[static_cast<int>(which)]);
 }
 
 // With seed 7 and fixed frames the automatic player takes a dash potion just before its
