@@ -214,10 +214,10 @@ struct Shot {
     }
 };
 
-Shot TakeShot(const std::string& scene, const std::string& at, const std::string& seconds = "8",
-              const std::vector<std::string>& extra = {}) {
+// Runs the game in a private X server with these options and reads the picture it saved.
+Shot ShotOf(std::vector<std::string> options, const std::string& at) {
     namespace fs = std::filesystem;
-    std::string dirTemplate = (fs::temp_directory_path() / "tovrin-look-XXXXXX").string();
+    std::string dirTemplate = (fs::temp_directory_path() / "tovrin-shot-XXXXXX").string();
     Shot shot;
     if (!mkdtemp(dirTemplate.data())) return shot;
     const fs::path dir = dirTemplate;
@@ -225,10 +225,9 @@ Shot TakeShot(const std::string& scene, const std::string& at, const std::string
     {
         PrivateXServer x;
         if (x.display().empty()) return shot;
-        std::vector<std::string> args{TOVRIN_EXECUTABLE, "--autoplay", "--seed", "7", "--scene", scene, "--seconds",
-                                      seconds, "--screenshot", png.string(), "--at", at, "--data-dir",
-                                      (dir / "data").string()};
-        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<std::string> args{TOVRIN_EXECUTABLE, "--seed", "7", "--screenshot", png.string(),
+                                      "--at", at, "--data-dir", (dir / "data").string()};
+        args.insert(args.end(), options.begin(), options.end());
         pid_t game = Spawn(args,
                            {"DISPLAY=" + x.display(), "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy",
                             "WAYLAND_DISPLAY=", GameSanitizerOptions()});
@@ -242,6 +241,13 @@ Shot TakeShot(const std::string& scene, const std::string& at, const std::string
     std::error_code ec;
     fs::remove_all(dir, ec);
     return shot;
+}
+
+Shot TakeShot(const std::string& scene, const std::string& at, const std::string& seconds = "8",
+              const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> options{"--autoplay", "--scene", scene, "--seconds", seconds};
+    options.insert(options.end(), extra.begin(), extra.end());
+    return ShotOf(std::move(options), at);
 }
 
 double MeanBrightness(const Shot& shot) {
@@ -332,30 +338,9 @@ constexpr const char* kResultsShotsAt[] = {"14.8", "15.6", "17", "19"};
 // The in-run screen in the window: shots at launch (nobody plays), twice during a played
 // run, and on the results of a run the player loses at once.
 Shot TakeScreenShot(const std::vector<std::string>& options, const std::string& at) {
-    namespace fs = std::filesystem;
-    std::string dirTemplate = (fs::temp_directory_path() / "tovrin-screen-XXXXXX").string();
-    Shot shot;
-    if (!mkdtemp(dirTemplate.data())) return shot;
-    const fs::path dir = dirTemplate;
-    const fs::path png = dir / "out.png";
-    {
-        PrivateXServer x;
-        if (x.display().empty()) return shot;
-        std::vector<std::string> args{TOVRIN_EXECUTABLE, "--seed", "7", "--seconds", "30", "--screenshot", png.string(),
-                                      "--at", at, "--data-dir", (dir / "data").string()};
-        args.insert(args.end(), options.begin(), options.end());
-        pid_t game = Spawn(args, {"DISPLAY=" + x.display(), "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy",
-                                  "WAYLAND_DISPLAY=", GameSanitizerOptions()});
-        if (game <= 0 || WaitFor(game, kLimits.gameSeconds) != 0) return shot;
-    }
-    int channels = 0;
-    if (unsigned char* pixels = stbi_load(png.c_str(), &shot.width, &shot.height, &channels, 3)) {
-        shot.rgb.assign(pixels, pixels + 3 * static_cast<std::size_t>(shot.width) * static_cast<std::size_t>(shot.height));
-        stbi_image_free(pixels);
-    }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    return shot;
+    std::vector<std::string> all{"--seconds", "30"};
+    all.insert(all.end(), options.begin(), options.end());
+    return ShotOf(std::move(all), at);
 }
 
 // The pixels of a screen box (reference units; the test window is the reference size),
