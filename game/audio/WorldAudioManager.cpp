@@ -18,6 +18,7 @@ struct ActionVolumes {
 constexpr ActionVolumes kActionVolumes{};
 constexpr float kThrowVolume = 1.0f;     // clips 1 and 3
 constexpr float kObstacleVolume = 0.5f;
+constexpr float kSwallowVolume = 0.2f;  // under the crash that follows it
 constexpr float kPickupVolume = 1.0f;
 constexpr float kKoloVolume = 0.5f;  // coins come many at a time
 constexpr float kGemVolume = 1.0f;
@@ -57,6 +58,7 @@ void WorldAudioManager::RestoreMusicVolume() { gameMusicVolume_ = kFullMusicVolu
 void WorldAudioManager::RemapReferences(const engine::CloneMap& map) {
     map.MapAll(runLoopSource, secondLoopSource, actionSource);
     for (auto& source : obstacleSources) source = map.Map(source);
+    for (auto& source : plantSources) source = map.Map(source);
     map.MapAll(ambienceSourceA, ambienceSourceB, countTickSource, pickupSource);
 }
 
@@ -114,6 +116,19 @@ void WorldAudioManager::PlayObstacleSound() {
         const auto pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(obstacleClips.size())));
         source->clip(obstacleClips[pick]);
         source->volume(kObstacleVolume);
+        source->Play();
+        return;
+    }
+}
+
+void WorldAudioManager::PlayPool3Sound() {
+    if (sfxMuted || swallowClips.empty()) return;
+    for (const auto& ref : plantSources) {
+        engine::AudioSource* source = ref.get();
+        if (!source || source->isPlaying()) continue;
+        const auto pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(swallowClips.size())));
+        source->clip(swallowClips[pick]);
+        source->volume(kSwallowVolume);
         source->Play();
         return;
     }

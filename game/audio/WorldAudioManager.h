@@ -36,6 +36,9 @@ public:
     void PlayActionClip3();  // fire throw
     // A broken obstacle: a random obstacle clip on the first idle obstacle source, if any.
     void PlayObstacleSound();
+    // The runner swallowed by what it hit: a random swallow clip on the first idle source of
+    // the three-source pool, if any.
+    void PlayPool3Sound();
     // A power-up picked up: clip A (homing pick-ups) or clip B, once, on the runner's source.
     void PlayPowerUpPickupSound();
     void PlayPowerUpPickupSound2();
@@ -63,6 +66,9 @@ public:
     std::shared_ptr<engine::AudioClip> powerUpPickupClip;
     std::shared_ptr<engine::AudioClip> powerUpPickupClip2;
     std::vector<std::shared_ptr<engine::AudioClip>> obstacleClips;
+    // The pool the plant and swallow sounds share, and the swallow clips.
+    std::vector<engine::Ref<engine::AudioSource>> plantSources;
+    std::vector<std::shared_ptr<engine::AudioClip>> swallowClips;
     engine::Ref<engine::AudioSource> ambienceSourceA;
     engine::Ref<engine::AudioSource> ambienceSourceB;
     std::array<std::shared_ptr<engine::AudioClip>, 3> captureClips;

@@ -16,15 +16,19 @@
 #include "game/core/SharedPreferences.h"
 #include "game/hud/GUIManager.h"
 #include "game/levels/Level.h"
+#include "game/media/Ads.h"
 #include "game/player/PlayerAction.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/TovrinAnimationManager.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/powerups/PowerUpSpawner.h"
+#include "game/shop/NotEnoughCurrencyPanel.h"
 #include "game/track/ObjectPooler.h"
 #include "game/track/ObstacleSpawner.h"
 #include "game/world/ChaserMover.h"
 #include "game/world/Mover.h"
+#include "platform/Localization.h"
+#include "platform/PhraseFormat.h"
 
 namespace tovrin {
 namespace {
@@ -51,13 +55,15 @@ constexpr LevelDriverTuning kTuning{};
 constexpr int kBoneKind = 8;
 constexpr int kOptionKinds[] = {kBoneKind, kBoneKind, 11, 10, 9, 6, 5};
 
-constexpr const char* kSaveMePriceKey = "{0}Gems";
+constexpr const char* kSaveMePricePhrase = "{0}Gems";
+constexpr const char* kSaveMeFontPhrase = "ScaffoldingObject";
 
-// The price line until translations exist: the phrase key with the price put in.
-std::string SaveMePriceLine(int price) {
-    std::string line = kSaveMePriceKey;
-    line.replace(line.find("{0}"), 3, std::to_string(price));
-    return line;
+// The translated price line; a language table without the phrase shows it as keyed, so the
+// price is never blank.
+void WriteSaveMePriceLine(std::string& out, int price) {
+    const std::string& phrase = platform::Localization::GetTranslation(kSaveMePricePhrase);
+    platform::FormatPhraseInto(out, phrase.empty() ? std::string_view(kSaveMePricePhrase) : std::string_view(phrase),
+                               {std::to_string(price)});
 }
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -102,9 +108,9 @@ void Level1GameManager::RemapReferences(const engine::CloneMap& map) {
     GameManager::RemapReferences(map);
     for (auto& level : mLevels) level = map.Map(level);
     map.MapAll(mFreeRunnerManager, mLevel1World, mLevel2World, mLevel3World, mLevel3Extra, mLevel1Chaser, mLevel2Chaser,
-               mLevel3Chaser, mSaveMePriceText, mWatchAdButton, mSaveMePanel, mSaveMeSlider, mObstacleSpawner,
-               mTovrinSkinnedMeshRenderer, mGUIManager, mTovrinAnimationManager, mPlayerMovement, mPlayerAction,
-               mPowerUpManager);
+               mLevel3Chaser, mSaveMePriceText, mWatchAdButton, mSaveMePanel, mSaveMeSlider, mNotEnoughCurrencyPanel,
+               mAds, mObstacleSpawner, mTovrinSkinnedMeshRenderer, mGUIManager, mTovrinAnimationManager,
+               mPlayerMovement, mPlayerAction, mPowerUpManager);
 }
 
 Level* Level1GameManager::LevelFromProgress() const {
@@ -313,11 +319,13 @@ void Level1GameManager::GameOver(bool caught) {
     if (ObstacleSpawner* spawner = mObstacleSpawner.get()) spawner->DisableSpawning();
     if (PowerUpSpawner* drops = powerUpSpawner.get()) drops->SetPaused(true);
 
+    ++run.offerNumber;
     run.saveMeRoutine = StartRoutine(SaveMeCountdown());
     run.isDead = true;
 
     if (caught) {
         if (engine::SkinnedMeshRenderer* body = mTovrinSkinnedMeshRenderer.get()) body->gameObject()->SetActive(false);
+        if (WorldAudioManager* audio = WorldAudioManager::Instance()) audio->PlayPool3Sound();
     } else {
         if (PlayerMovement* movement = mPlayerMovement.get()) movement->ShowCollision();
         if (TovrinAnimationManager* animation = mTovrinAnimationManager.get()) animation->SetIsDead(true);
@@ -340,7 +348,12 @@ engine::Routine Level1GameManager::SaveMeCountdown() {
     co_await engine::WaitForSeconds{kTuning.saveMeOpenDelay};
 
     SetShown(mSaveMePanel, true);
-    if (engine::Text* price = mSaveMePriceText.get()) price->text(SaveMePriceLine(saveMePrice));
+    run.offerOpen = true;
+    if (engine::Text* price = mSaveMePriceText.get()) {
+        price->font(platform::Localization::GetTranslatedObject(kSaveMeFontPhrase));
+        WriteSaveMePriceLine(run.priceLine, saveMePrice);
+        price->text(run.priceLine);
+    }
     if (engine::Button* watchAd = mWatchAdButton.get()) watchAd->gameObject()->SetActive(run.adReviveAvailable);
     run.saveMeCountdown = kTuning.saveMeCountdownStart;
     engine::Slider* slider = mSaveMeSlider.get();
@@ -354,15 +367,21 @@ engine::Routine Level1GameManager::SaveMeCountdown() {
     } while (run.saveMeCountdown > 0);
 
     if ((slider = mSaveMeSlider.get())) slider->value(0);
-    SetShown(mSaveMePanel, false);
+    CloseOffer();
 
     co_await engine::WaitForSeconds{kTuning.saveMeCloseDelay};
     if (!run.saveMeTaken) FinalGameOver();
 }
 
+void Level1GameManager::CloseOffer() {
+    run.offerOpen = false;
+    SetShown(mSaveMePanel, false);
+}
+
 void Level1GameManager::OnGameOverSaveGem() {
-    // Only while an offer is open: a second press must not charge again.
-    if (!run.gameOverHandled || run.saveMeTaken || run.runEnded) return;
+    // Only while the panel is up: a second press must not charge again. A video that was
+    // skipped or failed leaves this button usable.
+    if (!run.offerOpen || run.runEnded) return;
     PersistentManager* saved = PersistentManager::GetInstance();
     if (!saved) {
         engine::Debug::LogError("Level1GameManager: no saved progress; the save-me cannot be paid");
@@ -370,8 +389,15 @@ void Level1GameManager::OnGameOverSaveGem() {
     }
     const int gems = saved->GetTotalGems();
     if (gems < saveMePrice) {
-        engine::Debug::Log("Level1GameManager: " + std::to_string(gems) + " gems, the save-me costs " +
-                           std::to_string(saveMePrice));
+        NotEnoughCurrencyPanel* notice = mNotEnoughCurrencyPanel.get();
+        if (!notice) {
+            // Holding the offer for a notice that cannot be dismissed would end the run never.
+            engine::Debug::LogWarning("Level1GameManager: no not-enough-currency panel set; " + std::to_string(gems) +
+                                      " gems, the save-me costs " + std::to_string(saveMePrice));
+            return;
+        }
+        run.notEnoughCurrencyOpen = true;
+        notice->ShowCopy(static_cast<int>(CurrencyKind::GEM), NotEnoughCurrencyPanel::kCallerSaveMe, gameObject());
         return;
     }
     run.saveMeTaken = true;
@@ -379,21 +405,41 @@ void Level1GameManager::OnGameOverSaveGem() {
     saved->SetTotalGems(gems - saveMePrice);
     ShowGems();
     saveMePrice += kTuning.saveMePriceStep;
-    SetShown(mSaveMePanel, false);
+    CloseOffer();
     Revive();
 }
 
+void Level1GameManager::OnGameOverWatchAdClicked() {
+    // Pressed once the panel has closed it would hold off the end of the run for good.
+    if (!run.offerOpen || run.runEnded || !run.adReviveAvailable) return;
+    Ads* ads = mAds.get();
+    if (!ads) {
+        engine::Debug::LogWarning("Level1GameManager: no ads set; the save-me video cannot be shown");
+        return;
+    }
+    run.saveMeTaken = true;
+    // The service keeps the action and may run it again later; only this offer, while it is
+    // still open, is revived by it.
+    const int offer = run.offerNumber;
+    ads->ShowAdsWithCallBack([driver = engine::Ref<Level1GameManager>(this), offer] {
+        if (Level1GameManager* self = driver.get(); self && self->run.offerNumber == offer) self->OnWatchAdFinished();
+    });
+    StopRoutine(run.saveMeRoutine);
+}
+
 void Level1GameManager::OnWatchAdFinished() {
-    if (!run.gameOverHandled || run.runEnded) return;
+    // A result after the panel closed, or after the gems paid, revives nothing.
+    if (!run.offerOpen || run.runEnded) return;
     Revive();
     run.adReviveAvailable = false;
-    SetShown(mSaveMePanel, false);
+    CloseOffer();
 }
 
 void Level1GameManager::Revive() {
     // Only a game over in force can be revived; a finished run stays finished.
     if (!run.gameOverHandled || run.runEnded) return;
     run.gameOverHandled = false;
+    run.offerOpen = false;
     StopRoutine(run.saveMeRoutine);
 
     if (engine::SkinnedMeshRenderer* body = mTovrinSkinnedMeshRenderer.get()) body->gameObject()->SetActive(true);
@@ -462,7 +508,7 @@ void Level1GameManager::EndRunCompleted() {
     StopRunRoutines();
     // A win during the offer closes it: no later final game over.
     StopRoutine(run.saveMeRoutine);
-    SetShown(mSaveMePanel, false);
+    CloseOffer();
     runSpeed = 0;
     NotifySpeedChanged();
     AnnounceRunEnded();

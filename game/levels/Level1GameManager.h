@@ -7,6 +7,7 @@
 // The game scene is loaded again for every run, so one of these lives for one run and every
 // per-run value starts from its default.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -25,9 +26,11 @@ class Text;
 
 namespace tovrin {
 
+class Ads;
 class CheckPoint;
 class GUIManager;
 class Level;
+class NotEnoughCurrencyPanel;
 class ObstacleSpawner;
 class PlayerAction;
 class PlayerMovement;
@@ -79,8 +82,11 @@ public:
     // The save-me offer. Paying gems (or a finished video) revives the runner; otherwise the
     // run ends for good when the countdown has run out.
     void OnGameOverSaveGem();
+    // The video button: the panel stays up until the video's result.
+    void OnGameOverWatchAdClicked();
     void OnWatchAdFinished();
     void SetNotEnoughCurrencyClosed() { run.notEnoughCurrencyOpen = false; }
+    bool IsNotEnoughCurrencyOpen() const { return run.notEnoughCurrencyOpen; }
     // Ends the game over in force: same run, speed given back, spawning again 1 s later.
     void Revive();
 
@@ -118,6 +124,10 @@ public:
     engine::Ref<engine::Button> mWatchAdButton;
     engine::Ref<engine::GameObject> mSaveMePanel;
     engine::Ref<engine::Slider> mSaveMeSlider;
+    // Told when the save-me finds too few gems; without it the offer just runs on.
+    engine::Ref<NotEnoughCurrencyPanel> mNotEnoughCurrencyPanel;
+    // Shows the rewarded video of the save-me; without it the video button does nothing.
+    engine::Ref<Ads> mAds;
     engine::Ref<ObstacleSpawner> mObstacleSpawner;
     engine::Ref<engine::SkinnedMeshRenderer> mTovrinSkinnedMeshRenderer;
     // The in-run screen: counters, and the results after the final end of a run.
@@ -160,6 +170,11 @@ private:
         bool runEnded = false;
         bool runKoloStored = false;
         float saveMeCountdown = 0;
+        // The save-me panel is up and its buttons act.
+        bool offerOpen = false;
+        // Counts the game overs of the run, so a video result finds the offer it was asked in.
+        int offerNumber = 0;
+        std::string priceLine;
     };
 
     engine::Routine SpeedUpRoutine();
@@ -168,6 +183,7 @@ private:
     engine::Routine ResumeSpawningRoutine();
     void StartRunRoutines();
     void StopRunRoutines();
+    void CloseOffer();
     void FinalGameOver();
     void EndRunCompleted();
     void StoreHighScore();
