@@ -176,11 +176,12 @@ TEST_F(FullGameSceneTest, TwoMinutesOfAHitARevivedRunAndItsEnd) {
     EXPECT_GT(spawner->placedObstacles(), 0);
     EXPECT_EQ(watch->stops, 1);
     EXPECT_FALSE(spawner->spawningEnabled);
-    StepSeconds(0.8);
+    StepSeconds(1.1);
     EXPECT_TRUE(driver->IsDead());
     EXPECT_EQ(watch->stops, 1);
 
-    // Revived through the save-me's gem button: the run goes on, laying waits one second.
+    // Revived through the save-me's gem button, pressed once the panel is up a second after
+    // the hit: the run goes on, laying waits one second.
     PersistentManager* saved = PersistentManager::GetInstance();
     ASSERT_NE(saved, nullptr);
     saved->SetTotalGems(driver->saveMePrice);
