@@ -22,6 +22,7 @@ constexpr float kSwallowVolume = 0.2f;  // under the crash that follows it
 constexpr float kPickupVolume = 1.0f;
 constexpr float kKoloVolume = 0.5f;  // coins come many at a time
 constexpr float kGemVolume = 1.0f;
+constexpr float kPurchaseVolume = 1.0f;
 
 void PlayOnce(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip, float volume, bool muted) {
     if (!muted && source && clip) source->PlayOneShot(clip, volume);
@@ -106,6 +107,7 @@ void WorldAudioManager::PlayPowerUpPickupSound2() {
 
 void WorldAudioManager::PlayKoloSound2() { PlayOnce(pickupSource.get(), koloClip, kKoloVolume, sfxMuted); }
 void WorldAudioManager::PlayKoloSound() { PlayOnce(pickupSource.get(), gemClip, kGemVolume, sfxMuted); }
+void WorldAudioManager::PlayPurchaseSound() { PlayOnce(pickupSource.get(), purchaseClip, kPurchaseVolume, sfxMuted); }
 
 // Breaks close together share the sources; when all are busy the break is silent.
 void WorldAudioManager::PlayObstacleSound() {

@@ -47,6 +47,8 @@ public:
     void PlayKoloSound();
     // The count-up tick on its own source, started again when it already plays.
     void PlayCountTick();
+    // A purchase made with gems or Kolo, once, on the pick-up source.
+    void PlayPurchaseSound();
     // Also mutes or unmutes the two ambience sources.
     void SetSfxMuted(bool muted);
     bool IsSfxMuted() const { return sfxMuted; }
@@ -76,6 +78,7 @@ public:
     engine::Ref<engine::AudioSource> pickupSource;
     std::shared_ptr<engine::AudioClip> koloClip;
     std::shared_ptr<engine::AudioClip> gemClip;
+    std::shared_ptr<engine::AudioClip> purchaseClip;
 
 private:
     void PlayActionClip(int number, float volume);

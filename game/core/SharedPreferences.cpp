@@ -75,6 +75,7 @@ constexpr Key RewardFacebookLogin{"RewardFacebookLogin", Store::Protected, Kind:
 constexpr Key LastDayFacebookShared{"LastDayFacebookShared", Store::Protected, Kind::Int, 0, Saves::Yes};
 constexpr Key LocationEthiopia{"LocationEthiopia", Store::Protected, Kind::Flag, 0, Saves::No};
 constexpr Key LanguageSelection{"LanguageSelection", Store::Plain, Kind::Int, 0, Saves::Yes};
+constexpr Key COMPLETION_CELEBRATED{"COMPLETION_CELEBRATED", Store::Plain, Kind::Int, 0, Saves::Yes};
 constexpr Key BoneTapTrainingComplete{"BONE_TAP_TRAINING_COMPLETE", Store::Plain, Kind::Flag, 0, Saves::No};
 constexpr Key BoneDoubleTapTrainingComplete{"BONE_DOUBLE_TAP_TRAINING_COMPLETE", Store::Plain, Kind::Flag, 0,
                                             Saves::No};
@@ -278,6 +279,8 @@ std::int32_t SharedPreferences::GetLanguageSelection() { return ReadInt(keys::La
 void SharedPreferences::SetLanguageSelection(std::int32_t value) { WriteInt(keys::LanguageSelection, value); }
 std::int32_t SharedPreferences::GetGender() { return ReadInt(keys::Gender); }
 void SharedPreferences::SetGender(std::int32_t value) { WriteInt(keys::Gender, value); }
+std::int32_t SharedPreferences::GetCOMPLETION_CELEBRATED() { return ReadInt(keys::COMPLETION_CELEBRATED); }
+void SharedPreferences::SetCOMPLETION_CELEBRATED(std::int32_t value) { WriteInt(keys::COMPLETION_CELEBRATED, value); }
 
 bool SharedPreferences::GetBoneTapTrainingComplete() { return ReadOn(keys::BoneTapTrainingComplete); }
 void SharedPreferences::SetBoneTapTrainingComplete(bool on) { WriteOn(keys::BoneTapTrainingComplete, on); }

@@ -124,6 +124,9 @@ public:
     static void SetLanguageSelection(std::int32_t value);  // saves
     static std::int32_t GetGender();                       // 0 before a choice; 2 male, 1 female
     static void SetGender(std::int32_t value);             // saves
+    // The next checkpoint of level 1 whose completion the level select celebrates.
+    static std::int32_t GetCOMPLETION_CELEBRATED();
+    static void SetCOMPLETION_CELEBRATED(std::int32_t value);  // saves
 
     // Plain flags. Setters without an argument always write on.
     static bool GetBoneTapTrainingComplete();
