@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "game/core/GameManager.h"
+#include "game/core/PersistentManager.h"
 #include "game/core/Tags.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/player/LaneLayout.h"
@@ -93,19 +94,42 @@ void AutoPlayer::Listen(GameManager* manager, bool on) {
     }
 }
 
-void AutoPlayer::PressSpecial(Level1GameManager& driver, double now) {
+bool AutoPlayer::PressSpecial(engine::InputFrame& frame, Level1GameManager& driver, double now) {
     PowerUpSpawner* dropper = driver.powerUpSpawner.get();
-    if (!dropper || now < nextSpecialAt_) return;
+    const PersistentManager* saved = PersistentManager::GetInstance();
+    if (!dropper || !saved || now < nextSpecialAt_) return false;
     nextSpecialAt_ = now + kTuning.specialPressSeconds;
-    // The kinds in turn, leaving the random draws of the rest of the play alone; the dropper
-    // itself refuses a kind without stock or already running.
-    switch (specialTurn_++ % 5) {
-        case 0: dropper->onBoneSelected(); break;
-        case 1: dropper->onDashPotionSelected(); break;
-        case 2: dropper->onFeatherSelected(); break;
-        case 3: dropper->onFireSelected(); break;
-        default: dropper->onLightningSelected(); break;
+    // The kinds in turn, the next one in stock, leaving the random draws of the rest of the
+    // play alone; the dropper itself refuses a kind already running.
+    const int stock[] = {saved->GetTotalBonesPurchased(), saved->GetTotalDashPotionsPurchased(),
+                         saved->GetTotalFeatherPurchased(), saved->GetTotalFirePurchased(),
+                         saved->GetTotalLightningPurchased()};
+    for (int tries = 0; tries < 5; ++tries) {
+        const int kind = specialTurn_++ % 5;
+        if (stock[kind] <= 0) continue;
+        // A kind's button is on screen once campaign progress unlocks it; it is pressed there.
+        // A locked kind's is hidden, and the player asks the dropper as the button would.
+        const std::string_view name = objects::kSpecialPowerUpButtons[kind];
+        const engine::GameObject* button = engine::GameObject::Find(name);
+        const auto* box = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+        const auto* canvas = button ? button->GetComponentInParent<engine::Canvas>() : nullptr;
+        if (box && canvas) {
+            pressAt_ = box->CanvasRect().center() * canvas->scaleFactor();
+            gesture_ = Gesture::TAP;
+            gestureFrame_ = 0;
+            frame.TouchDown(kFinger, pressAt_);
+            return true;
+        }
+        switch (kind) {
+            case 0: dropper->onBoneSelected(); break;
+            case 1: dropper->onDashPotionSelected(); break;
+            case 2: dropper->onFeatherSelected(); break;
+            case 3: dropper->onFireSelected(); break;
+            default: dropper->onLightningSelected(); break;
+        }
+        return false;
     }
+    return false;
 }
 
 // Uniform in [0, 1) from the player's own generator, mapped here so every library gives the same.
@@ -231,7 +255,6 @@ void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
 
     ReadTrack(driver);
     const double now = engine::Time::time();
-    PressSpecial(driver, now);
     const int lane = movement->GetLane();
     const bool grounded = movement->transform()->position().y < kTuning.groundedHeight;
     const Threat* ahead = NextThreat(lane, now);
@@ -304,6 +327,7 @@ void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
     // With the way ahead clear, to a pick-up coming in a lane free to enter, else back to the
     // middle lane, which has a way out on both sides.
     const float clear = speed * kTuning.centreAfterSeconds;
+    if ((!ahead || ahead->nearZ > clear) && PressSpecial(frame, driver, now)) return;
     if (grounded && (!ahead || ahead->nearZ > clear)) {
         const int target = PickUpLane(movement->transform()->position().z, speed);
         if (target == lane) return;

@@ -136,8 +136,9 @@ private:
     void StartSwipe(engine::InputFrame& frame, engine::Vector2 direction);
     void StartTap(engine::InputFrame& frame);
     void ContinueGesture(engine::InputFrame& frame);
-    // Now and then asks the dropper for a stored special power-up, as its button would.
-    void PressSpecial(Level1GameManager& driver, double now);
+    // Now and then presses a stored special power-up's button when it holds stock; true when
+    // that started a tap.
+    bool PressSpecial(engine::InputFrame& frame, Level1GameManager& driver, double now);
     double Draw();
 
     std::mt19937 rng_;

@@ -38,8 +38,10 @@
 #include "game/player/TovrinAnimationManager.h"
 #include "game/player/TovrinAudioManager.h"
 #include "game/player/TovrinDustParticleController.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/powerups/Bone.h"
 #include "game/powerups/DashPotion.h"
 #include "game/powerups/Egg.h"
@@ -55,6 +57,7 @@
 #include "game/powerups/PowerUpTyre.h"
 #include "game/powerups/PowerupTimer.h"
 #include "game/powerups/ShieldPowerUp.h"
+#include "game/powerups/SpecialPowerupsManager.h"
 #include "game/powerups/Kolo.h"
 #include "game/powerups/KoloLine.h"
 #include "scenes/FullGameEconomy.h"
@@ -95,6 +98,7 @@
 #include "game/world/WorldCurvature.h"
 #include "scenes/FullGameScreen.h"
 #include "scenes/FullGameValues.h"
+#include "platform/Localization.h"
 
 namespace tovrin::scenes {
 namespace {
@@ -736,14 +740,21 @@ struct Timers {
 
 // The power-ups' countdown widgets on the in-run screen's HUD, each hidden until its power-up
 // starts and hiding itself when done; the power-up manager drives them.
-void BuildPowerUpTimers(const FullGameValues::Hud& values, GUIManager* screen, PowerUpManager* powerUps) {
-    GameObject* hud = screen ? screen->hudPanel.get() : nullptr;
-    if (!hud || !powerUps) return;
+Timers BuildPowerUpTimers(const FullGameValues::Hud& values, GUIManager* screen, PowerUpManager* powerUps) {
     Timers out;
-    const char* names[] = {"", "MagnetTimer", "ShieldTimer", "EggTimer", "BoneTimer",
-                           "DashTimer", "FeatherTimer", "FireTimer", "LightningTimer"};
+    GameObject* hud = screen ? screen->hudPanel.get() : nullptr;
+    if (!hud || !powerUps) return out;
+    const std::string_view names[] = {"",
+                                      "MagnetTimer",
+                                      "ShieldTimer",
+                                      "EggTimer",
+                                      objects::kSpecialPowerUpButtons[0],
+                                      objects::kSpecialPowerUpButtons[1],
+                                      objects::kSpecialPowerUpButtons[2],
+                                      objects::kSpecialPowerUpButtons[3],
+                                      objects::kSpecialPowerUpButtons[4]};
     for (std::size_t i = 1; i < std::size(kCountdownColors); ++i) {
-        GameObject* widget = GameObject::Create(names[i], hud);
+        GameObject* widget = GameObject::Create(std::string(names[i]), hud);
         auto* box = widget->AddComponent<engine::RectTransform>();
         const ScreenBox place = CountdownBox(values, static_cast<Countdown>(i));
         box->anchorMin({0, 0});
@@ -772,6 +783,64 @@ void BuildPowerUpTimers(const FullGameValues::Hud& values, GUIManager* screen, P
     powerUps->featherTimer = out.timers[static_cast<int>(Countdown::FEATHER)];
     powerUps->fireTimer = out.timers[static_cast<int>(Countdown::FIRE)];
     powerUps->lightningTimer = out.timers[static_cast<int>(Countdown::LIGHTNING)];
+    return out;
+}
+
+// The five stored kinds' widgets double as their buttons: a press asks the dropper for that
+// kind, and each shows its stock. The display shows the unlocked ones for the whole run.
+void BuildSpecialButtons(const FullGameValues::Hud& values, const Timers& timers, GUIManager* screen,
+                         PowerUpManager* powerUps, PowerUpSpawner* dropper) {
+    GameObject* hud = screen ? screen->hudPanel.get() : nullptr;
+    if (!hud || !powerUps || !dropper) return;
+    auto* display = GameObject::Create("SpecialPowerups", hud)->AddComponent<SpecialPowerupsManager>();
+    powerUps->specialPowerupsPanel = display;
+    struct Special {
+        Countdown countdown;
+        engine::Ref<PowerupTimer> SpecialPowerupsManager::*widget;
+        engine::Ref<engine::Text> SpecialPowerupsManager::*count;
+        void (PowerUpSpawner::*press)();
+    };
+    const Special specials[] = {
+        {Countdown::BONE, &SpecialPowerupsManager::boneWidget, &SpecialPowerupsManager::boneCountText,
+         &PowerUpSpawner::onBoneSelected},
+        {Countdown::DASH, &SpecialPowerupsManager::dashPotionWidget, &SpecialPowerupsManager::dashPotionCountText,
+         &PowerUpSpawner::onDashPotionSelected},
+        {Countdown::FEATHER, &SpecialPowerupsManager::featherWidget, &SpecialPowerupsManager::featherCountText,
+         &PowerUpSpawner::onFeatherSelected},
+        {Countdown::FIRE, &SpecialPowerupsManager::fireWidget, &SpecialPowerupsManager::fireCountText,
+         &PowerUpSpawner::onFireSelected},
+        {Countdown::LIGHTNING, &SpecialPowerupsManager::lightningWidget, &SpecialPowerupsManager::lightningCountText,
+         &PowerUpSpawner::onLightningSelected},
+    };
+    for (const Special& s : specials) {
+        PowerupTimer* timer = timers.timers[static_cast<int>(s.countdown)];
+        if (!timer) continue;
+        GameObject* widget = timer->gameObject();
+        widget->AddComponent<engine::Button>()->onClick().AddListener(dropper, s.press);
+        GameObject* count = GameObject::Create("Count", widget);
+        auto* box = count->AddComponent<engine::RectTransform>();
+        box->anchorMin({0, 0});
+        box->anchorMax({0, 0});
+        box->pivot({0, 0});
+        box->anchoredPosition({values.specialCount.x, values.specialCount.y});
+        box->sizeDelta({values.specialCount.width, values.specialCount.height});
+        auto* backing = count->AddComponent<engine::Image>();
+        backing->color(values.specialCountBacking);
+        backing->raycastTarget(false);
+        GameObject* caption = GameObject::Create("Caption", count);
+        auto* captionBox = caption->AddComponent<engine::RectTransform>();
+        captionBox->anchorMin({0, 0});
+        captionBox->anchorMax({1, 1});
+        captionBox->sizeDelta({0, 0});
+        auto* text = caption->AddComponent<engine::Text>();
+        text->fontSize(values.specialCountFontSize);
+        text->color(values.specialCountColor);
+        text->alignment(engine::TextAnchor::MiddleCenter);
+        text->font(platform::Localization::GetTranslatedObject("ScaffoldingObject"));
+        text->raycastTarget(false);
+        display->*s.widget = timer;
+        display->*s.count = text;
+    }
 }
 
 // The pools and the templates they copy.
@@ -1047,7 +1116,10 @@ void BuildFullGameScene(const FullGameValues& values) {
     WorldAudioManager* audio = BuildSound(values.runner, values.world, values.look, runner, runManager);
     BuildPointsPopUp();
     GUIManager* screen = BuildInRunScreen(values.screen, values.look, runManager.object);
-    BuildPowerUpTimers(values.hud, screen, runManager.object->GetComponent<PowerUpManager>());
+    auto* powerUps = runManager.object->GetComponent<PowerUpManager>();
+    const Timers timers = BuildPowerUpTimers(values.hud, screen, powerUps);
+    BuildSpecialButtons(values.hud, timers, screen, powerUps,
+                        runManager.object->GetComponent<Level1GameManager>()->powerUpSpawner.get());
     BuildKoloEconomy(values.economy, {runner.object, runManager.object, audio, screen});
 }
 

@@ -174,6 +174,12 @@ struct FullGameValues {
     struct Hud {
         ScreenBox firstTimer{16, 800, 56, 56};
         float timerStep = 66;  // down from one widget to the next
+        // The stock count on each special power-up's widget, which is also its button: a box
+        // over the widget's right edge, inside the widget's own box.
+        ScreenBox specialCount{36, 0, 30, 24};
+        int specialCountFontSize = 22;
+        engine::Color specialCountColor{1, 1, 1, 1};
+        engine::Color specialCountBacking{0, 0, 0, 0.6f};
     } hud;
 
     struct Look {

@@ -13,6 +13,7 @@
 #include "engine/input/ManualInput.h"
 #include "game/camera/CameraController.h"
 #include "game/core/PersistentManager.h"
+#include "game/core/SharedPreferences.h"
 #include "game/core/Tags.h"
 #include "game/audio/WorldAudioManager.h"
 #include "game/levels/Level1GameManager.h"
@@ -28,7 +29,10 @@
 #include "game/powerups/Magnet.h"
 #include "game/powerups/PowerUp.h"
 #include "game/powerups/PowerUpManager.h"
+#include "game/powerups/Bone.h"
+#include "game/powerups/PowerUpSpawner.h"
 #include "game/powerups/PowerupTimer.h"
+#include "game/powerups/SpecialPowerupsManager.h"
 #include "game/track/ObjectPooler.h"
 #include "engine/ui/Canvas.h"
 #include "game/track/Obstacle.h"
@@ -483,6 +487,51 @@ TEST_F(FullGameSceneTest, AShieldMetOnTheTrackRunsWithItsEffectAndCountdown) {
     EXPECT_NEAR(engine::Time::time() - on, 10, 0.05);
     EXPECT_FALSE(powerUps->shieldEffect->activeSelf());
     EXPECT_FALSE(powerUps->shieldTimer->gameObject()->activeSelf());
+}
+
+// On saved level-1 progress 1 the bone's widget shows its stock and takes presses; a press
+// drops the dropper's own bone and spends one, which the count shows at its next refresh;
+// the other four stay hidden, and the run's end hides the bone too.
+TEST_F(FullGameSceneTest, TheBoneButtonShowsItsStockAndAPressDropsOneBone) {
+    SharedPreferences::SetLevel_1CurrCheckPoint(1);
+    SharedPreferences::SetTotalBonesPurchased(3);
+    Launch(7);
+    ASSERT_TRUE(StepUntil([&] { return driver->powerUpSpawner->IsRunActive(); }, 5));
+    spawner->spawningEnabled = false;
+    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find(objects::kHudPanel) != nullptr; }, 5));
+    StepSeconds(1.1);  // past the first second, before which no drop on demand is taken
+    PowerUpManager* powerUps = driver->GetComponent<PowerUpManager>();
+    SpecialPowerupsManager* display = powerUps->specialPowerupsPanel.get();
+    ASSERT_NE(display, nullptr);
+    const engine::Text* counts[] = {display->boneCountText.get(), display->dashPotionCountText.get(),
+                                    display->featherCountText.get(), display->fireCountText.get(),
+                                    display->lightningCountText.get()};
+    const PowerupTimer* widgets[] = {display->boneWidget.get(), display->dashPotionWidget.get(),
+                                     display->featherWidget.get(), display->fireWidget.get(),
+                                     display->lightningWidget.get()};
+    for (std::size_t i = 0; i < std::size(objects::kSpecialPowerUpButtons); ++i) {
+        ASSERT_NE(widgets[i], nullptr) << objects::kSpecialPowerUpButtons[i];
+        engine::GameObject* button = widgets[i]->gameObject();
+        EXPECT_EQ(button->name(), objects::kSpecialPowerUpButtons[i]);
+        EXPECT_EQ(button->activeInHierarchy(), i == 0) << objects::kSpecialPowerUpButtons[i];
+        ASSERT_NE(counts[i], nullptr);
+        EXPECT_EQ(counts[i]->gameObject()->parent()->parent(), button);
+        EXPECT_EQ(counts[i]->text(), i == 0 ? "3" : "0");
+    }
+
+    PowerUpSpawner* dropper = driver->powerUpSpawner.get();
+    engine::GameObject* bone = dropper->boneDrop->gameObject();
+    ASSERT_FALSE(bone->activeSelf());
+    ASSERT_TRUE(Tap(objects::kSpecialPowerUpButtons[0]));
+    EXPECT_TRUE(bone->activeSelf()) << "the press dropped no bone";
+    EXPECT_EQ(dropper->drops().onDemand, 1);
+    EXPECT_EQ(PersistentManager::GetInstance()->GetTotalBonesPurchased(), 2);
+    EXPECT_EQ(counts[0]->text(), "3") << "the count follows only at the next refresh";
+    display->refreshTexts();
+    EXPECT_EQ(counts[0]->text(), "2");
+
+    driver->NotifyRunEnded();
+    EXPECT_FALSE(widgets[0]->gameObject()->activeInHierarchy());
 }
 
 }  // namespace
