@@ -3,6 +3,6 @@
 // second with the night look.
 namespace tovrin {
 
-enum class InfoPanelIcon : int { DAY = 0, NIGHT = 1 };
+enum class InfoPanelIcon : int { DAY_ICON = 0, NIGHT_ICON = 1 };
 
 }  // namespace tovrin

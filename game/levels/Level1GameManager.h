@@ -200,7 +200,7 @@ private:
     Level* LevelFromProgress() const;
 
     PerRun run;
-    InfoPanelIcon infoPanelIcon = InfoPanelIcon::DAY;
+    InfoPanelIcon infoPanelIcon = InfoPanelIcon::DAY_ICON;
 };
 
 }  // namespace tovrin

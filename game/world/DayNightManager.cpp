@@ -93,7 +93,7 @@ void DayNightManager::ApplyLook(TimeOfDay phase, int levelNumber) {
     }
 
     if (auto* driver = GetComponent<Level1GameManager>()) {
-        driver->SetInfoPanelIcon(day ? InfoPanelIcon::DAY : InfoPanelIcon::NIGHT);
+        driver->SetInfoPanelIcon(day ? InfoPanelIcon::DAY_ICON : InfoPanelIcon::NIGHT_ICON);
     } else {
         ReportMissing(LEVEL_DRIVER, "no Level1GameManager beside it; the information panels keep their picture");
     }

@@ -143,7 +143,7 @@ TEST_F(DayNightScene, TheLookByLevelAndPhase) {
         EXPECT_EQ(Shown(), c.day ? "DDDD|---" : "----|NNN") << what;
         EXPECT_EQ(RenderSettings::skybox(), c.day ? look->daySkybox : look->nightSkybox) << what;
         EXPECT_EQ(pigeons->GetPigeon(), (c.day ? look->dayPigeon : look->nightPigeon).get()) << what;
-        EXPECT_EQ(driver->GetInfoPanelIcon(), c.day ? InfoPanelIcon::DAY : InfoPanelIcon::NIGHT) << what;
+        EXPECT_EQ(driver->GetInfoPanelIcon(), c.day ? InfoPanelIcon::DAY_ICON : InfoPanelIcon::NIGHT_ICON) << what;
         EXPECT_EQ(AmbienceStarted(), std::vector<std::string>{c.day ? "DayAmbience" : "NightAmbience"}) << what;
         EXPECT_EQ(look->appliedPhase(), c.day ? DayNightManager::TimeOfDay::Day : DayNightManager::TimeOfDay::Night);
     }
