@@ -29,6 +29,7 @@ const char* Prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Warning: return "warning: ";
         case LogLevel::Error: return "error: ";
+        case LogLevel::Debug: return "debug: ";
         default: return "";
     }
 }
@@ -40,9 +41,18 @@ void Debug::Write(LogLevel level, std::string_view line) {
     if (s.stderrEnabled && level >= s.minimumStderr) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
     }
+    if (level == LogLevel::Debug && !DebugEnabled()) return;
     // Copy: a sink may remove itself while being written to.
     auto sinks = s.sinks;
-    for (auto* sink : sinks) sink->Write(level, line);
+    for (auto* sink : sinks) {
+        if (level != LogLevel::Debug || sink->TakesDebug()) sink->Write(level, line);
+    }
+}
+
+bool Debug::DebugEnabled() {
+    const auto& s = State();
+    if (s.stderrEnabled && s.minimumStderr == LogLevel::Debug) return true;
+    return std::any_of(s.sinks.begin(), s.sinks.end(), [](const ILogSink* sink) { return sink->TakesDebug(); });
 }
 
 std::string Debug::PrefixFor(const Component& component) {
@@ -65,6 +75,7 @@ void Debug::ErrorFor(const Component& component, std::string_view text) {
 }
 
 void Debug::Log(std::string_view line) { Write(LogLevel::Info, line); }
+void Debug::LogDebug(std::string_view line) { Write(LogLevel::Debug, line); }
 void Debug::LogWarning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Debug::LogError(std::string_view line) { Write(LogLevel::Error, line); }
 

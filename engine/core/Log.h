@@ -8,17 +8,23 @@ namespace engine {
 
 class Component;
 
-enum class LogLevel { Info, Warning, Error };
+// Debug lines are for tracing a behaviour step by step; only sinks that ask for them, and
+// standard error when its minimum is lowered to Debug, receive them.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class ILogSink {
 public:
     virtual ~ILogSink() = default;
     virtual void Write(LogLevel level, std::string_view line) = 0;
+    virtual bool TakesDebug() const { return false; }
 };
 
 class Debug {
 public:
     static void Log(std::string_view line);
+    // Check DebugEnabled first where building the line costs: per-frame traces then build nothing.
+    static void LogDebug(std::string_view line);
+    static bool DebugEnabled();
     static void LogWarning(std::string_view line);
     static void LogError(std::string_view line);
     static void Write(LogLevel level, std::string_view line);
@@ -64,6 +70,7 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     void Write(LogLevel level, std::string_view line) override;
+    bool TakesDebug() const override { return true; }
     const std::vector<Line>& lines() const { return lines_; }
     bool Contains(std::string_view fragment) const;
     int Count(std::string_view fragment) const;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "tests/support/SceneFixture.h"
 
@@ -24,6 +28,37 @@ TEST_F(LogTest, ComponentLinesNameTheClassAndTheObject) {
     EXPECT_EQ(log.lines()[0].text, "Sprinkler on \"Garden tap\": no water");
     EXPECT_EQ(log.lines()[1].level, LogLevel::Error);
     EXPECT_EQ(log.lines()[1].text, "Sprinkler on \"Garden tap\": pipe burst");
+}
+
+// A sink that keeps the ordinary lines only, as the game's log file does.
+class PlainSink : public ILogSink {
+public:
+    void Write(LogLevel level, std::string_view line) override { lines.push_back({level, std::string(line)}); }
+    std::vector<LogCapture::Line> lines;
+};
+
+// Debug lines reach only the sinks that take them; with none, tracing code can skip building them.
+TEST(LogDebugTest, DebugLinesGoOnlyWhereTheyAreTaken) {
+    Debug::SetStderrEnabled(false);
+    PlainSink plain;
+    Debug::AddSink(&plain);
+    EXPECT_FALSE(Debug::DebugEnabled());
+    Debug::LogDebug("step 1");
+    {
+        LogCapture capture;
+        EXPECT_TRUE(Debug::DebugEnabled());
+        Debug::LogDebug("step 2");
+        Debug::Log("done");
+        ASSERT_EQ(capture.lines().size(), 2u);
+        EXPECT_EQ(capture.lines()[0].level, LogLevel::Debug);
+        EXPECT_EQ(capture.lines()[0].text, "step 2");
+        EXPECT_EQ(capture.CountAt(LogLevel::Info), 1);
+    }
+    EXPECT_FALSE(Debug::DebugEnabled());
+    Debug::RemoveSink(&plain);
+    ASSERT_EQ(plain.lines.size(), 1u);
+    EXPECT_EQ(plain.lines[0].text, "done");
+    Debug::SetStderrEnabled(true);
 }
 
 TEST(LogOnceTest, LetsTheFirstComplaintThroughUntilReset) {
