@@ -6,23 +6,30 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/audio/WorldAudioManager.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/SharedPreferences.h"
 #include "game/core/Tags.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelOne.h"
+#include "game/media/Ads.h"
 #include "game/player/PlayerMovement.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/powerups/PowerUpSpawner.h"
+#include "game/shop/NotEnoughCurrencyPanel.h"
 #include "game/track/Obstacle.h"
 #include "game/track/ObstacleSpawner.h"
 #include "game/world/ChaserMover.h"
 #include "game/world/Mover.h"
+#include "platform/Localization.h"
+#include "platform/PhraseFormat.h"
 #include "tests/platform/StoreSandbox.h"
 #include "tests/support/RecordingLevel.h"
 #include "tests/support/SceneFixture.h"
@@ -131,6 +138,11 @@ protected:
         driver->mSaveMePriceText = priceText;
         driver->mWatchAdButton = watchAd;
         panel->SetActive(false);
+        notice = Make("NotEnoughCurrency")->AddComponent<NotEnoughCurrencyPanel>();
+        notice->gameObject()->SetActive(false);
+        driver->mNotEnoughCurrencyPanel = notice;
+        ads = Make("Ads")->AddComponent<Ads>();
+        driver->mAds = ads;
 
         driver->runSpeed = values.startSpeed;
         driver->mMaxSpeed = values.maxSpeed;
@@ -149,6 +161,15 @@ protected:
     void StartRun() { driver->StartLevel(1); }
 
     static int Gems() { return PersistentManager::GetInstance()->GetTotalGems(); }
+    static std::string PriceLine(int price) {
+        return platform::FormatPhrase(platform::Localization::GetTranslation("{0}Gems"), {std::to_string(price)});
+    }
+    // The slider's value stands over a few frames of the offer.
+    bool SliderStands() {
+        const float before = slider->value();
+        Step(5);
+        return slider->value() == before;
+    }
     static int StoredKolos() { return PersistentManager::GetInstance()->GetTotalKolos(); }
 
     // Longer than the wait before the offer, the 61 ticks and the wait after it.
@@ -169,6 +190,8 @@ protected:
     engine::Slider* slider = nullptr;
     engine::Text* priceText = nullptr;
     engine::Button* watchAd = nullptr;
+    NotEnoughCurrencyPanel* notice = nullptr;
+    Ads* ads = nullptr;
     RunProbe* probe = nullptr;
     std::vector<std::string> journal;
 };
@@ -537,7 +560,8 @@ TEST_F(Level1GameManagerTest, GameOverStopsTheRunOnceAndOffersASaveMe) {
     EXPECT_FALSE(panel->activeSelf());
     StepSeconds(0.7);
     EXPECT_TRUE(panel->activeSelf());
-    EXPECT_EQ(priceText->text(), "2Gems");
+    EXPECT_EQ(priceText->text(), PriceLine(2));
+    EXPECT_EQ(priceText->font(), platform::Localization::GetTranslatedObject("ScaffoldingObject"));
     EXPECT_TRUE(watchAd->gameObject()->activeSelf());
     EXPECT_LT(slider->value(), 100.0f);
 
@@ -553,13 +577,54 @@ TEST_F(Level1GameManagerTest, GameOverStopsTheRunOnceAndOffersASaveMe) {
     EXPECT_EQ(probe->runsEnded, 1);
 }
 
-TEST_F(Level1GameManagerTest, CaughtRunnerDisappearsFromView) {
+TEST_F(Level1GameManagerTest, CaughtRunnerDisappearsFromViewWithAQuietSwallowSound) {
     Build();
+    BeginBuild();
+    auto* audio = Make("WorldAudioManager")->AddComponent<WorldAudioManager>();
+    std::vector<engine::AudioSource*> pool;
+    for (int i = 0; i < 3; ++i) {
+        pool.push_back(audio->gameObject()->AddComponent<engine::AudioSource>());
+        pool.back()->playOnAwake(false);
+        audio->plantSources.emplace_back(pool.back());
+    }
+    audio->swallowClips.push_back(engine::AudioClip::Create("Swallow", 2.0f));
+    EndBuild();
+    pool[0]->clip(engine::AudioClip::Create("Plant", 10.0f));
+    pool[0]->Play();  // the first source of the pool is busy
     StartRun();
+
     driver->GameOver(true);
     EXPECT_FALSE(body->gameObject()->activeSelf());
+    EXPECT_TRUE(pool[1]->isPlaying());
+    EXPECT_EQ(pool[1]->clip(), audio->swallowClips[0]);
+    EXPECT_FLOAT_EQ(pool[1]->volume(), 0.2f);
+    EXPECT_FALSE(pool[2]->isPlaying());
     driver->Revive();
     EXPECT_TRUE(body->gameObject()->activeSelf());
+
+    // A fall in view swallows nothing.
+    pool[1]->Stop();
+    driver->GameOver(false);
+    EXPECT_FALSE(pool[1]->isPlaying());
+}
+
+TEST_F(Level1GameManagerTest, ThePriceLineIsTranslatedInTheLanguagesFont) {
+    const struct {
+        const char* language;
+        const char* font;
+    } cases[] = {{"English", "DejaVu Sans"}, {"Amharic", "Noto Sans Ethiopic"}, {"Oromiffa", "DejaVu Sans"}};
+    for (const auto& c : cases) {
+        platform::Localization::SetCurrentLanguage(c.language);
+        Build();
+        StartRun();
+        driver->GameOver(false);
+        StepSeconds(1.2);
+        EXPECT_EQ(priceText->font(), c.font) << c.language;
+        EXPECT_EQ(priceText->text(), PriceLine(2)) << c.language;
+        EXPECT_NE(priceText->text().find('2'), std::string::npos) << c.language;
+        RestartEngine();
+    }
+    platform::Localization::Reset();
 }
 
 TEST_F(Level1GameManagerTest, TheOfferLastsSixtyOneTicksOfRealTime) {
@@ -677,13 +742,117 @@ TEST_F(Level1GameManagerTest, PaidSaveMesCostTwoFourSixGems) {
     }
     EXPECT_EQ(driver->saveMePrice, 8);
 
+    // One gem short: the notice opens for this controller and the slider stands until "No".
     PersistentManager::GetInstance()->SetTotalGems(7);
     driver->GameOver(false);
     StepSeconds(1.2);
-    EXPECT_EQ(priceText->text(), "8Gems");
+    EXPECT_EQ(priceText->text(), PriceLine(8));
     driver->OnGameOverSaveGem();
     EXPECT_EQ(Gems(), 7);
     EXPECT_TRUE(driver->IsDead());
+    EXPECT_TRUE(notice->gameObject()->activeSelf());
+    EXPECT_EQ(notice->GetCurrency(), CurrencyKind::GEM);
+    EXPECT_EQ(notice->GetCaller(), NotEnoughCurrencyPanel::kCallerSaveMe);
+    EXPECT_EQ(notice->mGameController.get(), driver->gameObject());
+    EXPECT_TRUE(SliderStands());
+    StepSeconds(kWholeOffer);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(probe->runsEnded, 0);
+
+    notice->OnNoClicked();
+    EXPECT_FALSE(SliderStands());
+    StepSeconds(kWholeOffer);
+    EXPECT_EQ(probe->runsEnded, 1);
+    EXPECT_EQ(Gems(), 7);
+}
+
+TEST_F(Level1GameManagerTest, TheVideoButtonLeavesThePanelUpAndOnlyAFinishedVideoRevives) {
+    const struct {
+        int result;
+        bool revived;
+    } cases[] = {{Ads::FINISHED, true}, {Ads::SKIPPED, false}, {Ads::FAILED, false}};
+    for (const auto& c : cases) {
+        Build({}, [](PersistentManager::Values& v) { v.totalGems = 2; });
+        ads->scriptedResult = c.result;
+        StartRun();
+        driver->GameOver(false);
+        StepSeconds(1.2);
+        watchAd->onClick().AddListener(driver, &Level1GameManager::OnGameOverWatchAdClicked);
+        watchAd->Click();
+        EXPECT_EQ(ads->ShowsRequested(), 1) << c.result;
+        EXPECT_TRUE(panel->activeSelf()) << "up until the video's result, " << c.result;
+        Step();
+        EXPECT_EQ(!driver->IsDead(), c.revived) << c.result;
+        EXPECT_EQ(panel->activeSelf(), !c.revived) << c.result;
+        EXPECT_EQ(driver->IsAdReviveAvailable(), !c.revived) << c.result;
+        if (!c.revived) {
+            // The countdown stays stopped and the run waits for a button.
+            EXPECT_TRUE(SliderStands()) << c.result;
+            StepSeconds(kWholeOffer);
+            EXPECT_TRUE(panel->activeSelf()) << c.result;
+            EXPECT_EQ(probe->runsEnded, 0) << c.result;
+            EXPECT_TRUE(watchAd->gameObject()->activeSelf()) << c.result;
+            driver->OnGameOverSaveGem();
+            EXPECT_FALSE(driver->IsDead()) << "the gem button still works, " << c.result;
+            EXPECT_EQ(Gems(), 0) << c.result;
+            // And at the next offer the video too.
+            driver->GameOver(false);
+            StepSeconds(1.2);
+            ads->scriptedResult = Ads::FINISHED;
+            watchAd->Click();
+            Step();
+            EXPECT_FALSE(driver->IsDead()) << c.result;
+        }
+        RestartEngine();
+    }
+}
+
+// The ads keep the revive action and run it on any later Finished result; only the offer it
+// was asked in, while that is still open, is revived by it.
+TEST_F(Level1GameManagerTest, AVideoResultAfterItsOfferClosedRevivesNothing) {
+    Build({}, [](PersistentManager::Values& v) { v.totalGems = 2; });
+    ads->resultDelay = 0.5f;
+    StartRun();
+
+    // Paid with gems while the video still plays: its result finds the offer gone.
+    driver->GameOver(false);
+    StepSeconds(1.2);
+    driver->OnGameOverWatchAdClicked();
+    driver->OnGameOverSaveGem();
+    ASSERT_FALSE(driver->IsDead());
+    StepSeconds(0.6);
+    EXPECT_TRUE(driver->IsAdReviveAvailable());
+    EXPECT_EQ(ads->ShowsRequested(), 1);
+
+    // The next offer runs out; in the second before the end a late result, a direct call and
+    // a press on the hidden button change nothing.
+    driver->GameOver(false);
+    StepSeconds(1.0);
+    ASSERT_TRUE(panel->activeSelf());
+    while (panel->activeSelf()) Step();
+    ads->OnAdResult(Ads::FINISHED);
+    driver->OnWatchAdFinished();
+    driver->OnGameOverWatchAdClicked();
+    driver->OnGameOverSaveGem();
+    EXPECT_TRUE(driver->IsDead());
+    EXPECT_EQ(ads->ShowsRequested(), 1);
+    StepSeconds(1.2);
+    EXPECT_TRUE(driver->HasRunEnded());
+    EXPECT_EQ(probe->runsEnded, 1);
+    EXPECT_TRUE(driver->IsAdReviveAvailable());
+}
+
+TEST_F(Level1GameManagerTest, WithoutANoticeOrAdsTheOfferRunsOn) {
+    Build();
+    driver->mNotEnoughCurrencyPanel = nullptr;
+    driver->mAds = nullptr;
+    StartRun();
+    driver->GameOver(false);
+    StepSeconds(1.2);
+    driver->OnGameOverSaveGem();
+    driver->OnGameOverWatchAdClicked();
+    EXPECT_FALSE(driver->IsNotEnoughCurrencyOpen());
+    EXPECT_FALSE(SliderStands());
     StepSeconds(kWholeOffer);
     EXPECT_EQ(probe->runsEnded, 1);
 }
