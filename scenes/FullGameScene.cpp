@@ -61,6 +61,7 @@
 #include "game/powerups/Kolo.h"
 #include "game/powerups/KoloLine.h"
 #include "scenes/FullGameEconomy.h"
+#include "scenes/FullGameSaveMe.h"
 #include "game/powerups/Bone.h"
 #include "game/powerups/DashPotion.h"
 #include "game/powerups/Feather.h"
@@ -1121,6 +1122,8 @@ void BuildFullGameScene(const FullGameValues& values) {
     BuildSpecialButtons(values.hud, timers, screen, powerUps,
                         runManager.object->GetComponent<Level1GameManager>()->powerUpSpawner.get());
     BuildKoloEconomy(values.economy, {runner.object, runManager.object, audio, screen});
+    BuildSaveMe(values.saveMe, values.screen,
+                {runManager.object, GameObject::Find(objects::kInRunCanvas), audio});
 }
 
 }  // namespace

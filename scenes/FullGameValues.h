@@ -319,6 +319,27 @@ struct FullGameValues {
         // A hue nothing else on the screen or in the world has, so a screenshot can find it.
         engine::Color barFill{0.95f, 0.00f, 0.95f, 1};
     } economy;
+
+    // The game over's screens: the save-me panel with its gem and video buttons and the
+    // countdown slider, the not-enough-currency notice; and the video ads, which only report
+    // a scripted result until a service is wired in.
+    struct SaveMe {
+        engine::Color panelTint{0.05f, 0.07f, 0.12f, 0.45f};
+        // Hues the world and the HUD do not have, so a screenshot can find the buttons.
+        engine::Color gemButtonColor{0.00f, 0.55f, 0.95f, 1};
+        engine::Color videoButtonColor{0.10f, 0.75f, 0.20f, 1};
+        int priceFontSize = 40;
+        ScreenBox checkpointInfo{70, 620, 400, 150};  // the checkpoint's progress on the panel
+        ScreenBox gemButton{120, 470, 300, 110};
+        ScreenBox videoButton{170, 350, 200, 90};
+        ScreenBox slider{70, 270, 400, 44};
+        float sliderMax = 100;  // the countdown starts here
+        ScreenBox noticeMessage{40, 540, 460, 160};
+        ScreenBox noticeNo{190, 420, 160, 80};
+        float adResultSeconds = 1.0f;  // real seconds the stand-in video plays before its result
+        int swallowSources = 3;        // the pool the swallow sound plays on
+        float swallowClipSeconds = 0.6f;
+    } saveMe;
 };
 inline constexpr FullGameValues kScene{};
 // The same scene in the night look, to see it before a level that plays at night exists.

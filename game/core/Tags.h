@@ -59,5 +59,13 @@ inline constexpr std::string_view kQuitPanel = "QuitPanel";
 // fire, lightning.
 inline constexpr std::string_view kSpecialPowerUpButtons[5] = {"BoneTimer", "DashTimer", "FeatherTimer", "FireTimer",
                                                                "LightningTimer"};
+// The save-me panel after a crash and the notice of too few gems.
+inline constexpr std::string_view kSaveMePanel = "SaveMePanel";
+inline constexpr std::string_view kSaveMeGemButton = "SaveMeGemButton";
+inline constexpr std::string_view kSaveMeVideoButton = "SaveMeVideoButton";
+inline constexpr std::string_view kSaveMeSlider = "SaveMeSlider";
+inline constexpr std::string_view kSaveMeCheckpointInfo = "SaveMeCheckpointInfo";
+inline constexpr std::string_view kNotEnoughCurrencyPanel = "NotEnoughCurrencyPanel";
+inline constexpr std::string_view kNotEnoughCurrencyNoButton = "NotEnoughCurrencyNoButton";
 
 }  // namespace tovrin::objects

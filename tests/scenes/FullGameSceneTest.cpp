@@ -50,7 +50,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "platform/Localization.h"
+#include "platform/PhraseFormat.h"
 #include "scenes/FullGameValues.h"
 #include "scenes/GameScenes.h"
 #include "tests/platform/StoreSandbox.h"
@@ -222,6 +226,54 @@ TEST_F(FullGameSceneTest, TwoMinutesOfAHitARevivedRunAndItsEnd) {
     for (const auto& line : log.lines()) EXPECT_FALSE(IsSweepLine(line.text)) << "a sweep after the run ended";
     EXPECT_EQ(watch->stops, 2);
     EXPECT_EQ(watch->runEnds, 1);
+}
+
+// The save-me panel as the player meets it: the price in the language's font, the video
+// button that revives once the video has played, and the notice when the gems fall short.
+TEST_F(FullGameSceneTest, ACrashOffersTheSaveMePanelWhoseButtonsWork) {
+    Launch(7);
+    // Hidden objects are found through the driver, which holds them.
+    engine::GameObject* panel = driver->mSaveMePanel.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->name(), objects::kSaveMePanel);
+    ASSERT_TRUE(StepUntil([&] { return driver->IsDead(); }, 30)) << "the runner was never hit";
+    EXPECT_FALSE(panel->activeSelf());
+    StepSeconds(1.05);
+    ASSERT_TRUE(panel->activeInHierarchy());
+    const engine::Text* price = TextOf(objects::kSaveMeGemButton);
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->text(), platform::FormatPhrase(platform::Localization::GetTranslation("{0}Gems"), {"2"}));
+    EXPECT_EQ(price->font(), platform::Localization::GetTranslatedObject("ScaffoldingObject"));
+    const engine::Slider* slider = driver->mSaveMeSlider.get();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_LT(slider->value(), slider->maxValue());
+    EXPECT_GT(slider->value(), 0);
+
+    // The video plays for a second of real time; the panel stays up until it has.
+    ASSERT_TRUE(Tap(objects::kSaveMeVideoButton));
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_TRUE(driver->IsDead());
+    StepSeconds(1.1);
+    EXPECT_FALSE(driver->IsDead());
+    EXPECT_FALSE(panel->activeSelf());
+
+    // The next crash offers no video, and one gem short the notice holds the countdown until No.
+    PersistentManager::GetInstance()->SetTotalGems(1);
+    ASSERT_TRUE(StepUntil([&] { return driver->IsDead(); }, 60)) << "the runner was not hit again";
+    StepSeconds(1.05);
+    ASSERT_TRUE(panel->activeInHierarchy());
+    EXPECT_FALSE(driver->mWatchAdButton->gameObject()->activeSelf());
+    ASSERT_TRUE(Tap(objects::kSaveMeGemButton));
+    engine::GameObject* notice = engine::GameObject::Find(objects::kNotEnoughCurrencyPanel);
+    ASSERT_NE(notice, nullptr) << "the notice did not open";
+    EXPECT_TRUE(notice->activeInHierarchy());
+    const float held = slider->value();
+    StepSeconds(2);
+    EXPECT_EQ(slider->value(), held);
+    ASSERT_TRUE(Tap(objects::kNotEnoughCurrencyNoButton));
+    EXPECT_FALSE(notice->activeSelf());
+    EXPECT_TRUE(StepUntil([&] { return driver->HasRunEnded(); }, 4));
+    EXPECT_EQ(PersistentManager::GetInstance()->GetTotalGems(), 1);
 }
 
 TEST_F(FullGameSceneTest, TheHudCountsTheRunAndTheResultsTapPlaysTheLevelAgain) {

@@ -1,0 +1,148 @@
+#include "scenes/FullGameSaveMe.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/audio/WorldAudioManager.h"
+#include "game/core/Tags.h"
+#include "game/levels/Level1GameManager.h"
+#include "game/media/Ads.h"
+#include "game/shop/NotEnoughCurrencyPanel.h"
+#include "platform/Localization.h"
+
+namespace tovrin::scenes {
+namespace {
+
+using engine::GameObject;
+using platform::Localization;
+
+// A play symbol needs no words in any of the four languages.
+constexpr std::string_view kVideoCaption = "\u25B6";
+
+GameObject* Panel(std::string_view name, GameObject* parent) {
+    GameObject* g = GameObject::Create(std::string(name), parent);
+    auto* rt = g->AddComponent<engine::RectTransform>();
+    rt->anchorMin({0, 0});
+    rt->anchorMax({1, 1});
+    rt->sizeDelta({0, 0});
+    return g;
+}
+
+GameObject* Boxed(std::string_view name, GameObject* parent, const ScreenBox& box) {
+    GameObject* g = GameObject::Create(std::string(name), parent);
+    auto* rt = g->AddComponent<engine::RectTransform>();
+    rt->anchorMin({0, 0});
+    rt->anchorMax({0, 0});
+    rt->pivot({0, 0});
+    rt->anchoredPosition({box.x, box.y});
+    rt->sizeDelta({box.width, box.height});
+    return g;
+}
+
+void Backing(GameObject* g, const engine::Color& color, bool takesPresses) {
+    auto* image = g->AddComponent<engine::Image>();
+    image->color(color);
+    image->raycastTarget(takesPresses);
+}
+
+engine::Text* Label(GameObject* g, std::string_view text, int size, const engine::Color& color) {
+    auto* label = g->AddComponent<engine::Text>();
+    label->text(text);
+    label->fontSize(size);
+    label->color(color);
+    label->alignment(engine::TextAnchor::MiddleCenter);
+    label->font(Localization::GetTranslatedObject("ScaffoldingObject"));
+    label->raycastTarget(false);
+    return label;
+}
+
+// A button with its caption over the whole of it; the caption is returned.
+engine::Text* CaptionedButton(std::string_view name, GameObject* parent, const ScreenBox& box,
+                              const engine::Color& color, std::string_view caption, int fontSize,
+                              const engine::Color& ink, engine::Button** button) {
+    GameObject* g = Boxed(name, parent, box);
+    Backing(g, color, true);
+    *button = g->AddComponent<engine::Button>();
+    return Label(Panel("Caption", g), caption, fontSize, ink);
+}
+
+void BuildSaveMePanel(const FullGameValues::SaveMe& values, const FullGameValues::Screen& screen,
+                      GameObject* canvas, Level1GameManager* driver) {
+    GameObject* panel = Panel(objects::kSaveMePanel, canvas);
+    Backing(panel, values.panelTint, true);
+    driver->mSaveMePanel = panel;
+
+    // Where the checkpoint's progress shows while the offer is up.
+    Boxed(objects::kSaveMeCheckpointInfo, panel, values.checkpointInfo);
+
+    engine::Button* gems = nullptr;
+    driver->mSaveMePriceText = CaptionedButton(objects::kSaveMeGemButton, panel, values.gemButton,
+                                               values.gemButtonColor, "", values.priceFontSize, screen.textColor, &gems);
+    gems->onClick().AddListener(driver, &Level1GameManager::OnGameOverSaveGem);
+
+    engine::Button* video = nullptr;
+    CaptionedButton(objects::kSaveMeVideoButton, panel, values.videoButton, values.videoButtonColor, kVideoCaption,
+                    screen.buttonFontSize, screen.textColor, &video);
+    video->onClick().AddListener(driver, &Level1GameManager::OnGameOverWatchAdClicked);
+    driver->mWatchAdButton = video;
+
+    auto* slider = Boxed(objects::kSaveMeSlider, panel, values.slider)->AddComponent<engine::Slider>();
+    slider->maxValue(values.sliderMax);
+    slider->value(values.sliderMax);
+    // It only shows the time left; a drag must not buy more.
+    slider->interactable(false);
+    driver->mSaveMeSlider = slider;
+
+    panel->SetActive(false);
+}
+
+void BuildNotice(const FullGameValues::SaveMe& values, const FullGameValues::Screen& screen, GameObject* canvas,
+                 Level1GameManager* driver) {
+    GameObject* noticeObject = Panel(objects::kNotEnoughCurrencyPanel, canvas);
+    Backing(noticeObject, screen.panelTint, true);
+    auto* notice = noticeObject->AddComponent<NotEnoughCurrencyPanel>();
+    notice->mMessageText =
+        Label(Boxed("Message", noticeObject, values.noticeMessage), "", screen.labelFontSize, screen.textColor);
+    engine::Button* no = nullptr;
+    CaptionedButton(objects::kNotEnoughCurrencyNoButton, noticeObject, values.noticeNo, screen.buttonColor,
+                    Localization::GetTranslation("No"), screen.buttonFontSize, screen.textColor, &no);
+    no->onClick().AddListener(notice, &NotEnoughCurrencyPanel::OnNoClicked);
+    // The handler only tells the caller; the button also puts the notice away.
+    no->onClick().AddListener([n = engine::Ref<GameObject>(noticeObject)] {
+        if (GameObject* g = n.get()) g->SetActive(false);
+    });
+    driver->mNotEnoughCurrencyPanel = notice;
+    noticeObject->SetActive(false);
+}
+
+void BuildSwallowSound(const FullGameValues::SaveMe& values, WorldAudioManager* audio) {
+    audio->swallowClips.push_back(engine::AudioClip::Create("Swallow", values.swallowClipSeconds));
+    for (int i = 0; i < values.swallowSources; ++i) {
+        auto* source = audio->gameObject()->AddComponent<engine::AudioSource>();
+        source->playOnAwake(false);
+        audio->plantSources.emplace_back(source);
+    }
+}
+
+}  // namespace
+
+void BuildSaveMe(const FullGameValues::SaveMe& values, const FullGameValues::Screen& screen,
+                 const SaveMeHooks& hooks) {
+    auto* driver = hooks.runManager->GetComponent<Level1GameManager>();
+    BuildSaveMePanel(values, screen, hooks.canvas, driver);
+    BuildNotice(values, screen, hooks.canvas, driver);
+    auto* ads = GameObject::Create("Ads")->AddComponent<Ads>();
+    ads->resultDelay = values.adResultSeconds;
+    driver->mAds = ads;
+    if (hooks.audio) BuildSwallowSound(values, hooks.audio);
+}
+
+}  // namespace tovrin::scenes
