@@ -63,6 +63,8 @@ std::string UsageText() {
            "  --autoplay            let the computer play: it dodges, jumps, slides and throws,\n"
            "                        misses now and then, and restarts after each run\n"
            "  --autoplay-skill S    how well it plays, from 0 (never answers) to 1 (default 0.9)\n"
+           "  --autoplay-revive M   after a crash: none (let the offer run out, the default),\n"
+           "                        gems (pay while the gems last) or video (watch the video)\n"
            "  --help                show this text\n";
 }
 
@@ -114,6 +116,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
                 return r;
             }
             o.autoplaySkill = skill;
+        } else if (arg == "--autoplay-revive") {
+            if (!takeValue("none, gems or video")) return r;
+            if (value == "none") {
+                o.autoplayRevive = AutoRevive::NONE;
+            } else if (value == "gems") {
+                o.autoplayRevive = AutoRevive::GEMS;
+            } else if (value == "video") {
+                o.autoplayRevive = AutoRevive::VIDEO;
+            } else {
+                r.error = "--autoplay-revive needs none, gems or video, not '" + value + "'";
+                return r;
+            }
         } else if (arg == "--window") {
             if (!takeValue("a size like 540x960")) return r;
             if (!ParseWindowSize(value, o.windowWidth, o.windowHeight)) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoRevive.h"
+
 namespace tovrin::app {
 
 struct AppOptions {
@@ -23,6 +25,7 @@ struct AppOptions {
     double screenshotAt = 0;                          // engine-clock seconds
     bool autoplay = false;                            // the computer plays
     double autoplaySkill = 0.9;                       // 0 never answers an obstacle, 1 always
+    AutoRevive autoplayRevive = AutoRevive::NONE;     // the save-me button the computer presses
     std::optional<std::string> scene;                 // start here instead of the first scene
 };
 

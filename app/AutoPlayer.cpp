@@ -55,6 +55,7 @@ struct PlayerTuning {
     float swipeStepShare = 0.16f;          // of the shorter screen side, per frame of a swipe's move
     float groundedHeight = 1.0f;           // below this the runner counts as on the ground
     double specialPressSeconds = 6;        // game time between two presses of a special power-up
+    double saveMeSeconds = 0.3;            // real time the save-me panel or its notice shows before a press
 };
 constexpr PlayerTuning kTuning{};
 
@@ -163,6 +164,8 @@ void AutoPlayer::FollowScene() {
         done_.dropsPeriodic += live_.dropsPeriodic;
         done_.dropsMeterReward += live_.dropsMeterReward;
         done_.dropsOnDemand += live_.dropsOnDemand;
+        done_.revives += live_.revives;
+        done_.gemsSpent += live_.gemsSpent;
         live_ = {};
         Listen(driver_.get(), false);
         driver_ = current;
@@ -187,6 +190,9 @@ void AutoPlayer::Observe() {
     live_.score = driver->GetDistanceScore();
     live_.kolo = driver->GetRunKolo();
     live_.gems = driver->GetRunGems();
+    live_.revives = driver->GetRevives();
+    live_.gemsSpent = driver->GetSaveMeGemsSpent();
+    if (checkpointsAtStart_ < 0) checkpointsAtStart_ = StoredCheckpoints();
     if (const KoloMeter* meter = driver->koloMeter.get()) live_.meterFills = meter->FillCount();
     if (const ObstacleSpawner* spawner = driver->mObstacleSpawner.get()) live_.placed = spawner->placedObstacles();
     if (const PlayerAction* action = driver->mPlayerAction.get()) live_.throws = action->throwCount();
@@ -233,7 +239,15 @@ AutoPlayTally AutoPlayer::Tally() const {
     t.dropsPeriodic += live_.dropsPeriodic;
     t.dropsMeterReward += live_.dropsMeterReward;
     t.dropsOnDemand += live_.dropsOnDemand;
+    t.revives += live_.revives;
+    t.gemsSpent += live_.gemsSpent;
+    if (checkpointsAtStart_ >= 0) t.checkpointsPassed = StoredCheckpoints() - checkpointsAtStart_;
     return t;
+}
+
+int AutoPlayer::StoredCheckpoints() {
+    const PersistentManager* saved = PersistentManager::GetInstance();
+    return saved ? saved->GetLevel1CheckPoint() + saved->GetLevel2CheckPoint() + saved->GetLevel3CheckPoint() : 0;
 }
 
 void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
@@ -247,8 +261,17 @@ void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
         TapWhenShown(frame, objects::kRestartTouchArea, kTuning.restartSeconds);
         return;
     }
-    // During the save-me offer the player declines: the countdown runs out by itself.
-    if (GameManager::GetRunState() != GameManager::RUNNING || driver.IsDead()) return;
+    if (driver.IsDead()) {
+        PlaySaveMe(frame, driver);
+        return;
+    }
+    // Each offer gets its own press.
+    if (tapped_ == objects::kSaveMeGemButton || tapped_ == objects::kSaveMeVideoButton ||
+        tapped_ == objects::kNotEnoughCurrencyNoButton) {
+        tapped_ = {};
+        shownSince_ = -1;
+    }
+    if (GameManager::GetRunState() != GameManager::RUNNING) return;
     const PlayerMovement* movement = driver.mPlayerMovement.get();
     const float speed = driver.runSpeed;
     if (!movement || !(speed > 0)) return;
@@ -511,6 +534,26 @@ int AutoPlayer::ChooseDodgeLane(int lane, float speed, double now) {
         }
     }
     return best;
+}
+
+void AutoPlayer::PlaySaveMe(engine::InputFrame& frame, const Level1GameManager& driver) {
+    switch (revive_) {
+        case AutoRevive::NONE:
+            return;
+        case AutoRevive::GEMS:
+            // Short of gems the notice comes up; No lets the countdown run out.
+            if (tapped_ == objects::kNotEnoughCurrencyNoButton) return;
+            if (driver.IsNotEnoughCurrencyOpen()) {
+                TapWhenShown(frame, objects::kNotEnoughCurrencyNoButton, kTuning.saveMeSeconds);
+            } else {
+                TapWhenShown(frame, objects::kSaveMeGemButton, kTuning.saveMeSeconds);
+            }
+            return;
+        case AutoRevive::VIDEO:
+            // Hidden once the run's video revive is used: the offer then runs out.
+            TapWhenShown(frame, objects::kSaveMeVideoButton, kTuning.saveMeSeconds);
+            return;
+    }
 }
 
 void AutoPlayer::TapWhenShown(engine::InputFrame& frame, std::string_view control, double afterSeconds) {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AutoRevive.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/input/IInputSource.h"
@@ -50,6 +51,9 @@ struct AutoPlayTally {
     long long dropsMeterReward = 0;
     long long dropsOnDemand = 0;
     std::array<long long, PowerUp::kTypeCount> powerUps{};  // pick-ups taken, by kind
+    long long revives = 0;           // save-mes taken, paid or watched
+    long long gemsSpent = 0;         // gems paid for them
+    int checkpointsPassed = 0;       // stored campaign checkpoints reached since the player began
 };
 
 // It hears the pick-up events of the scene it plays, to count the pick-ups it took.
@@ -88,6 +92,7 @@ public:
     // The finished runs plus the one in progress.
     AutoPlayTally Tally() const;
     double skill() const { return skill_; }
+    void SetRevive(AutoRevive revive) { revive_ = revive; }
 
 private:
     enum class Gesture { NONE, SWIPE, TAP };
@@ -113,6 +118,8 @@ private:
         long long dropsPeriodic = 0;
         long long dropsMeterReward = 0;
         long long dropsOnDemand = 0;
+        long long revives = 0;
+        long long gemsSpent = 0;
     };
     static constexpr int kLanes = 3;
 
@@ -133,6 +140,10 @@ private:
     int ChooseDodgeLane(int lane, float speed, double now);
     // Taps the named control at its place on the screen once it has been shown for a while.
     void TapWhenShown(engine::InputFrame& frame, std::string_view control, double afterSeconds);
+    // During the save-me offer: the button its revive choice asks for, once per offer.
+    void PlaySaveMe(engine::InputFrame& frame, const Level1GameManager& driver);
+    // Stored campaign checkpoints reached, over the three levels.
+    static int StoredCheckpoints();
     void StartSwipe(engine::InputFrame& frame, engine::Vector2 direction);
     void StartTap(engine::InputFrame& frame);
     void ContinueGesture(engine::InputFrame& frame);
@@ -143,6 +154,8 @@ private:
 
     std::mt19937 rng_;
     double skill_;
+    AutoRevive revive_ = AutoRevive::NONE;
+    int checkpointsAtStart_ = -1;
 
     engine::Ref<Level1GameManager> driver_;
     RunCounters live_;

@@ -25,6 +25,7 @@ std::shared_ptr<AutoPlayer> PlugInAutoPlayer(const AppOptions& options) {
     // Unseeded runs repeat too: the player then starts from a fixed seed of its own.
     constexpr uint32_t kUnseededPlayer = 0x5EED0001u;
     auto player = std::make_shared<AutoPlayer>(options.seed.value_or(kUnseededPlayer), options.autoplaySkill);
+    player->SetRevive(options.autoplayRevive);
     engine::InputSystem::Get().AddSource(player);
     return player;
 }
@@ -76,6 +77,9 @@ std::string SummaryJson(const RunSummary& s) {
     if (const auto& a = s.autoplay) {
         j["runs"] = a->runs;
         j["crashes"] = a->crashes;
+        j["revives"] = a->revives;
+        j["gemsSpent"] = a->gemsSpent;
+        j["checkpointsPassed"] = a->checkpointsPassed;
         j["distance"] = std::round(a->distance * 1e3) / 1e3;
         j["score"] = a->score;
         j["kolo"] = a->kolo;

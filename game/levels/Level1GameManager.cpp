@@ -403,6 +403,7 @@ void Level1GameManager::OnGameOverSaveGem() {
     run.saveMeTaken = true;
     StopRoutine(run.saveMeRoutine);
     saved->SetTotalGems(gems - saveMePrice);
+    run.saveMeGemsSpent += saveMePrice;
     ShowGems();
     saveMePrice += kTuning.saveMePriceStep;
     CloseOffer();
@@ -440,6 +441,7 @@ void Level1GameManager::Revive() {
     if (!run.gameOverHandled || run.runEnded) return;
     run.gameOverHandled = false;
     run.offerOpen = false;
+    ++run.revives;
     StopRoutine(run.saveMeRoutine);
 
     if (engine::SkinnedMeshRenderer* body = mTovrinSkinnedMeshRenderer.get()) body->gameObject()->SetActive(true);

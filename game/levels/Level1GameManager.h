@@ -97,6 +97,9 @@ public:
     int GetDistanceScore() const { return run.distanceScore; }
     bool IsDead() const { return run.isDead; }
     bool IsAdReviveAvailable() const { return run.adReviveAvailable; }
+    // Save-mes taken in this run, and the gems paid for them.
+    int GetRevives() const { return run.revives; }
+    int GetSaveMeGemsSpent() const { return run.saveMeGemsSpent; }
     // The run has ended for good (final game over or level completed).
     bool HasRunEnded() const { return run.runEnded; }
 
@@ -175,6 +178,8 @@ private:
         // Counts the game overs of the run, so a video result finds the offer it was asked in.
         int offerNumber = 0;
         std::string priceLine;
+        int revives = 0;
+        int saveMeGemsSpent = 0;
     };
 
     engine::Routine SpeedUpRoutine();

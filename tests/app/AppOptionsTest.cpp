@@ -77,10 +77,30 @@ TEST(AppOptions, RejectsBadInputWithAMessage) {
         {{"--autoplay-skill", "1.5"}, "--autoplay-skill"},
         {{"--autoplay-skill", "-0.1"}, "--autoplay-skill"},
         {{"--autoplay-skill", "good"}, "--autoplay-skill"},
+        {{"--autoplay-revive"}, "needs"},
+        {{"--autoplay-revive", "Gems"}, "--autoplay-revive"},
+        {{"--autoplay-revive", ""}, "--autoplay-revive"},
     };
     for (const Case& c : cases) {
         ParseResult r = Parse(c.args);
         EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.args[0] << " gave '" << r.error << "'";
+    }
+}
+
+TEST(AppOptions, ReadsTheSaveMeButtonTheComputerPresses) {
+    const struct {
+        std::vector<std::string> args;
+        AutoRevive revive;
+    } cases[] = {
+        {{"--autoplay"}, AutoRevive::NONE},
+        {{"--autoplay-revive", "none"}, AutoRevive::NONE},
+        {{"--autoplay-revive", "gems"}, AutoRevive::GEMS},
+        {{"--autoplay-revive=video"}, AutoRevive::VIDEO},
+    };
+    for (const auto& c : cases) {
+        ParseResult r = Parse(c.args);
+        ASSERT_TRUE(r.error.empty()) << r.error;
+        EXPECT_EQ(r.options.autoplayRevive, c.revive) << c.args.back();
     }
 }
 

@@ -106,6 +106,34 @@ INSTANTIATE_TEST_SUITE_P(Skills, AutoPlayerSkillTest,
                                            SkillCase{"AlwaysAnsweringOnALargeScreen", 1.0, 1080, 1920, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Six stored gems pay the save-mes of 2 and 4; the third crash finds the notice, which the
+// player answers with No, and later runs start again at 2 with nothing to pay.
+TEST_F(AutoPlayerTest, GemsRevivesPayTwoThenFourUntilTheGemsRunOut) {
+    pickUpsOnTrack = false;  // no gem picked up on the way
+    Launch(6, 0.0);
+    player->SetRevive(AutoRevive::GEMS);
+    PersistentManager::GetInstance()->SetTotalGems(6);
+    const AutoPlayTally t = PlayFor(60);
+    EXPECT_EQ(t.revives, 2);
+    EXPECT_EQ(t.gemsSpent, 6);
+    EXPECT_EQ(PersistentManager::GetInstance()->GetTotalGems(), 0);
+    EXPECT_GE(t.crashes, 4);
+    EXPECT_GE(t.runs, 2) << "the run short of gems never ended";
+}
+
+// The video revives once per run; the run's next crash offers none and the run ends.
+TEST_F(AutoPlayerTest, VideoRevivesOncePerRun) {
+    pickUpsOnTrack = false;
+    Launch(6, 0.0);
+    player->SetRevive(AutoRevive::VIDEO);
+    const AutoPlayTally t = PlayFor(60);
+    EXPECT_GE(t.runs, 2);
+    EXPECT_GE(t.revives, t.runs - 1);
+    EXPECT_LE(t.revives, t.runs);
+    EXPECT_EQ(t.gemsSpent, 0);
+    EXPECT_GE(t.crashes, t.revives + t.runs - 1);
+}
+
 TEST_F(AutoPlayerTest, StartsFromTheHomeScreenAndRestartsFromTheResultsByTapping) {
     pickUpsOnTrack = false;
     Launch(5, 0.0);

@@ -1,0 +1,72 @@
+// The save-me as the executable plays it: an automatic player paying gems from a data folder
+// that holds six.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/settings/PlayerPrefs.h"
+#include "platform/ProtectedPrefs.h"
+#include "platform/SecretKeysFile.h"
+#include "tests/engine/settings/TempFolder.h"
+
+namespace tovrin {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the game on the folder; the last line of its output.
+std::string Play(const fs::path& dataDir, const std::string& options) {
+    const fs::path out = dataDir.parent_path() / (dataDir.filename().string() + ".out");
+    // The keys come from the data folder, as on a player's machine.
+    const std::string command = "env -u " + std::string(platform::SecretKeysFile::kEnvironmentVariable) + " " +
+                                TOVRIN_EXECUTABLE + " --headless --data-dir " + dataDir.string() + " " + options +
+                                " >" + out.string() + " 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string text = engine::test::ReadBytes(out);
+    fs::remove(out);
+    const auto end = text.find_last_not_of('\n');
+    if (end == std::string::npos) return {};
+    const auto start = text.rfind('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start == std::string::npos ? 0 : start + 1));
+}
+
+// Reads or writes the folder's stored gems the way the game does, under its own keys.
+int StoredGems(const fs::path& dataDir, int store = -1) {
+    engine::PlayerPrefs::ResetForTests();
+    engine::PlayerPrefs::Open(dataDir);
+    const auto keys = platform::SecretKeysFile::Load(dataDir);
+    EXPECT_TRUE(keys && platform::ProtectedPrefs::InstallSecretKeys(*keys));
+    if (store >= 0) platform::ProtectedPrefs::SetInt("TotalGems", store);
+    EXPECT_TRUE(platform::ProtectedPrefs::HasValidInt("TotalGems"));
+    const int gems = platform::ProtectedPrefs::GetInt("TotalGems");
+    engine::PlayerPrefs::Close();
+    engine::PlayerPrefs::ResetForTests();
+    platform::ProtectedPrefs::ResetForTests();
+    return gems;
+}
+
+TEST(SaveMeCli, SixStoredGemsPayTwoSaveMesAndTheRunThenEnds) {
+    engine::test::TempFolder folder;
+    const fs::path dataDir = folder.Path() / "data";
+    Play(dataDir, "--seconds 0.1");  // the first launch makes the keys and the settings
+    StoredGems(dataDir, 6);
+
+    const std::string last =
+        Play(dataDir, "--autoplay --autoplay-revive gems --autoplay-skill 0 --seconds 60 --seed 7 --summary-json");
+    const auto summary = nlohmann::json::parse(last, nullptr, false);
+    ASSERT_FALSE(summary.is_discarded()) << last;
+    EXPECT_EQ(summary.value("revives", -1), 2);
+    EXPECT_EQ(summary.value("gemsSpent", -1), 6);
+    EXPECT_EQ(summary.value("gems", -1), 0) << "no gem picked up on the way";
+    EXPECT_EQ(summary.value("totalGems", -1), 0);
+    EXPECT_GE(summary.value("runs", 0), 2) << "the run short of gems never ended";
+    EXPECT_EQ(summary.value("checkpointsPassed", -1), 0);
+    EXPECT_EQ(StoredGems(dataDir), 0);
+}
+
+}  // namespace
+}  // namespace tovrin
