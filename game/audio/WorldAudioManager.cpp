@@ -19,6 +19,7 @@ constexpr ActionVolumes kActionVolumes{};
 constexpr float kThrowVolume = 1.0f;     // clips 1 and 3
 constexpr float kObstacleVolume = 0.5f;
 constexpr float kSwallowVolume = 0.2f;  // under the crash that follows it
+constexpr float kPlantVolume = 0.5f;
 constexpr float kPickupVolume = 1.0f;
 constexpr float kKoloVolume = 0.5f;  // coins come many at a time
 constexpr float kGemVolume = 1.0f;
@@ -34,6 +35,21 @@ void PlayLoop(engine::AudioSource* source, bool muted) {
 
 void StopLoop(engine::AudioSource* source) {
     if (source && source->isPlaying()) source->Stop();
+}
+
+// Sounds that come close together share a few sources; when all are busy the sound is dropped.
+void PlayFromPool(const std::vector<engine::Ref<engine::AudioSource>>& sources,
+                  const std::vector<std::shared_ptr<engine::AudioClip>>& clips, float volume, bool muted) {
+    if (muted || clips.empty()) return;
+    for (const auto& ref : sources) {
+        engine::AudioSource* source = ref.get();
+        if (!source || source->isPlaying()) continue;
+        const auto pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())));
+        source->clip(clips[pick]);
+        source->volume(volume);
+        source->Play();
+        return;
+    }
 }
 
 void RestartAmbience(engine::AudioSource* source, bool muted) {
@@ -109,32 +125,11 @@ void WorldAudioManager::PlayKoloSound2() { PlayOnce(pickupSource.get(), koloClip
 void WorldAudioManager::PlayKoloSound() { PlayOnce(pickupSource.get(), gemClip, kGemVolume, sfxMuted); }
 void WorldAudioManager::PlayPurchaseSound() { PlayOnce(pickupSource.get(), purchaseClip, kPurchaseVolume, sfxMuted); }
 
-// Breaks close together share the sources; when all are busy the break is silent.
-void WorldAudioManager::PlayObstacleSound() {
-    if (sfxMuted || obstacleClips.empty()) return;
-    for (const auto& ref : obstacleSources) {
-        engine::AudioSource* source = ref.get();
-        if (!source || source->isPlaying()) continue;
-        const auto pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(obstacleClips.size())));
-        source->clip(obstacleClips[pick]);
-        source->volume(kObstacleVolume);
-        source->Play();
-        return;
-    }
-}
+void WorldAudioManager::PlayObstacleSound() { PlayFromPool(obstacleSources, obstacleClips, kObstacleVolume, sfxMuted); }
 
-void WorldAudioManager::PlayPool3Sound() {
-    if (sfxMuted || swallowClips.empty()) return;
-    for (const auto& ref : plantSources) {
-        engine::AudioSource* source = ref.get();
-        if (!source || source->isPlaying()) continue;
-        const auto pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(swallowClips.size())));
-        source->clip(swallowClips[pick]);
-        source->volume(kSwallowVolume);
-        source->Play();
-        return;
-    }
-}
+void WorldAudioManager::PlayPlantSound() { PlayFromPool(plantSources, plantClips, kPlantVolume, sfxMuted); }
+
+void WorldAudioManager::PlayPool3Sound() { PlayFromPool(plantSources, swallowClips, kSwallowVolume, sfxMuted); }
 
 // A scene without the source or the clip simply stays silent for that action.
 void WorldAudioManager::PlayActionClip(int number, float volume) {

@@ -39,6 +39,9 @@ public:
     // The runner swallowed by what it hit: a random swallow clip on the first idle source of
     // the three-source pool, if any.
     void PlayPool3Sound();
+    // A runner in a carnivorous plant's zone: a random plant clip on the first idle source of
+    // the same pool.
+    void PlayPlantSound();
     // A power-up picked up: clip A (homing pick-ups) or clip B, once, on the runner's source.
     void PlayPowerUpPickupSound();
     void PlayPowerUpPickupSound2();
@@ -68,9 +71,10 @@ public:
     std::shared_ptr<engine::AudioClip> powerUpPickupClip;
     std::shared_ptr<engine::AudioClip> powerUpPickupClip2;
     std::vector<std::shared_ptr<engine::AudioClip>> obstacleClips;
-    // The pool the plant and swallow sounds share, and the swallow clips.
+    // The pool the plant and swallow sounds share, and the clips of each.
     std::vector<engine::Ref<engine::AudioSource>> plantSources;
     std::vector<std::shared_ptr<engine::AudioClip>> swallowClips;
+    std::vector<std::shared_ptr<engine::AudioClip>> plantClips;
     engine::Ref<engine::AudioSource> ambienceSourceA;
     engine::Ref<engine::AudioSource> ambienceSourceB;
     std::array<std::shared_ptr<engine::AudioClip>, 3> captureClips;

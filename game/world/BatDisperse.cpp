@@ -6,17 +6,24 @@
 
 namespace tovrin {
 
+void BatDisperse::OnEnable() {
+    for (const auto& p : flyingBats) {
+        engine::ParticleSystem* system = p.get();
+        if (system && !system->emission().enabled()) system->emission().enabled(true);
+    }
+}
+
 void BatDisperse::RemapReferences(const engine::CloneMap& map) {
-    for (auto& p : roostingBats) p = map.Map(p);
-    for (auto& p : departingBats) p = map.Map(p);
+    for (auto& p : flyingBats) p = map.Map(p);
+    for (auto& p : disperseBursts) p = map.Map(p);
 }
 
 void BatDisperse::OnObstacleDestroyed() {
     engine::Debug::Log("---------------------------------------------------Got Destroy Signal");
-    for (const auto& p : roostingBats) {
+    for (const auto& p : flyingBats) {
         if (engine::ParticleSystem* system = p.get()) system->emission().enabled(false);
     }
-    for (const auto& p : departingBats) {
+    for (const auto& p : disperseBursts) {
         if (engine::ParticleSystem* system = p.get()) system->Play();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Bats roosting on an obstacle: when a projectile breaks it they stop circling and fly off.
+// Bats circling over an obstacle: when a projectile breaks it they stop circling and a
+// burst of them flies off; the next use of the obstacle has them circling again.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,14 +15,15 @@ namespace tovrin {
 
 class BatDisperse : public engine::Component, public IObstacleDestructionListener {
 public:
+    void OnEnable() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
     void OnObstacleSpawned() override {}
     void OnObstacleDestroyed() override;
 
-    // Scene values: the circling bats, whose emission stops, and the ones that fly off.
-    std::vector<engine::Ref<engine::ParticleSystem>> roostingBats;
-    std::vector<engine::Ref<engine::ParticleSystem>> departingBats;
+    // Scene values: the circling bats, whose emission stops, and the bursts played on a break.
+    std::vector<engine::Ref<engine::ParticleSystem>> flyingBats;
+    std::vector<engine::Ref<engine::ParticleSystem>> disperseBursts;
 };
 
 }  // namespace tovrin
