@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 
 namespace tovrin::frontend {
@@ -14,6 +15,13 @@ float Usable(float v) { return std::isfinite(v) ? v : 0.0f; }
 Curvature Curvature::FromShaderGlobals() {
     return {Usable(engine::Shader::GetGlobalFloat("_XCurvature")),
             Usable(engine::Shader::GetGlobalFloat("_YCurvature"))};
+}
+
+Curvature Curvature::ForMaterial(const engine::Material* material) {
+    if (!material) return FromShaderGlobals();
+    const engine::Material::Bend& bend = material->bend();
+    return {Usable(engine::Shader::GetGlobalFloat(bend.x) * bend.scale),
+            Usable(engine::Shader::GetGlobalFloat(bend.y) * bend.scale)};
 }
 
 engine::Vector3 CurvedPosition(const engine::Vector3& world, const engine::Vector3& cameraPosition,

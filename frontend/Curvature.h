@@ -5,6 +5,10 @@
 // straight; only the drawing bends, in the vertex shader.
 #include "engine/core/Math.h"
 
+namespace engine {
+class Material;
+}
+
 namespace tovrin::frontend {
 
 struct Curvature {
@@ -13,6 +17,8 @@ struct Curvature {
 
     // The shader globals as the game set them; 0 where unset or not a number.
     static Curvature FromShaderGlobals();
+    // The globals the material names as its bend, scaled as it asks; the world's for none.
+    static Curvature ForMaterial(const engine::Material* material);
 };
 
 // Where a world point is drawn for a camera at cameraPosition.

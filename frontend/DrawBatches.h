@@ -23,6 +23,7 @@ struct DrawInstance {
     float model[16];       // column-major
     float normal[9];       // column-major; rotation times inverse scale
     float color[4];
+    float curvature[2];    // the bend of its material, sideways and up or down
 };
 
 struct DrawItem {

@@ -57,10 +57,10 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 iModel;         // 3 to 6
 layout(location = 7) in mat3 iNormalMatrix;  // 7 to 9
 layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec2 iCurvature;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform vec3 uCameraPosition;
-uniform vec2 uCurvature;
 out vec3 vNormal;  // with LIT 1, the light itself
 out vec2 vUv;
 out float vDepth;
@@ -68,7 +68,7 @@ flat out vec4 vColor;
 )") + CurvatureGlsl() + kLightGlsl + R"(
 void main() {
     vec3 world = (iModel * vec4(aPosition, 1.0)).xyz;
-    vec4 view = uView * vec4(CurvedPosition(world, uCameraPosition, uCurvature), 1.0);
+    vec4 view = uView * vec4(CurvedPosition(world, uCameraPosition, iCurvature), 1.0);
     vDepth = view.z;
 #if LIT == 1
     vNormal = Light(iNormalMatrix * aNormal);
@@ -130,6 +130,7 @@ constexpr InstanceAttribute kInstanceAttributes[] = {
     {8, 3, offsetof(DrawInstance, normal) + 3 * sizeof(float)},
     {9, 3, offsetof(DrawInstance, normal) + 6 * sizeof(float)},
     {10, 4, offsetof(DrawInstance, color)},
+    {11, 2, offsetof(DrawInstance, curvature)},
 };
 
 Color SkyColor(const engine::Camera& camera) {
@@ -191,7 +192,6 @@ bool SceneRenderer::Init() {
                 p.view = p.shader.Uniform("uView");
                 p.projection = p.shader.Uniform("uProjection");
                 p.cameraPosition = p.shader.Uniform("uCameraPosition");
-                p.curvature = p.shader.Uniform("uCurvature");
                 p.ambient = p.shader.Uniform("uAmbient");
                 p.sunDirection = p.shader.Uniform("uSunDirection");
                 p.sunColor = p.shader.Uniform("uSunColor");
@@ -317,6 +317,9 @@ void SceneRenderer::CollectItems(const Vector3& cameraPosition, const std::strin
         std::copy(std::begin(model.m), std::end(model.m), item.instance.model);
         std::copy(std::begin(normal.m), std::end(normal.m), item.instance.normal);
         Color color = kLook.missingMaterialColor;
+        const Curvature bend = Curvature::ForMaterial(r->sharedMaterial().get());
+        item.instance.curvature[0] = bend.x;
+        item.instance.curvature[1] = bend.y;
         if (const auto& m = r->sharedMaterial()) {
             color = m->HasProperty("_Color") ? m->GetColor("_Color") : Color::white();
             // A camera never samples the texture it is drawing into.
@@ -349,7 +352,6 @@ void SceneRenderer::DrawCamera(engine::Camera& camera, int width, int height, co
     Mat4 view = Mat4::View(cameraPosition, ct->rotation());
     float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     Mat4 projection = Mat4::Perspective(camera.fieldOfView(), aspect, camera.nearClipPlane(), camera.farClipPlane());
-    Curvature curvature = Curvature::FromShaderGlobals();
     Vector3 sun = -(engine::Quaternion::Euler(kLook.sunEulerDegrees) * Vector3::forward());
     Color ambient = engine::RenderSettings::ambientLight();
     Color fog = engine::RenderSettings::fogColor();
@@ -390,7 +392,6 @@ void SceneRenderer::DrawCamera(engine::Camera& camera, int width, int height, co
             glUniformMatrix4fv(p.view, 1, GL_FALSE, view.m);
             glUniformMatrix4fv(p.projection, 1, GL_FALSE, projection.m);
             glUniform3f(p.cameraPosition, cameraPosition.x, cameraPosition.y, cameraPosition.z);
-            glUniform2f(p.curvature, curvature.x, curvature.y);
             glUniform3f(p.ambient, ambient.r, ambient.g, ambient.b);
             glUniform3f(p.sunDirection, sun.x, sun.y, sun.z);
             glUniform3f(p.sunColor, kLook.sunColor.r, kLook.sunColor.g, kLook.sunColor.b);

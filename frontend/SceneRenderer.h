@@ -1,7 +1,7 @@
 #pragma once
 // Draws the 3D scene: every active renderer as its primitive shape in its material's
 // colour, through each live camera, lit by one fixed sun and the scene's ambient light,
-// with fog and the world bent by the track's curvature. Cameras that name a target
+// with fog and each shape bent by the curvature its material names. Cameras that name a target
 // texture draw into it first, so materials and images that show it see this frame.
 // Shapes sharing a mesh and material state go in one instanced draw, back faces culled.
 #include <array>
@@ -50,7 +50,6 @@ private:
         GLint view = -1;
         GLint projection = -1;
         GLint cameraPosition = -1;
-        GLint curvature = -1;
         GLint ambient = -1;
         GLint sunDirection = -1;
         GLint sunColor = -1;

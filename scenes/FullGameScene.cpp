@@ -97,6 +97,7 @@
 #include "game/world/UndergroundKoloSpawner.h"
 #include "game/world/UndergroundPlane.h"
 #include "game/world/WorldCurvature.h"
+#include "scenes/EntryZoneRelay.h"
 #include "scenes/FullGameScreen.h"
 #include "scenes/FullGameValues.h"
 #include "platform/Localization.h"
@@ -299,7 +300,8 @@ SceneryLooks PaintScenery(const FullGameValues::Look& look) {
 }
 
 // A row of `count` pieces of `length` under `parent`, laid end to end from firstPieceAt
-// lengths, each with its entry zone; `dress` adds each piece's looks and colliders.
+// lengths, each with its entry zone; `dress` adds each piece's looks and colliders. Only
+// the zone the runner meets next is on at the start: piece 1's, the first entered.
 template <class Piece, class RowMover, class Dress>
 std::vector<Piece*> BuildRow(GameObject* parent, const std::string& name, int count, float length,
                              const FullGameValues::World& world, engine::Ref<Piece> RowMover::*previous,
@@ -307,16 +309,23 @@ std::vector<Piece*> BuildRow(GameObject* parent, const std::string& name, int co
     GameObject* row = GameObject::Create(name, parent);
     auto* mover = row->AddComponent<RowMover>();
     std::vector<Piece*> pieces;
+    std::vector<engine::BoxCollider*> zones;
     for (int i = 0; i < count; ++i) {
         GameObject* go = GameObject::Create(name + std::to_string(i), row);
         go->tag(tag);
         go->transform()->localPosition({0, 0, length * (world.firstPieceAt + static_cast<float>(i))});
-        TriggerBox(go, {world.entryWidth, world.entryHeight, 0.5f * length},
-                   {0, 0.5f * world.entryHeight, 0.75f * length});
+        zones.push_back(TriggerBox(go, {world.entryWidth, world.entryHeight, world.entryDepth},
+                                   {0, 0.5f * world.entryHeight, 0.5f * (length + world.entryDepth)}));
         dress(go);
         auto* piece = go->AddComponent<Piece>();
         piece->length = length;
         pieces.push_back(piece);
+    }
+    for (int i = 0; i < count; ++i) {
+        auto* relay = pieces[static_cast<std::size_t>(i)]->gameObject()->template AddComponent<EntryZoneRelay>();
+        relay->previousZone = zones[static_cast<std::size_t>((i + count - 1) % count)];
+        relay->nextZone = zones[static_cast<std::size_t>((i + 1) % count)];
+        zones[static_cast<std::size_t>(i)]->enabled(i == 1);
     }
     mover->*previous = pieces.front();
     return pieces;
@@ -329,7 +338,6 @@ void BuildScenery(GameObject* levelWorld, const FullGameValues::World& world, co
     BuildRow<Plane, PlaneMover>(
         levelWorld, "GroundTile", world.tiles, tile, world, &PlaneMover::previousPlane, tags::kGround,
         [&](GameObject* go) {
-            go->AddComponent<engine::BoxCollider>(Vector3{world.groundWidth, 2, tile}, Vector3{0, -1, 0.5f * tile});
             LookChild(go, "Grass", PrimitiveType::Plane, {0, -0.05f, 0.5f * tile}, {world.groundWidth, 0, tile},
                       looks.grass);
             LookChild(go, "Track", PrimitiveType::Box, {0, -0.1f, 0.5f * tile}, {trackWidth, 0.2f, tile}, looks.track);
@@ -383,8 +391,8 @@ void BuildScenery(GameObject* levelWorld, const FullGameValues::World& world, co
         // The zone, on a child so the plane itself meets nothing, reaches across to the lanes.
         GameObject* zone = GameObject::Create("HillZone", go);
         zone->tag(tags::kTerrainBox);
-        TriggerBox(zone, {-world.terrainX + world.entryWidth, world.entryHeight, 0.5f * length},
-                   {-0.5f * world.terrainX, 0.5f * world.entryHeight, -0.25f * length});
+        TriggerBox(zone, {-world.terrainX + world.entryWidth, world.entryHeight, world.entryDepth},
+                   {-0.5f * world.terrainX, 0.5f * world.entryHeight, 0.5f * (world.entryDepth - length)});
         Plane* plane = nullptr;
         if (isCurved) {
             auto* c = go->AddComponent<CurvedPlane>();
@@ -444,8 +452,12 @@ void BuildUnderground(GameObject* underground, const FullGameValues::World& worl
     piece->AddComponent<engine::Animator>(TunnelController::TunnelStates());
     const Vector3 tube = world.tunnelSize;
     const float wall = world.tunnelWallThickness;
+    // The tunnel bends by the warp's delayed values, not the world's.
+    const engine::Material::Bend tunnelBend{"_XCurvatureT", "_YCurvatureT", look.tunnelBendScale};
     auto wallLook = Paint("TunnelWall", look.tunnelWall);
+    wallLook->bend(tunnelBend);
     auto ringLook = Paint("TunnelRing", look.tunnelRing);
+    ringLook->bend(tunnelBend);
     LookChild(piece, "Floor", PrimitiveType::Box, {0, -0.5f * tube.y, 0.5f * tube.z}, {tube.x, wall, tube.z}, wallLook);
     LookChild(piece, "Roof", PrimitiveType::Box, {0, 0.5f * tube.y, 0.5f * tube.z}, {tube.x, wall, tube.z}, wallLook);
     for (float side : {-1.0f, 1.0f}) {
@@ -457,7 +469,9 @@ void BuildUnderground(GameObject* underground, const FullGameValues::World& worl
     }
     GameObject* marker = GameObject::CreateTemplate("WarpMarker");
     marker->transform()->localPosition(world.warpMarkerAt);
-    Look(marker, PrimitiveType::Sphere, Vector3::one() * world.warpMarkerSize, Paint("WarpMarker", look.warpMarker));
+    auto markerLook = Paint("WarpMarker", look.warpMarker);
+    markerLook->bend(tunnelBend);
+    Look(marker, PrimitiveType::Sphere, Vector3::one() * world.warpMarkerSize, markerLook);
 
     GameObject* tunnel = GameObject::Create("Tunnel");
     auto* controller = tunnel->AddComponent<TunnelController>();
@@ -497,6 +511,10 @@ Worlds BuildLevelWorlds(const FullGameValues::World& world, const FullGameValues
         BuildScenery(out.level[i], world, i == world.level3 ? level3Looks : looks);
     }
     out.level3Extra = GameObject::Create("Level3Extra");
+    // The runner stands on a floor that stays put: the tiles that move past are its looks.
+    GameObject* floor = GameObject::Create("Floor");
+    floor->tag(tags::kGround);
+    floor->AddComponent<engine::BoxCollider>(Vector3{world.groundWidth, 2, world.floorLength}, Vector3{0, -1, 0});
 
     // Each chaser rides its level's world and runs forward at the run speed, so it keeps its
     // place behind the runner until the world stops. The farmer chases in level 1, the dog in

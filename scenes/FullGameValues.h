@@ -113,12 +113,15 @@ struct FullGameValues {
         // stands between the first piece's entry zone and the second's: the second is the
         // first entered, and the first is the one it moves on.
         float firstPieceAt = -1.25f;
-        // A piece reports the runner on entering its far half, so the piece left behind
-        // still lies under the camera when it moves on.
+        // A piece reports the runner on reaching its far half, so the piece left behind
+        // still lies under the camera when it moves on. The zone is a thin slab there: a
+        // moving trigger costs the physics for everything it overlaps on its way.
         float entryWidth = 90;  // across the three lanes
-        float entryHeight = 30;
+        float entryHeight = 200;  // above the highest feather jump: a zone passed over is never entered
+        float entryDepth = 8;     // along the run; the runner needs a few steps to cross it
         float tileLength = 400;
         int tiles = 5;  // 2000 units of ground: past the fog's end
+        float floorLength = 400;  // the still floor under the runner, the chaser and the recycler
         float blockLength = 400;
         float blockX = 124;  // the stone walls just outside the grass
         engine::Vector3 blockWallSize{6, 5, 400};
@@ -210,6 +213,9 @@ struct FullGameValues {
         float fogEnd = 1400;
         float xCurvature = 0.00002f;
         float yCurvature = -0.00005f;
+        // Share of the tunnel's bend values (whole numbers from -30 to 29) its materials take:
+        // the far end of the tube swings some 20 units at the strongest.
+        float tunnelBendScale = 8e-7f;
 
         // The day and night looks. The fog of levels 1 and 2 is one colour for both.
         engine::Color daySky{0.50f, 0.72f, 0.95f, 1};

@@ -17,7 +17,7 @@ Material::Material(std::string name, std::string shader) : name_(std::move(name)
 // A copy has its own values and its own record of what was reported.
 Material::Material(const Material& other)
     : name_(other.name_), shader_(other.shader_), floats_(other.floats_), vectors_(other.vectors_),
-      textures_(other.textures_) {}
+      textures_(other.textures_), bend_(other.bend_) {}
 
 Material& Material::operator=(const Material& other) {
     if (this == &other) return *this;
@@ -26,6 +26,7 @@ Material& Material::operator=(const Material& other) {
     floats_ = other.floats_;
     vectors_ = other.vectors_;
     textures_ = other.textures_;
+    bend_ = other.bend_;
     reportedMissing_.clear();
     return *this;
 }

@@ -47,6 +47,16 @@ public:
     std::string GetTexture(const std::string& property) const;
     bool HasProperty(const std::string& property) const;
 
+    // The global values this material bends by, sideways and up or down, and the share of
+    // them it takes: by default the world's "_XCurvature" and "_YCurvature" as they stand.
+    struct Bend {
+        std::string x = "_XCurvature";
+        std::string y = "_YCurvature";
+        float scale = 1;
+    };
+    const Bend& bend() const { return bend_; }
+    void bend(Bend b) { bend_ = std::move(b); }
+
     const std::unordered_map<std::string, float>& floats() const { return floats_; }
     const std::unordered_map<std::string, Vector4>& vectors() const { return vectors_; }
     const std::unordered_map<std::string, std::string>& textures() const { return textures_; }
@@ -59,6 +69,7 @@ private:
     std::unordered_map<std::string, float> floats_;
     std::unordered_map<std::string, Vector4> vectors_;
     std::unordered_map<std::string, std::string> textures_;
+    Bend bend_;
     mutable std::unordered_set<std::string> reportedMissing_;
 };
 

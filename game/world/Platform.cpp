@@ -8,13 +8,16 @@
 namespace tovrin {
 
 void Platform::OnEnable() {
-    const engine::Transform* marker = prizeBoxMarker.get();
+    // A scene without pools (a test bench, a menu) has no boxes to give; a platform without
+    // its marker is a fault of the scene.
     ObjectPooler* pools = ObjectPooler::Instance();
-    if (!marker || !pools) {
-        if (missingLog_.First()) {
-            engine::Debug::WarnFor(*this, marker ? "no object pools in the scene; the platform carries no prize box"
-                                                 : "no prize-box marker; the platform carries no prize box");
-        }
+    if (!pools) {
+        if (missingLog_.First()) engine::Debug::Log(engine::Debug::PrefixFor(*this) + "no object pools; no prize box");
+        return;
+    }
+    const engine::Transform* marker = prizeBoxMarker.get();
+    if (!marker) {
+        if (missingLog_.First()) engine::Debug::WarnFor(*this, "no prize-box marker; the platform carries no prize box");
         return;
     }
     PrizeBox* box = pools->GetPrizeBox();

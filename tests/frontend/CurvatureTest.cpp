@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 
 namespace tovrin::frontend {
@@ -42,6 +43,33 @@ TEST(Curvature, ComesFromTheShaderGlobalsAndIsFlatWhenUnset) {
     Curvature set = Curvature::FromShaderGlobals();
     EXPECT_FLOAT_EQ(set.x, 0.003f);
     EXPECT_FLOAT_EQ(set.y, -0.002f);
+    engine::Shader::ClearGlobals();
+}
+
+TEST(Curvature, AMaterialBendsByTheGlobalsItNamesScaledAndOthersByTheWorlds) {
+    engine::Shader::ClearGlobals();
+    engine::Shader::SetGlobalFloat("_XCurvature", 0.003f);
+    engine::Shader::SetGlobalFloat("_YCurvature", -0.002f);
+    engine::Shader::SetGlobalFloat("_XCurvatureT", 20);
+    engine::Shader::SetGlobalFloat("_YCurvatureT", -10);
+    auto track = engine::Material::Create("Track");
+    auto tunnel = engine::Material::Create("TunnelWall");
+    tunnel->bend({"_XCurvatureT", "_YCurvatureT", 0.001f});
+    struct Case {
+        const char* what;
+        const engine::Material* material;
+        float x, y;
+    };
+    const Case cases[] = {
+        {"no material: the world's", nullptr, 0.003f, -0.002f},
+        {"a plain material: the world's", track.get(), 0.003f, -0.002f},
+        {"the tunnel's wall: its own, scaled", tunnel.get(), 0.02f, -0.01f},
+    };
+    for (const Case& k : cases) {
+        const Curvature c = Curvature::ForMaterial(k.material);
+        EXPECT_FLOAT_EQ(c.x, k.x) << k.what;
+        EXPECT_FLOAT_EQ(c.y, k.y) << k.what;
+    }
     engine::Shader::ClearGlobals();
 }
 

@@ -425,5 +425,34 @@ TEST(WindowScreenshot, ARunningPowerUpShowsItsCountdownInItsHudPlace) {
     EXPECT_LT(CountdownPixels(after, scenes::Countdown::DASH), 20) << "the dash's countdown outlived the dash";
 }
 
+// Pixels of a colour of the scene's look in the lower half of the picture, below the HUD.
+int LowerHalfPixels(const Shot& shot, const engine::Color& color) {
+    const Hsv want = ToHsv(color.r, color.g, color.b);
+    const float minSaturation = 0.6f * want.s;  // lit and fogged, a colour pales
+    int n = 0;
+    for (int y = shot.height / 2; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const unsigned char* p = shot.At(x, y);
+            const Hsv c = ToHsv(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
+            if (HueDistance(c.h, want.h) < 12 && c.s > minSaturation && c.v > 0.2f) ++n;
+        }
+    }
+    return n;
+}
+
+// With seed 7 and fixed frames the automatic player takes an egg just before its twenty-fifth
+// second; its dive lasts the egg's ten seconds, and the run goes on past the fortieth.
+TEST(WindowScreenshot, AnEggDiveShowsTheTunnelCamerasViewAndTheTrackAgainAfterSurfacing) {
+    const Shot diving = TakeShot(scenes::kFullGameScene, "26.4", "27.4", kFixedFrames);
+    const Shot surfaced = TakeShot(scenes::kFullGameScene, "40", "41", kFixedFrames);
+    ASSERT_FALSE(diving.rgb.empty()) << "no screenshot during the dive (tools/install-deps installs Xvfb)";
+    ASSERT_FALSE(surfaced.rgb.empty()) << "no screenshot after the dive";
+    const int half = diving.width * diving.height / 2;
+    const engine::Color& tunnel = scenes::kScene.look.tunnelWall;
+    EXPECT_GT(LowerHalfPixels(diving, tunnel), half / 2) << "the tunnel camera's view does not fill the screen";
+    EXPECT_LT(LowerHalfPixels(surfaced, tunnel), half / 100) << "the tunnel still shows after surfacing";
+    EXPECT_GT(LowerHalfPixels(surfaced, scenes::kScene.look.track), half / 4) << "the track is not back";
+}
+
 }  // namespace
 }  // namespace tovrin::frontend

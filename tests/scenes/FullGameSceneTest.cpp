@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ManualInput.h"
+#include "engine/physics/Collider.h"
 #include "game/camera/CameraController.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/SharedPreferences.h"
@@ -422,6 +423,14 @@ TEST_F(FullGameSceneTest, TheGroundReachesPastTheFogWhileTheRunGoesOn) {
     engine::GameObject* world = driver->mLevel1World.get();
     ASSERT_NE(world, nullptr);
     const std::vector<Plane*> tiles = world->GetComponentsInChildren<Plane>();
+    // Each recycled row keeps on only the zones the runner meets next.
+    std::vector<std::vector<engine::Collider*>> rows;
+    for (const char* row : {"GroundTile", "WallBlock", "TreeProp"}) {
+        std::vector<engine::Collider*>& zones = rows.emplace_back();
+        for (engine::GameObject* piece : engine::GameObject::Find(row)->children()) {
+            zones.push_back(piece->GetComponent<engine::Collider>());
+        }
+    }
     spawner->gameObject()->SetActive(false);  // nothing in the way: a long run
     int recycles = 0;
     float lastFar = 0;
@@ -438,6 +447,11 @@ TEST_F(FullGameSceneTest, TheGroundReachesPastTheFogWhileTheRunGoesOn) {
         EXPECT_GE(farthest, kScene.look.fogEnd) << "ground up to the fog's end";
         if (farthest > lastFar + 1) ++recycles;
         lastFar = farthest;
+        for (const auto& zones : rows) {
+            const auto on = std::count_if(zones.begin(), zones.end(), [](const engine::Collider* c) { return c->enabled(); });
+            EXPECT_GE(on, 1);
+            EXPECT_LE(on, 2);
+        }
         return false;
     }, 60);
     EXPECT_GE(recycles, 10) << "a minute's run: the five tiles went round twice";

@@ -42,6 +42,22 @@ TEST_F(MaterialTest, ValuesAreKeptByNameWithTheMainColourAndTextureAmongThem) {
     EXPECT_EQ(log.Count("_Bump"), 1);  // once per material and name, not every frame
 }
 
+TEST_F(MaterialTest, BendsByTheWorldsCurvatureUnlessItNamesOtherGlobalsAndCopiesKeepTheChoice) {
+    auto m = Material::Create("TunnelWall");
+    EXPECT_EQ(m->bend().x, "_XCurvature");
+    EXPECT_EQ(m->bend().y, "_YCurvature");
+    EXPECT_EQ(m->bend().scale, 1);
+    m->bend({"_XCurvatureT", "_YCurvatureT", 0.5f});
+    Material copy(*m);
+    Material assigned("Other");
+    assigned = *m;
+    for (const Material* c : {&copy, &assigned}) {
+        EXPECT_EQ(c->bend().x, "_XCurvatureT");
+        EXPECT_EQ(c->bend().y, "_YCurvatureT");
+        EXPECT_EQ(c->bend().scale, 0.5f);
+    }
+}
+
 TEST_F(MaterialTest, ARenderersOwnMaterialIsACopyMadeOnFirstUse) {
     auto shared = Material::Create("Coin");
     auto* a = Make("a")->AddComponent<MeshRenderer>();
