@@ -1,17 +1,31 @@
 #include "game/powerups/KoloLine.h"
 
 #include "engine/core/GameObject.h"
+#include <string>
+
 #include "game/powerups/Kolo.h"
 
 namespace tovrin {
 
+void KoloLine::Coins::emplace_back(Kolo* coin) {
+    if (size_ < items_.size()) {
+        items_[size_++] = coin;
+    } else if (overflowLog_.First()) {
+        engine::Debug::LogWarning("KoloLine: more than " + std::to_string(kMaxCoins) +
+                                  " coins in one line; the others are left out");
+    }
+}
+
 void KoloLine::OnEnable() {
     // The first showing with its coins records their places.
-    if (slots.size() != coins.size()) {
-        slots.clear();
-        for (const auto& ref : coins) slots.push_back(ref ? ref->transform()->localPosition() : engine::Vector3{});
+    if (slotCount != coins.size()) {
+        slotCount = coins.size();
+        for (std::size_t i = 0; i < slotCount; ++i) {
+            const Kolo* coin = coins[i].get();
+            slots[i] = coin ? coin->transform()->localPosition() : engine::Vector3{};
+        }
     }
-    for (std::size_t i = 0; i < coins.size() && i < slots.size(); ++i) {
+    for (std::size_t i = 0; i < slotCount; ++i) {
         Kolo* coin = coins[i].get();
         if (!coin) continue;
         coin->transform()->localPosition(slots[i]);

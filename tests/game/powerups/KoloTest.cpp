@@ -231,4 +231,15 @@ TEST_F(KoloTest, ALineOfFiveCoinsGivesFiveKoloAndShowsFiveAgainWhenHandedOut) {
     EXPECT_EQ(shown, 5);
 }
 
+// A line holds its coins in place; one built with more than it can hold keeps the first
+// ones and says so once.
+TEST_F(KoloTest, ALineBuiltWithTooManyCoinsKeepsTheFirstOnesAndSaysSoOnce) {
+    tovrin::KoloLine row;
+    std::vector<Kolo> coins(tovrin::KoloLine::kMaxCoins + 2);
+    for (Kolo& coin : coins) row.coins.emplace_back(&coin);
+    ASSERT_EQ(row.coins.size(), tovrin::KoloLine::kMaxCoins);
+    EXPECT_EQ(row.coins[tovrin::KoloLine::kMaxCoins - 1].address(), &coins[tovrin::KoloLine::kMaxCoins - 1]);
+    EXPECT_EQ(log.Count("KoloLine: more than"), 1);
+}
+
 }  // namespace
