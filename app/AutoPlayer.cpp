@@ -82,6 +82,7 @@ void AutoPlayer::Listen(GameManager* manager, bool on) {
         manager->AddShieldStateListener(this);
         manager->AddMagnetStateListener(this);
         manager->AddDashStateListener(this);
+        manager->AddKoloStackCollectedListener(this);
     } else {
         manager->RemoveEnergyCollectedListener(this);
         manager->RemoveBoneCollectedListener(this);
@@ -92,6 +93,7 @@ void AutoPlayer::Listen(GameManager* manager, bool on) {
         manager->RemoveShieldStateListener(this);
         manager->RemoveMagnetStateListener(this);
         manager->RemoveDashStateListener(this);
+        manager->RemoveKoloStackCollectedListener(this);
     }
 }
 

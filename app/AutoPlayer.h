@@ -66,7 +66,8 @@ class AutoPlayer : public engine::IInputSource,
                    public ILightningCollectedListener,
                    public IShieldStateListener,
                    public IMagnetStateListener,
-                   public IDashStateListener {
+                   public IDashStateListener,
+                   public IKoloStackCollectedListener {
 public:
     // skill: the chance of answering an obstacle at all, from 0 (never) to 1 (always).
     AutoPlayer(uint32_t seed, double skill);
@@ -84,6 +85,7 @@ public:
     void OnShieldStateChanged(bool on) override { if (on) Took(PowerUp::SHIELD); }
     void OnMagnetStateChanged(bool on) override { if (on) Took(PowerUp::KOLO_MAGNET); }
     void OnDashStateChanged(bool on) override { if (on) Took(PowerUp::DASH_POTION); }
+    void OnKoloStackCollected(int /*amount*/) override { Took(PowerUp::KOLO_STACK); }
 
     void Poll(engine::InputFrame& frame) override;
 

@@ -101,7 +101,8 @@ std::string SummaryJson(const RunSummary& s) {
         static constexpr std::pair<PowerUp::Type, const char*> kKinds[] = {
             {PowerUp::ENERGY_BAR, "ENERGY_BAR"}, {PowerUp::SHIELD, "SHIELD"}, {PowerUp::KOLO_MAGNET, "KOLO_MAGNET"},
             {PowerUp::LIGHTNING, "LIGHTNING"},   {PowerUp::FIRE, "FIRE"},     {PowerUp::BONE, "BONE"},
-            {PowerUp::FEATHER, "FEATHER"},       {PowerUp::EGG, "EGG"},       {PowerUp::DASH_POTION, "DASH_POTION"}};
+            {PowerUp::FEATHER, "FEATHER"},       {PowerUp::EGG, "EGG"},       {PowerUp::DASH_POTION, "DASH_POTION"},
+            {PowerUp::KOLO_STACK, "KOLO_STACK"}};
         nlohmann::json taken = nlohmann::json::object();
         for (const auto& [kind, name] : kKinds) taken[name] = a->powerUps[static_cast<std::size_t>(kind)];
         j["powerUps"] = taken;

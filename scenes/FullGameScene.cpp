@@ -60,6 +60,7 @@
 #include "game/powerups/SpecialPowerupsManager.h"
 #include "game/powerups/Kolo.h"
 #include "game/powerups/KoloLine.h"
+#include "game/powerups/KoloStack.h"
 #include "scenes/FullGameEconomy.h"
 #include "scenes/FullGameSaveMe.h"
 #include "game/powerups/Bone.h"
@@ -654,6 +655,9 @@ struct Track {
 struct PickUps {
     std::vector<engine::Ref<PowerUp>> templates;  // in the order of kPickUpKinds
     int poolSize = 0;
+    // Only the stands put gems out: a dropped gem would hang where the dropper let it go,
+    // as only power-ups settle into a lane.
+    GameObject* gemTemplate = nullptr;
 };
 
 PowerUp* AddPickUpKind(GameObject* go, PowerUp::Type type) {
@@ -666,12 +670,28 @@ PowerUp* AddPickUpKind(GameObject* go, PowerUp::Type type) {
         case PowerUp::FEATHER: return go->AddComponent<Feather>();
         case PowerUp::FIRE: return go->AddComponent<Fire>();
         case PowerUp::LIGHTNING: return go->AddComponent<Lightning>();
+        case PowerUp::KOLO_STACK: return go->AddComponent<KoloStack>();
         default: return go->AddComponent<EnergyPowerUp>();
     }
 }
 
+// A gem: a Kolo of the gem kind, a diamond over the ground that rides the run.
+GameObject* BuildGemTemplate(const FullGameValues::Economy& values) {
+    GameObject* gem = GameObject::CreateTemplate("Gem");
+    gem->tag(tags::kKolo);
+    gem->AddComponent<Kolo>()->kind = CurrencyKind::GEM;
+    gem->GetComponent<Kolo>()->attractSpeed = values.koloAttractSpeed;
+    const Vector3 at{0, values.gemHeight, 0};
+    gem->AddComponent<engine::SphereCollider>(values.gemRadius, at)->isTrigger(true);
+    WithRunMover(gem);
+    const float side = values.gemRadius * 1.4f;
+    GameObject* look = LookChild(gem, "Look", PrimitiveType::Box, at, {side, side, side}, Paint("Gem", values.gem));
+    look->transform()->localRotation(engine::Quaternion::Euler(0, 0, 45));
+    return gem;
+}
+
 // One template per pick-up kind: a ball on the ground, carried toward the runner by the run.
-PickUps BuildPickUpTemplates(const FullGameValues::PowerUps& values) {
+PickUps BuildPickUpTemplates(const FullGameValues::PowerUps& values, const FullGameValues::Economy& economy) {
     PickUps out;
     out.poolSize = values.poolSize;
     const float r = values.pickUpRadius;
@@ -686,6 +706,7 @@ PickUps BuildPickUpTemplates(const FullGameValues::PowerUps& values) {
         LookChild(pickUp, "Look", PrimitiveType::Sphere, {0, r, 0}, {2 * r, 2 * r, 2 * r}, Paint(kind.name, kind.color));
         out.templates.emplace_back(p);
     }
+    out.gemTemplate = BuildGemTemplate(economy);
     return out;
 }
 
@@ -696,6 +717,7 @@ void BuildPickUpStands(const FullGameValues::PowerUps& values, GameObject* level
         stand->transform()->localPosition({0, 0, values.firstStandZ + values.standSpacing * static_cast<float>(i)});
         auto* tyre = stand->AddComponent<PowerUpTyre>();
         for (const auto& t : pickUps.templates) tyre->templates.emplace_back(t->gameObject());
+        tyre->templates.emplace_back(pickUps.gemTemplate);
         tyre->anchor = stand->transform();
     }
 }
@@ -1125,7 +1147,7 @@ void BuildFullGameScene(const FullGameValues& values) {
     const Runner runner = BuildRunner(values.runner, values.world, worlds);
     WireChasersToRunner(worlds, runner);
     BuildCameraRig(values.camera, runner);
-    const PickUps pickUps = BuildPickUpTemplates(values.powerUps);
+    const PickUps pickUps = BuildPickUpTemplates(values.powerUps, values.economy);
     BuildPickUpStands(values.powerUps, worlds.level[0], pickUps);
     const RunnerPowerUps runnerPowerUps = BuildRunnerPowerUps(values.powerUps, runner);
     const Track track = BuildTrack(values.track, values.look, pickUps);

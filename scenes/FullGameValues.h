@@ -310,7 +310,9 @@ struct FullGameValues {
     // Kolo and gems: their pull, their sounds, and the Kolo meter on the HUD.
     struct Economy {
         float koloAttractSpeed = 8;   // how fast a coin flies to the magnet, per second
+        // A gem: a diamond standing this high over the ground, its trigger the same size.
         float gemRadius = 3;
+        float gemHeight = 5;
         engine::Color gem{0.15f, 0.85f, 0.95f, 1};
         float pickupClipSeconds = 0.3f;
         float burstSeconds = 0.4f;    // the burst on each collected Kolo
@@ -374,6 +376,7 @@ inline constexpr PickUpKind kPickUpKinds[] = {
     {"FirePickUp", PowerUp::FIRE, {1.00f, 0.35f, 0.00f, 1}, Countdown::FIRE},
     {"LightningPickUp", PowerUp::LIGHTNING, {1.00f, 0.95f, 0.20f, 1}, Countdown::LIGHTNING},
     {"EnergyPickUp", PowerUp::ENERGY_BAR, {0.20f, 0.85f, 0.25f, 1}, Countdown::NONE},
+    {"KoloStackPickUp", PowerUp::KOLO_STACK, {0.85f, 0.65f, 0.05f, 1}, Countdown::NONE},
 };
 // The countdown widgets' fill colours, by Countdown (index 0 unused). Saturated hues the
 // scene's ground, sky and props do not have, so a screenshot can find each in its place.

@@ -32,6 +32,7 @@
 #include "game/powerups/PowerUpManager.h"
 #include "game/powerups/Bone.h"
 #include "game/powerups/PowerUpSpawner.h"
+#include "game/powerups/PowerUpTyre.h"
 #include "game/powerups/PowerupTimer.h"
 #include "game/powerups/SpecialPowerupsManager.h"
 #include "game/track/ObjectPooler.h"
@@ -504,8 +505,10 @@ TEST_F(FullGameSceneTest, PickUpsWaitOnTheTrackWithTheirSwitchesAndWidgetsOff) {
         EXPECT_EQ(templates[i]->type, kPickUpKinds[i].type);
         EXPECT_TRUE(templates[i]->CompareTag(tags::kPowerUp));
     }
+    // Each stand's one: a power-up, a Kolo stack or a gem.
     int onTrack = 0;
     for (PowerUp* p : engine::FindObjectsOfType<PowerUp>()) onTrack += p->transform()->position().z > 0;
+    for (Kolo* k : engine::FindObjectsOfType<Kolo>()) onTrack += k->kind == CurrencyKind::GEM;
     EXPECT_EQ(onTrack, kScene.powerUps.standCount);
 
     PowerUpManager* powerUps = driver->GetComponent<PowerUpManager>();
@@ -598,6 +601,44 @@ TEST_F(FullGameSceneTest, TheBoneButtonShowsItsStockAndAPressDropsOneBone) {
 
     driver->NotifyRunEnded();
     EXPECT_FALSE(widgets[0]->gameObject()->activeInHierarchy());
+}
+
+// The stands put out gems and Kolo stacks beside the power-ups, and the pools drop stacks:
+// a gem met in the runner's lane adds one to the saved gems, a stack its 25 Kolo at once.
+TEST_F(FullGameSceneTest, AGemAndAKoloStackMetOnTheTrackAreCredited) {
+    Launch(7);
+    Step();
+    spawner->spawningEnabled = false;
+    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find(objects::kHudPanel) != nullptr; }, 5));
+    const engine::GameObject* gemTemplate = nullptr;
+    const PowerUp* stackTemplate = nullptr;
+    for (const PowerUpTyre* tyre : engine::FindObjectsOfType<PowerUpTyre>()) {
+        for (const auto& t : tyre->templates) {
+            if (const Kolo* k = t->GetComponent<Kolo>(); k && k->kind == CurrencyKind::GEM) gemTemplate = t.get();
+            if (const PowerUp* p = t->GetComponent<PowerUp>(); p && p->type == PowerUp::KOLO_STACK) stackTemplate = p;
+        }
+    }
+    ASSERT_NE(gemTemplate, nullptr) << "no stand puts out gems";
+    ASSERT_NE(stackTemplate, nullptr) << "no stand puts out Kolo stacks";
+    const auto& pooled = ObjectPooler::Instance()->powerUpTemplates;
+    EXPECT_TRUE(std::any_of(pooled.begin(), pooled.end(), [&](const auto& t) { return t.get() == stackTemplate; }))
+        << "the dropper's pool has no Kolo stack";
+
+    PersistentManager* saved = PersistentManager::GetInstance();
+    const int gemsBefore = saved->GetTotalGems();
+    engine::GameObject* gem = engine::Instantiate(gemTemplate, {0, 0, 40}, engine::Quaternion::identity());
+    ASSERT_TRUE(StepUntil([&] { return !gem->activeSelf(); }, 3)) << "the runner never met the gem";
+    EXPECT_EQ(saved->GetTotalGems(), gemsBefore + 1);
+    EXPECT_EQ(driver->GetRunGems(), 1);
+
+    const int koloBefore = driver->GetRunKolo();
+    const float meterBefore = driver->koloMeter->meterValue;
+    engine::GameObject* stack = engine::Instantiate(stackTemplate->gameObject(), {0, 0, 40}, engine::Quaternion::identity());
+    Step();
+    stack->GetComponent<PowerUp>()->laneX = 0;
+    ASSERT_TRUE(StepUntil([&] { return !stack->activeSelf(); }, 3)) << "the runner never met the stack";
+    EXPECT_EQ(driver->GetRunKolo(), koloBefore + 25);
+    EXPECT_EQ(driver->koloMeter->meterValue, meterBefore) << "a stack does not feed the meter";
 }
 
 }  // namespace
