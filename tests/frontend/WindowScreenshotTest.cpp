@@ -414,15 +414,15 @@ int CountdownPixels(const Shot& shot, scenes::Countdown which) {
                       scenes::kCountdownColors[static_cast<int>(which)]);
 }
 
-// With seed 7 and fixed frames the automatic player takes a dash potion just before its
-// twentieth second; the dash lasts ten seconds of the clock (twenty of game time at double speed).
+// With seed 7 and fixed frames the automatic player takes a shield in its twenty-sixth
+// second; the shield lasts ten seconds.
 TEST(WindowScreenshot, ARunningPowerUpShowsItsCountdownInItsHudPlace) {
-    const Shot during = TakeShot(scenes::kFullGameScene, "23", "24", kFixedFrames);
-    const Shot after = TakeShot(scenes::kFullGameScene, "34", "35", kFixedFrames);
-    ASSERT_FALSE(during.rgb.empty()) << "no screenshot during the dash (tools/install-deps installs Xvfb)";
-    ASSERT_FALSE(after.rgb.empty()) << "no screenshot after the dash";
-    EXPECT_GT(CountdownPixels(during, scenes::Countdown::DASH), 400) << "the dash's countdown is not in its place";
-    EXPECT_LT(CountdownPixels(after, scenes::Countdown::DASH), 20) << "the dash's countdown outlived the dash";
+    const Shot during = TakeShot(scenes::kFullGameScene, "28", "29", kFixedFrames);
+    const Shot after = TakeShot(scenes::kFullGameScene, "40", "41", kFixedFrames);
+    ASSERT_FALSE(during.rgb.empty()) << "no screenshot during the shield (tools/install-deps installs Xvfb)";
+    ASSERT_FALSE(after.rgb.empty()) << "no screenshot after the shield";
+    EXPECT_GT(CountdownPixels(during, scenes::Countdown::SHIELD), 400) << "the shield's countdown is not in its place";
+    EXPECT_LT(CountdownPixels(after, scenes::Countdown::SHIELD), 20) << "the shield's countdown outlived the shield";
 }
 
 // Pixels of a colour of the scene's look in the lower half of the picture, below the HUD.
