@@ -2,7 +2,8 @@
 // --autoplay` runs it: simulated seconds per wall second, heap allocations per frame of
 // steady play after a warm-up (counted by a global operator new), with and without the
 // frames in which the pools' sweep destroys idle instances, component look-ups per frame,
-// and the peak resident memory of the process.
+// and the peak resident memory of the process. Played with the save-me offers declined, and
+// with each run's video revive taken, so the offer's countdown ticks are counted too.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -26,6 +27,7 @@
 #include "game/core/GameManager.h"
 #include "game/hud/GUIManager.h"
 #include "game/levels/Level1GameManager.h"
+#include "game/media/Ads.h"
 #include "game/track/ObjectPooler.h"
 #include "platform/InstallStores.h"
 #include "scenes/FullGameScene.h"
@@ -49,9 +51,11 @@ constexpr BenchTuning kTuning{};
 
 // One launch of the game with the automatic player plugged in.
 struct Game {
-    explicit Game(double skill) : clock(kTuning.frameSeconds) {
+    explicit Game(double skill, tovrin::app::AutoRevive revive = tovrin::app::AutoRevive::NONE)
+        : clock(kTuning.frameSeconds) {
         engine::Random::InitState(kTuning.seed);
         player = std::make_shared<tovrin::app::AutoPlayer>(kTuning.seed, skill);
+        player->SetRevive(revive);
         engine::InputSystem::Get().AddSource(player);
         engine.LoadSceneNow(tovrin::scenes::kFullGameScene);
     }
@@ -66,7 +70,7 @@ struct Game {
 };
 
 void BM_FullGamePlayed(benchmark::State& state) {
-    Game game(kTuning.skill);
+    Game game(kTuning.skill, static_cast<tovrin::app::AutoRevive>(state.range(0)));
     game.Play(kTuning.warmUpSeconds);
     const uint64_t lookupsBefore = engine::GameObject::lookupCount();
     for (auto _ : state) {
@@ -79,8 +83,16 @@ void BM_FullGamePlayed(benchmark::State& state) {
         benchmark::Counter::kAvgIterations);
     game.player->Observe();
     state.counters["runs"] = game.player->Tally().runs;
+    state.counters["revives"] = static_cast<double>(game.player->Tally().revives);
 }
-BENCHMARK(BM_FullGamePlayed)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+// As `tovrin --autoplay` plays (the offers declined), and with each run's video revive taken.
+BENCHMARK(BM_FullGamePlayed)
+    ->ArgName("revive")
+    ->Arg(static_cast<int>(tovrin::app::AutoRevive::NONE))
+    ->Arg(static_cast<int>(tovrin::app::AutoRevive::VIDEO))
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
 
 struct AllocationCount {
     long long runningFrames = 0;
@@ -92,13 +104,20 @@ struct AllocationCount {
     long long poolGrowth = 0;  // blocks the engine's free lists took from the heap in running frames
     long long allFrames = 0;
     long long allAllocations = 0;
+    // Frames of the save-me countdown after the one that opened the panel: the offer's ticks,
+    // and apart the frames in which the player pressed one of its buttons.
+    long long offerFrames = 0;
+    long long offerAllocations = 0;
+    long long pressFrames = 0;
+    long long pressAllocations = 0;
     int runs = 0;
+    long long revives = 0;
 };
 
 // Frames in which a run goes on (not the crash, the offer or the reload to the next run)
 // are steady play; the rest is counted apart.
-AllocationCount CountAllocations(double skill) {
-    Game game(skill);
+AllocationCount CountAllocations(double skill, tovrin::app::AutoRevive revive = tovrin::app::AutoRevive::NONE) {
+    Game game(skill, revive);
     game.Play(kTuning.warmUpSeconds);
     AllocationCount count;
     const auto frames = static_cast<long long>(kTuning.measuredSeconds / kTuning.frameSeconds);
@@ -109,6 +128,11 @@ AllocationCount CountAllocations(double skill) {
         const tovrin::ObjectPooler* pools = tovrin::ObjectPooler::Instance();
         const int sweepsBefore = pools ? pools->sweepsRun() : 0;
         const std::size_t poolBefore = engine::MemoryPool::systemAllocations();
+        const engine::GameObject* panel = driver ? driver->mSaveMePanel.get() : nullptr;
+        const bool offerBefore = panel && panel->activeSelf();
+        const tovrin::Ads* ads = driver ? driver->mAds.get() : nullptr;
+        const int videosBefore = ads ? ads->ShowsRequested() : 0;
+        const bool noticeBefore = driver && driver->IsNotEnoughCurrencyOpen();
         const long long before = g_allocations.load();
         game.engine.Frame(game.clock);
         const long long made = g_allocations.load() - before;
@@ -117,6 +141,12 @@ AllocationCount CountAllocations(double skill) {
                            pools->sweepsRun() != sweepsBefore;
         ++count.allFrames;
         count.allAllocations += made;
+        if (offerBefore && sameScene && driver->mSaveMePanel.get() && driver->mSaveMePanel->activeSelf()) {
+            const bool pressed = (ads && ads->ShowsRequested() != videosBefore) ||
+                                 driver->IsNotEnoughCurrencyOpen() != noticeBefore;
+            (pressed ? count.pressFrames : count.offerFrames) += 1;
+            (pressed ? count.pressAllocations : count.offerAllocations) += made;
+        }
         if (running && sameScene) {
             ++count.runningFrames;
             count.runningAllocations += made;
@@ -131,6 +161,7 @@ AllocationCount CountAllocations(double skill) {
     }
     game.player->Observe();
     count.runs = game.player->Tally().runs;
+    count.revives = game.player->Tally().revives;
     return count;
 }
 
@@ -209,6 +240,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const AllocationCount steady = CountAllocations(kTuning.steadySkill);
     const AllocationCount restarting = CountAllocations(kTuning.skill);
+    const AllocationCount reviving = CountAllocations(kTuning.skill, tovrin::app::AutoRevive::VIDEO);
     const long long hud = HudCounterAllocations();
 
     auto perFrame = [](long long allocations, long long frames) {
@@ -229,6 +261,13 @@ int main(int argc, char** argv) {
                 "the crashes and reloads\n",
                 kTuning.skill, restarting.runs, perFrame(restarting.runningAllocations, restarting.runningFrames),
                 perFrame(restarting.allAllocations, restarting.allFrames));
+    std::printf("with crashes and video revives (skill %.1f, %d runs, %lld revives): %.3f per running frame\n",
+                kTuning.skill, reviving.runs, reviving.revives,
+                perFrame(reviving.runningAllocations, reviving.runningFrames));
+    std::printf("  the save-me offer's ticks: %lld heap allocations over %lld frames (target: 0); the %lld frames "
+                "with a press on the panel: %lld (the button's listeners are copied for the call)\n",
+                reviving.offerAllocations + restarting.offerAllocations, reviving.offerFrames + restarting.offerFrames,
+                reviving.pressFrames, reviving.pressAllocations);
     std::printf("HUD counters: %lld heap allocations over %d updates of each once warm (target: 0)\n", hud,
                 kTuning.hudUpdates);
     std::printf("peak resident memory: %.1f MB (target: under 64 MB)\n", PeakResidentMegabytes());

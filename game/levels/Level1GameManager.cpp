@@ -419,13 +419,18 @@ void Level1GameManager::OnGameOverWatchAdClicked() {
         return;
     }
     run.saveMeTaken = true;
-    // The service keeps the action and may run it again later; only this offer, while it is
-    // still open, is revived by it.
-    const int offer = run.offerNumber;
-    ads->ShowAdsWithCallBack([driver = engine::Ref<Level1GameManager>(this), offer] {
-        if (Level1GameManager* self = driver.get(); self && self->run.offerNumber == offer) self->OnWatchAdFinished();
+    run.videoOfferNumber = run.offerNumber;
+    // The service keeps the action and may run it again later, so it finds the run manager
+    // afresh; capturing nothing, it also costs no allocation during the offer.
+    ads->ShowAdsWithCallBack([] {
+        if (auto* driver = dynamic_cast<Level1GameManager*>(GameManager::instance.get())) driver->OnVideoRewarded();
     });
     StopRoutine(run.saveMeRoutine);
+}
+
+void Level1GameManager::OnVideoRewarded() {
+    // Only the offer the video was asked in revives.
+    if (run.videoOfferNumber == run.offerNumber) OnWatchAdFinished();
 }
 
 void Level1GameManager::OnWatchAdFinished() {

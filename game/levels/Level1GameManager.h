@@ -177,6 +177,7 @@ private:
         bool offerOpen = false;
         // Counts the game overs of the run, so a video result finds the offer it was asked in.
         int offerNumber = 0;
+        int videoOfferNumber = 0;
         std::string priceLine;
         int revives = 0;
         int saveMeGemsSpent = 0;
@@ -189,6 +190,8 @@ private:
     void StartRunRoutines();
     void StopRunRoutines();
     void CloseOffer();
+    // The video's reward action.
+    void OnVideoRewarded();
     void FinalGameOver();
     void EndRunCompleted();
     void StoreHighScore();
