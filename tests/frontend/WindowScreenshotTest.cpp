@@ -454,5 +454,29 @@ TEST(WindowScreenshot, AnEggDiveShowsTheTunnelCamerasViewAndTheTrackAgainAfterSu
     EXPECT_GT(LowerHalfPixels(surfaced, scenes::kScene.look.track), half / 4) << "the track is not back";
 }
 
+// With seed 7 and fixed frames the player who never answers crashes between its ninth and
+// tenth second; a second later the save-me panel shows for about two seconds of these frames.
+TEST(WindowScreenshot, ACrashShowsTheSaveMePanelAndItsVideoButtonRevives) {
+    const scenes::FullGameValues::SaveMe& saveMe = scenes::kScene.saveMe;
+    std::vector<std::string> loser{"--autoplay-skill", "0"};
+    loser.insert(loser.end(), kFixedFrames.begin(), kFixedFrames.end());
+    std::vector<std::string> watcher = loser;
+    watcher.insert(watcher.end(), {"--autoplay-revive", "video"});
+    const Shot offer = TakeShot(scenes::kFullGameScene, "11", "12", loser);
+    const Shot revived = TakeShot(scenes::kFullGameScene, "14", "15", watcher);
+    const Shot later = TakeShot(scenes::kFullGameScene, "15", "16", watcher);
+    ASSERT_FALSE(offer.rgb.empty()) << "no screenshot of the offer (tools/install-deps installs Xvfb)";
+    ASSERT_FALSE(revived.rgb.empty() || later.rgb.empty()) << "no screenshot after the video";
+
+    EXPECT_GT(FillPixels(offer, saveMe.gemButton, saveMe.gemButtonColor), 2000) << "no gem button";
+    EXPECT_GT(TextPixels(offer, saveMe.gemButton), 40) << "the gem button shows no price";
+    EXPECT_GT(FillPixels(offer, saveMe.videoButton, saveMe.videoButtonColor), 2000) << "no video button";
+    EXPECT_GT(DifferingPixels(offer, revived, saveMe.slider), 200) << "no slider where the offer counts down";
+
+    // The video was watched: the panel is gone and the distance counts again.
+    EXPECT_LT(FillPixels(revived, saveMe.gemButton, saveMe.gemButtonColor), 20) << "the panel stayed up";
+    EXPECT_GT(DifferingPixels(revived, later, scenes::kScene.screen.distanceText), 20) << "the run did not go on";
+}
+
 }  // namespace
 }  // namespace tovrin::frontend
