@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -23,6 +24,9 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include "engine/core/Log.h"
+#include "game/core/SharedPreferences.h"
+#include "platform/InstallStores.h"
 #include "scenes/FullGameScene.h"
 #include "scenes/FullGameValues.h"
 
@@ -214,13 +218,17 @@ struct Shot {
     }
 };
 
+// Writes saved progress into a data folder before the game starts on it.
+using PrepareData = std::function<void(const std::filesystem::path&)>;
+
 // Runs the game in a private X server with these options and reads the picture it saved.
-Shot ShotOf(std::vector<std::string> options, const std::string& at) {
+Shot ShotOf(std::vector<std::string> options, const std::string& at, const PrepareData& prepare = {}) {
     namespace fs = std::filesystem;
     std::string dirTemplate = (fs::temp_directory_path() / "tovrin-shot-XXXXXX").string();
     Shot shot;
     if (!mkdtemp(dirTemplate.data())) return shot;
     const fs::path dir = dirTemplate;
+    if (prepare) prepare(dir / "data");
     const fs::path png = dir / "out.png";
     {
         PrivateXServer x;
@@ -244,10 +252,10 @@ Shot ShotOf(std::vector<std::string> options, const std::string& at) {
 }
 
 Shot TakeShot(const std::string& scene, const std::string& at, const std::string& seconds = "8",
-              const std::vector<std::string>& extra = {}) {
+              const std::vector<std::string>& extra = {}, const PrepareData& prepare = {}) {
     std::vector<std::string> options{"--autoplay", "--scene", scene, "--seconds", seconds};
     options.insert(options.end(), extra.begin(), extra.end());
-    return ShotOf(std::move(options), at);
+    return ShotOf(std::move(options), at, prepare);
 }
 
 double MeanBrightness(const Shot& shot) {
@@ -423,6 +431,51 @@ TEST(WindowScreenshot, ARunningPowerUpShowsItsCountdownInItsHudPlace) {
     ASSERT_FALSE(after.rgb.empty()) << "no screenshot after the shield";
     EXPECT_GT(CountdownPixels(during, scenes::Countdown::SHIELD), 400) << "the shield's countdown is not in its place";
     EXPECT_LT(CountdownPixels(after, scenes::Countdown::SHIELD), 20) << "the shield's countdown outlived the shield";
+}
+
+// Level-1 progress 1 and three stored bones, written by a child process: the folder's lock
+// stays with whoever opened the stores until it exits, and the game must get it.
+void SaveBoneUnlocked(const std::filesystem::path& data) {
+    const pid_t child = fork();
+    if (child == 0) {
+        engine::Debug::SetStderrEnabled(false);
+        if (!platform::InstallStores(data)) _exit(1);
+        SharedPreferences::SetLevel_1CurrCheckPoint(1);
+        SharedPreferences::SetTotalBonesPurchased(3);
+        platform::CloseStores();
+        _exit(0);
+    }
+    int status = 0;
+    if (child > 0) waitpid(child, &status, 0);
+    EXPECT_TRUE(child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the progress was not saved";
+}
+
+// Pixels within a few steps of a colour inside a HUD box; for the pale hues FillPixels passes over.
+int ColourPixels(const Shot& shot, const scenes::ScreenBox& box, const engine::Color& colour) {
+    int n = 0;
+    for (const unsigned char* p : BoxPixels(shot, box)) {
+        n += std::abs(p[0] - colour.r * 255) < 20 && std::abs(p[1] - colour.g * 255) < 20 &&
+             std::abs(p[2] - colour.b * 255) < 20;
+    }
+    return n;
+}
+
+// With the bone unlocked its widget stands in its place from the run's start, its count in the
+// box over its right edge; the other four special kinds are locked and hidden.
+TEST(WindowScreenshot, TheBoneButtonShowsItsCountOnceLevelOneHasProgress) {
+    const Shot shot = TakeShot(scenes::kFullGameScene, "5", "6", kFixedFrames, SaveBoneUnlocked);
+    ASSERT_FALSE(shot.rgb.empty()) << "no screenshot during the run (tools/install-deps installs Xvfb)";
+    const scenes::FullGameValues::Hud& hud = scenes::kScene.hud;
+    const scenes::ScreenBox bone = scenes::CountdownBox(hud, scenes::Countdown::BONE);
+    const scenes::ScreenBox count{bone.x + hud.specialCount.x, bone.y + hud.specialCount.y, hud.specialCount.width,
+                                  hud.specialCount.height};
+    const engine::Color& boneColour = scenes::kCountdownColors[static_cast<int>(scenes::Countdown::BONE)];
+    EXPECT_GT(ColourPixels(shot, bone, boneColour), 300) << "the bone's button is not in its place";
+    EXPECT_GT(TextPixels(shot, count), 5) << "the bone's button shows no count";
+    for (auto locked : {scenes::Countdown::DASH, scenes::Countdown::FEATHER, scenes::Countdown::FIRE,
+                        scenes::Countdown::LIGHTNING}) {
+        EXPECT_LT(CountdownPixels(shot, locked), 20) << "a locked kind's button shows: " << static_cast<int>(locked);
+    }
 }
 
 // Pixels of a colour of the scene's look in the lower half of the picture, below the HUD.
