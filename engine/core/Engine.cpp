@@ -287,6 +287,7 @@ GameObject* Engine::NewObject(GameObject::SharedText name, GameObject* parent, b
 
 void Engine::Attach(GameObject* object, GameObject* parent) {
     object->parent_ = parent;
+    object->transform_.Reparented();
     if (parent) {
         parent->children_.push_back(object);
     } else {
@@ -306,6 +307,7 @@ void Engine::Detach(GameObject* object) {
         erase(object->scene_->roots_);
     }
     object->parent_ = nullptr;
+    object->transform_.Reparented();
     MarkOrderDirty();
 }
 

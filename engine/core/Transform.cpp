@@ -83,31 +83,16 @@ bool Transform::IsChildOf(const Transform* other) const {
     return false;
 }
 
-Vector3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::position(const Vector3& world) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
     Moved();
 }
 
-Quaternion Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
-}
-
 void Transform::rotation(const Quaternion& world) {
     const Transform* p = parent();
     localRotation_ = p ? Quaternion::Inverse(p->rotation()) * world : world;
     Turned();
-}
-
-Vector3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -138,13 +123,34 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
     }
 }
 
-Transform::ChangeStamps Transform::WorldChangeStamps() const {
-    ChangeStamps s{changed_, turned_};
-    for (const GameObject* g = owner_->parent_; g; g = g->parent_) {
-        s.any = std::max(s.any, g->transform_.changed_);
-        s.turn = std::max(s.turn, g->transform_.turned_);
+void Transform::MarkStale() {
+    if (stale_) return;
+    stale_ = true;
+    for (GameObject* c : owner_->children_) c->transform_.MarkStale();
+}
+
+void Transform::RefreshFromParent() const {
+    const GameObject* up = owner_->parent_;
+    if (!up) {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+        worldStamps_ = {changed_, turned_};
+    } else {
+        const Transform& p = up->transform_;
+        p.Refresh();
+        const uint64_t turn = std::max(turned_, p.worldStamps_.turn);
+        if (!offsetKept_ || turn != worldStamps_.turn || changed_ != keptChange_) {
+            worldRotation_ = p.worldRotation_ * localRotation_;
+            worldScale_ = Vector3::Scale(p.worldScale_, localScale_);
+            worldOffset_ = p.worldRotation_ * Vector3::Scale(p.worldScale_, localPosition_);
+            offsetKept_ = true;
+            keptChange_ = changed_;
+        }
+        worldPosition_ = p.worldPosition_ + worldOffset_;
+        worldStamps_ = {std::max(changed_, p.worldStamps_.any), turn};
     }
-    return s;
+    stale_ = false;
 }
 
 void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {

@@ -1,6 +1,6 @@
 #pragma once
 // Position, rotation and scale of a GameObject relative to its parent. World values
-// are worked out from the parent chain on demand; hierarchies here are shallow.
+// are worked out from the parent chain when first asked for after a change, then kept.
 #include <cstdint>
 #include <string_view>
 
@@ -46,13 +46,22 @@ public:
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void localEulerAngles(const Vector3& e) { localRotation(Quaternion::Euler(e)); }
 
-    Vector3 position() const;
+    Vector3 position() const {
+        Refresh();
+        return worldPosition_;
+    }
     void position(const Vector3& p);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        Refresh();
+        return worldRotation_;
+    }
     void rotation(const Quaternion& q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void eulerAngles(const Vector3& e) { rotation(Quaternion::Euler(e)); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        Refresh();
+        return worldScale_;
+    }
     void SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
         position(p);
         rotation(q);
@@ -79,7 +88,10 @@ public:
         uint64_t any = 0;
         uint64_t turn = 0;
     };
-    ChangeStamps WorldChangeStamps() const;
+    ChangeStamps WorldChangeStamps() const {
+        Refresh();
+        return worldStamps_;
+    }
 
 private:
     friend class GameObject;
@@ -90,10 +102,30 @@ private:
         localScale_ = other.localScale_;
         Turned();
     }
-    void Moved() { changed_ = NextStamp(); }
-    void Turned() { changed_ = turned_ = NextStamp(); }
+    void Moved() {
+        changed_ = NextStamp();
+        MarkStale();
+    }
+    void Turned() {
+        changed_ = turned_ = NextStamp();
+        MarkStale();
+    }
     static uint64_t NextStamp() { return ++stampCounter_; }
     static inline uint64_t stampCounter_ = 0;
+    // The world values below are kept between changes: a stale transform has stale
+    // descendants, so marking stops where it meets one, and a refresh walks up only as far
+    // as the first kept ancestor. They are worked out by the very steps a fresh walk of the
+    // parent chain takes, so a kept value equals a fresh one to the bit.
+    void MarkStale();
+    // A new parent: what was kept from the old one holds no more.
+    void Reparented() {
+        offsetKept_ = false;
+        MarkStale();
+    }
+    void Refresh() const {
+        if (stale_) RefreshFromParent();
+    }
+    void RefreshFromParent() const;
 
     GameObject* owner_;
     Vector3 localPosition_{};
@@ -101,6 +133,16 @@ private:
     Vector3 localScale_{1, 1, 1};
     uint64_t changed_ = NextStamp();
     uint64_t turned_ = changed_;
+    mutable bool stale_ = true;
+    mutable Vector3 worldPosition_{};
+    mutable Quaternion worldRotation_{};
+    mutable Vector3 worldScale_{1, 1, 1};
+    mutable ChangeStamps worldStamps_{};
+    // The parent-space offset of the position, with the stamp of the local change it was made
+    // for: a parent that only moved shifts its children by what they already hold.
+    mutable bool offsetKept_ = false;
+    mutable uint64_t keptChange_ = 0;
+    mutable Vector3 worldOffset_{};
 };
 
 }  // namespace engine

@@ -160,6 +160,74 @@ TEST_F(TransformTest, LookAtTurnsForwardToTheTarget) {
     ExpectNear(Vector3::left(), t->forward());
 }
 
+// World values worked out afresh from the local ones, the way the parent chain composes them.
+struct FreshWorld {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+FreshWorld ComposeChain(const Transform* t) {
+    const Transform* p = t->parent();
+    if (!p) return {t->localPosition(), t->localRotation(), t->localScale()};
+    const FreshWorld up = ComposeChain(p);
+    return {up.position + up.rotation * Vector3::Scale(up.scale, t->localPosition()), up.rotation * t->localRotation(),
+            Vector3::Scale(up.scale, t->localScale())};
+}
+
+void ExpectSameBits(const Vector3& want, const Vector3& got) {
+    EXPECT_EQ(want.x, got.x);
+    EXPECT_EQ(want.y, got.y);
+    EXPECT_EQ(want.z, got.z);
+}
+
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAlongTheChain) {
+    GameObject* top = MakeTurnedParent();
+    GameObject* mid = Make("Mid", top);
+    mid->transform()->localPosition({0.3f, 1.7f, -2.1f});
+    mid->transform()->localRotation(Quaternion::Euler(5, 40, 0));
+    GameObject* leaf = Make("Leaf", mid);
+    leaf->transform()->localPosition({1.1f, 0.2f, 0.9f});
+    leaf->transform()->localScale({1, 0.5f, 2});
+    GameObject* other = Make("Other");
+    other->transform()->position({-4, 2, 7});
+    other->transform()->rotation(Quaternion::Euler(0, -30, 10));
+
+    struct Change {
+        const char* what;
+        void (*apply)(GameObject* top, GameObject* mid, GameObject* leaf, GameObject* other);
+    };
+    const Change changes[] = {
+        {"top moves", [](GameObject* t, GameObject*, GameObject*, GameObject*) { t->transform()->Translate({0, 0, -3.3f}); }},
+        {"top moves again", [](GameObject* t, GameObject*, GameObject*, GameObject*) { t->transform()->position({1, 2, 3}); }},
+        {"top turns", [](GameObject* t, GameObject*, GameObject*, GameObject*) { t->transform()->Rotate({0, 17, 0}); }},
+        {"top scales", [](GameObject* t, GameObject*, GameObject*, GameObject*) { t->transform()->localScale({1, 3, 1}); }},
+        {"mid moves", [](GameObject*, GameObject* m, GameObject*, GameObject*) { m->transform()->Translate({0.5f, 0, 0}); }},
+        {"mid turns", [](GameObject*, GameObject* m, GameObject*, GameObject*) { m->transform()->Rotate({0, 0, 33}); }},
+        {"leaf moves", [](GameObject*, GameObject*, GameObject* l, GameObject*) { l->transform()->localPosition({2, 2, 2}); }},
+        {"mid changes parent", [](GameObject*, GameObject* m, GameObject*, GameObject* o) { m->SetParent(o); }},
+        {"new parent moves", [](GameObject*, GameObject*, GameObject*, GameObject* o) { o->transform()->Translate({0, 1, 0}); }},
+        {"old parent moves", [](GameObject* t, GameObject*, GameObject*, GameObject*) { t->transform()->Translate({9, 0, 0}); }},
+        {"mid becomes a root", [](GameObject*, GameObject* m, GameObject*, GameObject*) { m->SetParent(nullptr); }},
+        {"mid goes back, local values kept", [](GameObject* t, GameObject* m, GameObject*, GameObject*) {
+             m->SetParent(t, false);
+         }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        // Read first, so every change lands on values already kept.
+        (void)leaf->transform()->position();
+        c.apply(top, mid, leaf, other);
+        for (const GameObject* g : {top, mid, leaf}) {
+            const FreshWorld fresh = ComposeChain(g->transform());
+            ExpectSameBits(fresh.position, g->transform()->position());
+            ExpectSameBits(fresh.scale, g->transform()->lossyScale());
+            const Quaternion r = g->transform()->rotation();
+            EXPECT_TRUE(fresh.rotation.x == r.x && fresh.rotation.y == r.y && fresh.rotation.z == r.z &&
+                        fresh.rotation.w == r.w);
+        }
+    }
+}
+
 TEST_F(TransformTest, ReparentingUnderAnInactiveObjectDeactivatesInsideTheCall) {
     CallLog calls;
     GameObject* off = Make("Off");
