@@ -40,10 +40,9 @@ Collider::WorldFrame Collider::frame() const {
     return {t->position(), t->rotation(), t->lossyScale()};
 }
 
-Shape Collider::WorldShape() const {
+Shape Collider::RebuildShape() const {
     const Transform* t = transform();
     const Transform::ChangeStamps now = t->WorldChangeStamps();
-    if (shapeKept_ && now.any == keptStamps_.any) return keptShape_;
     if (shapeKept_ && now.turn == keptStamps_.turn) {
         keptShape_ = keptRecipe_.At(t->position());
     } else {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Ray.h"
@@ -35,7 +36,10 @@ public:
     // The collider as the physics world tests it, from the transform as it is now. Kept from
     // the last call while neither the transform chain nor a shape setting changed; a change of
     // position alone moves the kept shape without working out rotation and scale again.
-    Shape WorldShape() const;
+    Shape WorldShape() const {
+        if (shapeKept_ && gameObject()->transform()->WorldChangeStamps().any == keptStamps_.any) return keptShape_;
+        return RebuildShape();
+    }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -76,6 +80,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    Shape RebuildShape() const;
     uint64_t serial_ = 0;  // non-zero while in the world; a new one each time it joins
     int proxy_ = -1;
     bool isTrigger_ = false;

@@ -284,31 +284,49 @@ void PhysicsWorld::SortProxies() {
 void PhysicsWorld::FindContacts() {
     found_.clear();
     pairTests_ = 0;
+    // A pair counts only with a side that has a body or is a controller, and few have: any
+    // other proxy need look at just those after it, in the order the full sweep meets them.
+    dynamic_.clear();
     const std::size_t n = proxies_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (!proxies_[i].skip && proxies_[i].dynamic) dynamic_.push_back(static_cast<uint32_t>(i));
+    }
+    std::size_t nextDynamic = 0;  // the first entry of dynamic_ past i
+    for (std::size_t i = 0; i < n; ++i) {
+        while (nextDynamic < dynamic_.size() && dynamic_[nextDynamic] <= i) ++nextDynamic;
         const Proxy& p = proxies_[i];
         if (p.skip) continue;
-        // Skipped proxies sort last (their minZ is infinite), so this stops by itself.
-        for (std::size_t j = i + 1; j < n && proxies_[j].minZ <= p.maxZ; ++j) {
-            const Proxy& q = proxies_[j];
-            if (q.skip || !(p.dynamic || q.dynamic)) continue;
-            if (p.body && p.body == q.body) continue;
-            if (p.maxX < q.minX || q.maxX < p.minX || p.maxY < q.minY || q.maxY < p.minY) continue;
-            ++pairTests_;
-            const bool trigger = p.trigger || q.trigger;
-            const ShapeGap g = MeasureGap(p.shape, q.shape);
-            if (trigger ? !(g.gap < 0) : !(g.gap <= std::max(p.margin, q.margin))) continue;
-            Contact k;
-            k.trigger = trigger;
-            k.point = (g.pointA + g.pointB) * 0.5f;
-            if (p.serial < q.serial) {
-                k.first = p.serial, k.second = q.serial, k.a = p.collider, k.b = q.collider, k.normal = g.normal;
-            } else {
-                k.first = q.serial, k.second = p.serial, k.a = q.collider, k.b = p.collider, k.normal = -g.normal;
+        // Skipped proxies sort last (their minZ is infinite), so both loops stop by themselves.
+        if (p.dynamic) {
+            for (std::size_t j = i + 1; j < n && proxies_[j].minZ <= p.maxZ; ++j) {
+                if (!proxies_[j].skip) TestPair(p, proxies_[j]);
             }
-            found_.push_back(k);
+        } else {
+            for (std::size_t k = nextDynamic; k < dynamic_.size(); ++k) {
+                const Proxy& q = proxies_[dynamic_[k]];
+                if (!(q.minZ <= p.maxZ)) break;
+                TestPair(p, q);
+            }
         }
     }
+}
+
+void PhysicsWorld::TestPair(const Proxy& p, const Proxy& q) {
+    if (p.body && p.body == q.body) return;
+    if (p.maxX < q.minX || q.maxX < p.minX || p.maxY < q.minY || q.maxY < p.minY) return;
+    ++pairTests_;
+    const bool trigger = p.trigger || q.trigger;
+    const ShapeGap g = MeasureGap(p.shape, q.shape);
+    if (trigger ? !(g.gap < 0) : !(g.gap <= std::max(p.margin, q.margin))) return;
+    Contact k;
+    k.trigger = trigger;
+    k.point = (g.pointA + g.pointB) * 0.5f;
+    if (p.serial < q.serial) {
+        k.first = p.serial, k.second = q.serial, k.a = p.collider, k.b = q.collider, k.normal = g.normal;
+    } else {
+        k.first = q.serial, k.second = p.serial, k.a = q.collider, k.b = p.collider, k.normal = -g.normal;
+    }
+    found_.push_back(k);
 }
 
 void PhysicsWorld::AddMoveHits() {

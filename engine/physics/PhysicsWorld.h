@@ -132,6 +132,8 @@ private:
     void RefreshProxies();
     void SortProxies();
     void FindContacts();
+    // Shapes of a pair the broad phase let through (p before q in the sweep); adds the contact.
+    void TestPair(const Proxy& p, const Proxy& q);
     void AddMoveHits();
     void CollectEvents();
     void Dispatch();
@@ -156,6 +158,7 @@ private:
     std::vector<int> freeBodySlots_;
     std::vector<Contact> contacts_;  // the last step's, sorted
     std::vector<Contact> found_;     // this step's, while they are being found
+    std::vector<uint32_t> dynamic_;  // this step's proxies with a body or a controller, in sweep order
     std::vector<Contact> sortedScratch_;
     std::vector<SortKey> sortKeys_;
     std::vector<SortKey> sortKeysScratch_;

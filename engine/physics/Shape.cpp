@@ -244,18 +244,7 @@ bool RayRound(const Shape& s, const Ray& ray, float maxDistance, ShapeRayHit& hi
     return true;
 }
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 }  // namespace
-
-Bounds Shape::bounds() const {
-    Vector3 lo{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
-    Vector3 hi{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
-    Vector3 r{radius, radius, radius};
-    return Bounds::FromMinMax(lo - r, hi + r);
-}
-
-bool Shape::IsFinite() const { return Finite(a) && Finite(b) && std::isfinite(radius); }
 
 ShapeGap MeasureGap(const Shape& a, const Shape& b) {
     const bool boxA = a.kind == Shape::Kind::Box, boxB = b.kind == Shape::Kind::Box;
