@@ -253,12 +253,16 @@ void SceneRenderer::PointInstances(std::size_t first) {
 }
 
 void SceneRenderer::Render(int width, int height) {
-    cameras_.clear();
-    for (engine::Camera* c : engine::Camera::allCameras()) {
-        if (c && c->isActiveAndEnabled()) cameras_.push_back(c);
+    engine::Camera::GetAllCameras(cameras_);
+    std::erase_if(cameras_, [](const engine::Camera* c) { return !c || !c->isActiveAndEnabled(); });
+    // By depth, ties in enable order. A handful of cameras: an insertion sort keeps the
+    // order without the buffer std::stable_sort takes from the heap each frame.
+    for (std::size_t i = 1; i < cameras_.size(); ++i) {
+        engine::Camera* c = cameras_[i];
+        std::size_t j = i;
+        for (; j > 0 && c->depth() < cameras_[j - 1]->depth(); --j) cameras_[j] = cameras_[j - 1];
+        cameras_[j] = c;
     }
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](const engine::Camera* a, const engine::Camera* b) { return a->depth() < b->depth(); });
 
     for (engine::Camera* c : cameras_) {
         if (c->targetTexture().empty() || !targets_.Bind(c->targetTexture(), width, height)) continue;
@@ -283,7 +287,8 @@ void SceneRenderer::CollectItems(const Vector3& cameraPosition, const std::strin
     items_.clear();
     engine::Engine* e = engine::Engine::TryCurrent();
     if (!e) return;
-    for (engine::Renderer* r : e->FindObjectsOfType<engine::Renderer>()) {
+    e->FindObjectsOfType(renderers_);
+    for (engine::Renderer* r : renderers_) {
         if (!r->isActiveAndEnabled()) continue;
         const engine::Transform* t = r->transform();
         DrawItem& item = items_.emplace_back();

@@ -80,6 +80,7 @@ private:
 
     // Rebuilt every frame, kept for their capacity.
     std::vector<engine::Camera*> cameras_;
+    std::vector<engine::Renderer*> renderers_;  // this frame's, kept for its room
     std::vector<DrawItem> items_;
     std::vector<DrawInstance> instances_;
     std::vector<DrawBatch> batches_;

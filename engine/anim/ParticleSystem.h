@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/MemoryPool.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -119,7 +120,7 @@ private:
     bool paused_ = false;
     float time_ = 0;
     float emitDebt_ = 0;           // fractional particles owed by the emission rate
-    std::vector<float> particles_;  // seconds each alive particle has left
+    PooledVector<float> particles_;  // seconds each alive particle has left; pooled, as copies come and go
 };
 
 }  // namespace engine

@@ -89,6 +89,9 @@ public:
     T* FindObjectOfType(bool includeInactive = false);
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    // The same into a list the caller keeps (emptied first), so a per-frame search spares the heap.
+    template <class T, class Alloc>
+    void FindObjectsOfType(std::vector<T*, Alloc>& out, bool includeInactive = false);
 
     // Scene loading (used by SceneManager).
     void RequestLoad(std::string name, std::shared_ptr<AsyncOperation> op);
@@ -201,9 +204,15 @@ T* Engine::FindObjectOfType(bool includeInactive) {
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
+    FindObjectsOfType(out, includeInactive);
+    return out;
+}
+
+template <class T, class Alloc>
+void Engine::FindObjectsOfType(std::vector<T*, Alloc>& out, bool includeInactive) {
+    out.clear();
     ++detail::g_componentLookups;
     ForEachObject([&](GameObject& g) { g.AppendOwn(out); }, includeInactive);
-    return out;
 }
 
 // Unity-style free helpers for game code.

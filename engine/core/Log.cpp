@@ -16,6 +16,9 @@ namespace {
 
 struct LogState {
     std::vector<ILogSink*> sinks;
+    // While lines are being written, a removed sink leaves a null behind, swept out after.
+    int writing = 0;
+    bool removedWhileWriting = false;
     bool stderrEnabled = true;
     LogLevel minimumStderr = LogLevel::Info;
 };
@@ -42,17 +45,25 @@ void Debug::Write(LogLevel level, std::string_view line) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
     }
     if (level == LogLevel::Debug && !DebugEnabled()) return;
-    // Copy: a sink may remove itself while being written to.
-    auto sinks = s.sinks;
-    for (auto* sink : sinks) {
-        if (level != LogLevel::Debug || sink->TakesDebug()) sink->Write(level, line);
+    // A sink may add or remove sinks while it writes: those added miss this line, those
+    // removed get no more of it, and the list is walked in place so a line costs no copy.
+    ++s.writing;
+    const std::size_t count = s.sinks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        ILogSink* sink = s.sinks[i];
+        if (sink && (level != LogLevel::Debug || sink->TakesDebug())) sink->Write(level, line);
+    }
+    if (--s.writing == 0 && s.removedWhileWriting) {
+        std::erase(s.sinks, nullptr);
+        s.removedWhileWriting = false;
     }
 }
 
 bool Debug::DebugEnabled() {
     const auto& s = State();
     if (s.stderrEnabled && s.minimumStderr == LogLevel::Debug) return true;
-    return std::any_of(s.sinks.begin(), s.sinks.end(), [](const ILogSink* sink) { return sink->TakesDebug(); });
+    return std::any_of(s.sinks.begin(), s.sinks.end(),
+                       [](const ILogSink* sink) { return sink && sink->TakesDebug(); });
 }
 
 std::string Debug::PrefixFor(const Component& component) {
@@ -82,8 +93,13 @@ void Debug::LogError(std::string_view line) { Write(LogLevel::Error, line); }
 void Debug::AddSink(ILogSink* sink) { State().sinks.push_back(sink); }
 
 void Debug::RemoveSink(ILogSink* sink) {
-    auto& v = State().sinks;
-    v.erase(std::remove(v.begin(), v.end(), sink), v.end());
+    auto& s = State();
+    if (s.writing > 0) {
+        std::replace(s.sinks.begin(), s.sinks.end(), sink, static_cast<ILogSink*>(nullptr));
+        s.removedWhileWriting = true;
+        return;
+    }
+    std::erase(s.sinks, sink);
 }
 
 void Debug::SetStderrEnabled(bool on) { State().stderrEnabled = on; }

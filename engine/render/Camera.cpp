@@ -40,10 +40,15 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    PruneDead();
     std::vector<Camera*> out;
-    for (const Ref<Camera>& r : Live()) out.push_back(r.get());
+    GetAllCameras(out);
     return out;
+}
+
+void Camera::GetAllCameras(std::vector<Camera*>& out) {
+    PruneDead();
+    out.clear();
+    for (const Ref<Camera>& r : Live()) out.push_back(r.get());
 }
 
 void Camera::OnEnable() {

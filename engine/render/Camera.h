@@ -20,6 +20,8 @@ public:
     static Camera* main();
     // Every live camera, in the order they were enabled.
     static std::vector<Camera*> allCameras();
+    // The same into a list the caller keeps (emptied first), for a per-frame walk without the heap.
+    static void GetAllCameras(std::vector<Camera*>& out);
 
     // Vertical, in degrees, within (0, 179].
     float fieldOfView() const { return fieldOfView_; }

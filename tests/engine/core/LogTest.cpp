@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -59,6 +60,38 @@ TEST(LogDebugTest, DebugLinesGoOnlyWhereTheyAreTaken) {
     ASSERT_EQ(plain.lines.size(), 1u);
     EXPECT_EQ(plain.lines[0].text, "done");
     Debug::SetStderrEnabled(true);
+}
+
+// A sink that, on its first line, takes another sink out and puts a third in.
+struct RewiringSink : ILogSink {
+    ILogSink* drop = nullptr;
+    ILogSink* add = nullptr;
+    std::vector<std::string> got;
+    void Write(LogLevel, std::string_view line) override {
+        got.emplace_back(line);
+        if (drop) Debug::RemoveSink(std::exchange(drop, nullptr));
+        if (add) Debug::AddSink(std::exchange(add, nullptr));
+    }
+};
+
+// Sinks added or removed while a line goes out take effect from the next line; nothing is
+// written to a sink after its removal.
+TEST(LogSinkTest, SinksChangedWhileWritingTakeEffectFromTheNextLine) {
+    Debug::SetStderrEnabled(false);
+    RewiringSink first, dropped, added;
+    first.drop = &dropped;
+    first.add = &added;
+    Debug::AddSink(&first);
+    Debug::AddSink(&dropped);
+    Debug::Log("one");
+    Debug::Log("two");
+    Debug::RemoveSink(&first);
+    Debug::RemoveSink(&added);
+    Debug::Log("three");
+    Debug::SetStderrEnabled(true);
+    EXPECT_EQ(first.got, (std::vector<std::string>{"one", "two"}));
+    EXPECT_TRUE(dropped.got.empty());
+    EXPECT_EQ(added.got, (std::vector<std::string>{"two"}));
 }
 
 TEST(LogOnceTest, LetsTheFirstComplaintThroughUntilReset) {
