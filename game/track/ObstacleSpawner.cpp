@@ -75,6 +75,16 @@ int WaveWait(float length, float speed, int previous) {
     return static_cast<int>(bounded);
 }
 
+// Every piece laid but the rows' obstacles goes at a point, upright, and shows; false when
+// its pool had none to give.
+bool PlaceAt(engine::Component* piece, const Vector3& position) {
+    if (!piece) return false;
+    piece->transform()->position(position);
+    piece->transform()->rotation(engine::Quaternion::identity());
+    piece->gameObject()->SetActive(true);
+    return true;
+}
+
 }  // namespace
 
 void ObstacleSpawner::Awake() {
@@ -270,40 +280,25 @@ bool ObstacleSpawner::PlaceSpecialObstacle() {
     Obstacle* obstacle = specialObstacle.get();
     if (!obstacle || obstacle->gameObject()->activeInHierarchy()) return false;
     const float x = Random::Draw(0, 1) == 0 ? -obstacle->halfWidth : obstacle->halfWidth;
-    obstacle->transform()->position({x, 0, spawnStartZ});
-    obstacle->transform()->rotation(engine::Quaternion::identity());
-    obstacle->gameObject()->SetActive(true);
-    return true;
+    return PlaceAt(obstacle, {x, 0, spawnStartZ});
 }
 
 bool ObstacleSpawner::PlaceKoloLine(float x) {
     ObjectPooler* pooler = Pooler();
-    Kolo* kolo = pooler ? pooler->GetSpecialKolo() : nullptr;
-    if (!kolo) return false;
-    kolo->transform()->position({x, kTuning.koloLineHeight, spawnStartZ + kTuning.koloLineBehind});
-    kolo->transform()->rotation(engine::Quaternion::identity());
-    kolo->gameObject()->SetActive(true);
-    return true;
+    return PlaceAt(pooler ? pooler->GetSpecialKolo() : nullptr,
+                   {x, kTuning.koloLineHeight, spawnStartZ + kTuning.koloLineBehind});
 }
 
 bool ObstacleSpawner::PlaceRandomKolo(float x) {
     ObjectPooler* pooler = Pooler();
-    Kolo* kolo = pooler ? pooler->GetKolo() : nullptr;
-    if (!kolo) return false;
-    kolo->transform()->position({x, kTuning.randomKoloHeight, spawnStartZ + kTuning.randomKoloAhead});
-    kolo->transform()->rotation(engine::Quaternion::identity());
-    kolo->gameObject()->SetActive(true);
-    return true;
+    return PlaceAt(pooler ? pooler->GetKolo() : nullptr,
+                   {x, kTuning.randomKoloHeight, spawnStartZ + kTuning.randomKoloAhead});
 }
 
 bool ObstacleSpawner::PlacePrizeBox(float x) {
     ObjectPooler* pooler = Pooler();
-    PrizeBox* box = pooler ? pooler->GetPrizeBox() : nullptr;
-    if (!box) return false;
-    box->transform()->position({x, kTuning.prizeBoxHeight, spawnStartZ + kTuning.prizeBoxAhead});
-    box->transform()->rotation(engine::Quaternion::identity());
-    box->gameObject()->SetActive(true);
-    return true;
+    return PlaceAt(pooler ? pooler->GetPrizeBox() : nullptr,
+                   {x, kTuning.prizeBoxHeight, spawnStartZ + kTuning.prizeBoxAhead});
 }
 
 engine::Routine ObstacleSpawner::GapFillRoutine() {
