@@ -99,6 +99,7 @@
 #include "game/world/UndergroundPlane.h"
 #include "game/world/WorldCurvature.h"
 #include "scenes/EntryZoneRelay.h"
+#include "scenes/FullGameRoadside.h"
 #include "scenes/FullGameScreen.h"
 #include "scenes/FullGameValues.h"
 #include "platform/Localization.h"
@@ -1164,6 +1165,9 @@ void BuildFullGameScene(const FullGameValues& values) {
     BuildKoloEconomy(values.economy, {runner.object, runManager.object, audio, screen});
     BuildSaveMe(values.saveMe, values.screen,
                 {runManager.object, GameObject::Find(objects::kInRunCanvas), audio});
+    BuildRoadside(values.roadside, {worlds.level[0], worlds.level[1],
+                                    GameObject::Find("ObjectPooler")->GetComponent<ObjectPooler>(),
+                                    runManager.object->GetComponent<DayNightManager>(), audio});
 }
 
 }  // namespace

@@ -256,6 +256,39 @@ struct FullGameValues {
         float flightSpeed = 0.06f;
     } pigeons;
 
+    // Along the track of levels 1 and 2: carnivorous plants that snap at the outer lanes, and
+    // a platform with its prize box, all beside the track where no lane reaches, and a sign
+    // that turns; bats circling over the high bars; and a dark cloud that comes in with the
+    // night look.
+    struct Roadside {
+        float plantX = 58;  // right of the track; every other plant stands left
+        float firstPlantZ = 1400;
+        float plantSpacing = 1700;
+        int plantsPerWorld = 2;
+        engine::Vector3 plantSize{10, 12, 10};
+        engine::Vector3 snapZoneSize{30, 20, 12};  // from the plant in to the outer lane's middle
+        engine::Color plant{0.16f, 0.50f, 0.10f, 1};
+        float platformX = -58;
+        float platformZ = 2300;
+        engine::Vector3 platformSize{16, 4, 24};
+        engine::Vector3 prizeBoxMarker{0, 7, 0};  // above the platform
+        engine::Color platform{0.45f, 0.33f, 0.22f, 1};
+        float batsHeight = 22;  // above the high bar's foot
+        float batsRate = 6;     // bats a second while they circle
+        engine::Vector3 darkCloudAnchor{90, 130, 1500};
+        engine::Vector3 darkCloudSize{120, 25, 40};
+        float darkCloudTargetZ = -650;  // toward the runner, from the anchor
+        float darkCloudEaseRate = 0.3f;
+        engine::Color darkCloud{0.18f, 0.18f, 0.24f, 1};
+        // A sign high over the track that a sideways drag turns while the runner is under it.
+        float turningSignZ = 900;
+        engine::Vector3 turningSignAt{0, 45, 0};  // its look, above every jump
+        engine::Vector3 turningSignSize{60, 10, 4};
+        engine::Vector3 turningZoneSize{100, 60, 100};  // square, so a turned zone still spans the lanes
+        engine::Color turningSign{0.85f, 0.75f, 0.30f, 1};
+        float plantClipSeconds = 0.6f;
+    } roadside;
+
     // The power-up dropper, hanging below the pigeons' place over the track.
     struct Drops {
         engine::Vector3 below{0, -10, 0};  // from the pigeons' destination

@@ -8,13 +8,10 @@
 namespace tovrin {
 
 void Platform::OnEnable() {
-    // A scene without pools (a test bench, a menu) has no boxes to give; a platform without
-    // its marker is a fault of the scene.
+    // Shown before the pools wake (a world built ahead of them), or in a scene without any,
+    // the platform carries no box this time.
     ObjectPooler* pools = ObjectPooler::Instance();
-    if (!pools) {
-        if (missingLog_.First()) engine::Debug::Log(engine::Debug::PrefixFor(*this) + "no object pools; no prize box");
-        return;
-    }
+    if (!pools) return;
     const engine::Transform* marker = prizeBoxMarker.get();
     if (!marker) {
         if (missingLog_.First()) engine::Debug::WarnFor(*this, "no prize-box marker; the platform carries no prize box");

@@ -44,7 +44,14 @@
 #include "game/world/FarmerController.h"
 #include "game/world/PigeonAnimationManager.h"
 #include "game/world/PigeonController.h"
+#include "game/shop/PrizeBox.h"
+#include "game/world/BatDisperse.h"
+#include "game/world/CarnivorousPlantRegion.h"
+#include "game/world/CarnivourousPlantManager.h"
+#include "game/world/DarkCloudMover.h"
 #include "game/world/Plane.h"
+#include "game/world/Platform.h"
+#include "game/world/TerrainRotator.h"
 #include "game/world/TunnelController.h"
 #include "game/world/UndergroundKoloSpawner.h"
 #include "engine/render/Camera.h"
@@ -456,6 +463,47 @@ TEST_F(FullGameSceneTest, TheGroundReachesPastTheFogWhileTheRunGoesOn) {
         return false;
     }, 60);
     EXPECT_GE(recycles, 10) << "a minute's run: the five tiles went round twice";
+}
+
+TEST_F(FullGameSceneTest, TheRoadsideCarriesItsBoxSnappingPlantsBatsATurningSignAndTheNightsCloud) {
+    Launch(7);
+    Step();
+    engine::GameObject* world = driver->mLevel1World.get();
+    ASSERT_NE(world, nullptr);
+    const auto* platform = world->GetComponentInChildren<tovrin::Platform>();
+    ASSERT_NE(platform, nullptr);
+    const tovrin::PrizeBox* box = platform->prizeBox.get();
+    ASSERT_NE(box, nullptr) << "the shown platform took a box";
+    EXPECT_TRUE(box->gameObject()->activeInHierarchy());
+    EXPECT_EQ(box->transform()->position(), platform->prizeBoxMarker.get()->position());
+
+    const std::vector<tovrin::CarnivorousPlantRegion*> zones =
+        world->GetComponentsInChildren<tovrin::CarnivorousPlantRegion>();
+    ASSERT_EQ(zones.size(), static_cast<std::size_t>(kScene.roadside.plantsPerWorld));
+    auto* plant = zones[0]->GetComponentInParent<tovrin::CarnivourousPlantManager>();
+    ASSERT_NE(plant, nullptr);
+    zones[0]->OnTriggerEnter(*driver->mPlayerMovement.get()->GetComponent<engine::Collider>());
+    EXPECT_TRUE(plant->plantAnimator.get()->IsTriggerSet(tovrin::CarnivourousPlantManager::kEatTovrin));
+    const WorldAudioManager* audio = WorldAudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_TRUE(std::any_of(audio->plantSources.begin(), audio->plantSources.end(),
+                            [](const auto& source) { return source.get()->isPlaying(); }))
+        << "the snap is heard";
+
+    EXPECT_NE(world->GetComponentInChildren<tovrin::TerrainRotator>(), nullptr);
+    int batsBars = 0;
+    for (const auto& kind : ObjectPooler::Instance()->obstacleTemplatesLevel1) {
+        if (const auto* bats = kind.get()->GetComponent<tovrin::BatDisperse>()) {
+            ++batsBars;
+            EXPECT_EQ(bats->flyingBats.size(), 2u);
+            EXPECT_EQ(bats->disperseBursts.size(), 1u);
+        }
+    }
+    EXPECT_EQ(batsBars, 1) << "the high bar";
+    const auto* looks = driver->GetComponent<DayNightManager>();
+    EXPECT_TRUE(std::any_of(looks->nightObjects.begin(), looks->nightObjects.end(), [](const auto& object) {
+        return object.get()->template GetComponent<tovrin::DarkCloudMover>() != nullptr;
+    }));
 }
 
 TEST_F(FullGameSceneTest, AnEggDiveShowsTheTunnelCameraLaysKoloRowsBelowAndComesBack) {
