@@ -2,8 +2,9 @@
 // --autoplay` runs it: simulated seconds per wall second, heap allocations per frame of
 // steady play after a warm-up (counted by a global operator new), with and without the
 // frames in which the pools' sweep destroys idle instances, component look-ups per frame,
-// and the peak resident memory of the process. Played with the save-me offers declined, and
-// with each run's video revive taken, so the offer's countdown ticks are counted too.
+// the scene's object count early and late in one long run, and the peak resident memory of
+// the process. Played with the save-me offers declined, and with each run's video revive
+// taken, so the offer's countdown ticks are counted too.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "app/AutoPlayer.h"
 #include "engine/core/Engine.h"
@@ -46,6 +48,8 @@ struct BenchTuning {
     double skill = 0.9;             // as `tovrin --autoplay` plays: runs end and restart
     double steadySkill = 1.0;       // one long run, for play that has settled
     int hudUpdates = 100000;        // of each HUD counter, once its text has had its longest length
+    double objectCountEarly = 60;   // seconds of play at the first object count
+    double objectCountLate = 600;   // and at the second
 };
 constexpr BenchTuning kTuning{};
 
@@ -184,6 +188,16 @@ long long HudCounterAllocations() {
     return g_allocations.load() - before;
 }
 
+// The scene's objects after 60 s and after 600 s of one long run: recycled scenery and pools
+// that stop growing keep the two apart only by the pools' slack.
+std::pair<std::size_t, std::size_t> ObjectCounts() {
+    Game game(kTuning.steadySkill);
+    game.Play(kTuning.objectCountEarly);
+    const std::size_t early = game.engine.objectCount();
+    game.Play(kTuning.objectCountLate - kTuning.objectCountEarly);
+    return {early, game.engine.objectCount()};
+}
+
 // The most resident memory the process has had, from the kernel's own record.
 double PeakResidentMegabytes() {
     std::ifstream status("/proc/self/status");
@@ -242,6 +256,7 @@ int main(int argc, char** argv) {
     const AllocationCount restarting = CountAllocations(kTuning.skill);
     const AllocationCount reviving = CountAllocations(kTuning.skill, tovrin::app::AutoRevive::VIDEO);
     const long long hud = HudCounterAllocations();
+    const auto [objectsEarly, objectsLate] = ObjectCounts();
 
     auto perFrame = [](long long allocations, long long frames) {
         return frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
@@ -270,6 +285,8 @@ int main(int argc, char** argv) {
                 reviving.pressFrames, reviving.pressAllocations);
     std::printf("HUD counters: %lld heap allocations over %d updates of each once warm (target: 0)\n", hud,
                 kTuning.hudUpdates);
+    std::printf("scene objects after %.0f s of one run: %zu, after %.0f s: %zu\n", kTuning.objectCountEarly,
+                objectsEarly, kTuning.objectCountLate, objectsLate);
     std::printf("peak resident memory: %.1f MB (target: under 64 MB)\n", PeakResidentMegabytes());
 
     tovrin::platform::CloseStores();
