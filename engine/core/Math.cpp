@@ -137,61 +137,56 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace Mathf
 
-Vector2 Vector2::Normalized() const {
-    const float mag = Magnitude();
-    return mag > kMathTolerances.normalize ? *this / mag : zero();
+namespace {
+
+// Vector2 and Vector3 share these, step for step.
+template <class V>
+V NormalizedOf(const V& v) {
+    const float mag = v.Magnitude();
+    return mag > kMathTolerances.normalize ? v / mag : V::zero();
 }
 
+template <class V>
+V MoveTowardsOf(V current, V target, float maxDelta) {
+    const V toTarget = target - current;
+    const float sqrDist = toTarget.SqrMagnitude();
+    if (sqrDist == 0.0f || (maxDelta >= 0.0f && sqrDist <= maxDelta * maxDelta)) return target;
+    return current + toTarget / std::sqrt(sqrDist) * maxDelta;
+}
+
+template <class V>
+float AngleOf(V from, V to) {
+    const float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
+    if (denominator < kMathTolerances.angleDenominator) return 0.0f;
+    const float cosine = Mathf::Clamp(V::Dot(from, to) / denominator, -1.0f, 1.0f);
+    return std::acos(cosine) * Mathf::Rad2Deg;
+}
+
+template <class V>
+V ClampMagnitudeOf(V v, float maxLength) {
+    maxLength = Mathf::Max(0.0f, maxLength);
+    const float sqrMag = v.SqrMagnitude();
+    if (sqrMag <= maxLength * maxLength) return v;
+    return v / std::sqrt(sqrMag) * maxLength;
+}
+
+}  // namespace
+
+Vector2 Vector2::Normalized() const { return NormalizedOf(*this); }
 float Vector2::Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
-
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
-    const Vector2 toTarget = target - current;
-    const float sqrDist = toTarget.SqrMagnitude();
-    if (sqrDist == 0.0f || (maxDelta >= 0.0f && sqrDist <= maxDelta * maxDelta)) return target;
-    return current + toTarget / std::sqrt(sqrDist) * maxDelta;
+    return MoveTowardsOf(current, target, maxDelta);
 }
+float Vector2::Angle(Vector2 from, Vector2 to) { return AngleOf(from, to); }
+Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) { return ClampMagnitudeOf(v, maxLength); }
 
-float Vector2::Angle(Vector2 from, Vector2 to) {
-    const float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
-    if (denominator < kMathTolerances.angleDenominator) return 0.0f;
-    const float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
-    return std::acos(cosine) * Mathf::Rad2Deg;
-}
-
-Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) {
-    maxLength = Mathf::Max(0.0f, maxLength);
-    const float sqrMag = v.SqrMagnitude();
-    if (sqrMag <= maxLength * maxLength) return v;
-    return v / std::sqrt(sqrMag) * maxLength;
-}
-
-Vector3 Vector3::Normalized() const {
-    const float mag = Magnitude();
-    return mag > kMathTolerances.normalize ? *this / mag : zero();
-}
-
+Vector3 Vector3::Normalized() const { return NormalizedOf(*this); }
 float Vector3::Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
-
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
-    const Vector3 toTarget = target - current;
-    const float sqrDist = toTarget.SqrMagnitude();
-    if (sqrDist == 0.0f || (maxDelta >= 0.0f && sqrDist <= maxDelta * maxDelta)) return target;
-    return current + toTarget / std::sqrt(sqrDist) * maxDelta;
+    return MoveTowardsOf(current, target, maxDelta);
 }
-
-float Vector3::Angle(Vector3 from, Vector3 to) {
-    const float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
-    if (denominator < kMathTolerances.angleDenominator) return 0.0f;
-    const float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
-    return std::acos(cosine) * Mathf::Rad2Deg;
-}
-
-Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
-    maxLength = Mathf::Max(0.0f, maxLength);
-    const float sqrMag = v.SqrMagnitude();
-    if (sqrMag <= maxLength * maxLength) return v;
-    return v / std::sqrt(sqrMag) * maxLength;
-}
+float Vector3::Angle(Vector3 from, Vector3 to) { return AngleOf(from, to); }
+Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) { return ClampMagnitudeOf(v, maxLength); }
 
 Vector3 Vector3::Project(Vector3 v, Vector3 onNormal) {
     const float sqrMag = onNormal.SqrMagnitude();
