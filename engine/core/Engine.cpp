@@ -217,35 +217,38 @@ void Engine::Walk(FrameList& list, F&& call) {
     list.walking = false;
 }
 
-void Engine::BecameLive(Component* c) {
+template <class F>
+void Engine::ForEachListOf(Component* c, F&& change) {
     // A component new since the last rebuild has no place yet; the pending rebuild gives it one.
     if (!c->frameMessages_ || c->orderBuild_ != orderBuild_) return;
     for (FrameList* list : {&updateOrder_, &fixedUpdateOrder_, &lateUpdateOrder_}) {
         if (!(c->frameMessages_ & list->message)) continue;
         auto& e = list->entries;
+        // Where c stands, or would stand, by its rank in frame order.
         auto at = std::lower_bound(e.begin(), e.end(), c->orderRank_,
                                    [](const Component* x, int32_t rank) { return x->orderRank_ < rank; });
-        if (at != e.end() && *at == c) continue;
-        const std::ptrdiff_t index = at - e.begin();
-        e.insert(at, c);
-        // Before the entry being told: it already passed, as it would have in a full list.
-        if (list->walking && index <= list->cursor) ++list->cursor;
+        change(*list, at);
     }
 }
 
+void Engine::BecameLive(Component* c) {
+    ForEachListOf(c, [c](FrameList& list, std::vector<Component*>::iterator at) {
+        if (at != list.entries.end() && *at == c) return;
+        const std::ptrdiff_t index = at - list.entries.begin();
+        list.entries.insert(at, c);
+        // Before the entry being told: it already passed, as it would have in a full list.
+        if (list.walking && index <= list.cursor) ++list.cursor;
+    });
+}
+
 void Engine::LeftLive(Component* c) {
-    if (!c->frameMessages_ || c->orderBuild_ != orderBuild_) return;
-    for (FrameList* list : {&updateOrder_, &fixedUpdateOrder_, &lateUpdateOrder_}) {
-        if (!(c->frameMessages_ & list->message)) continue;
-        auto& e = list->entries;
-        auto at = std::lower_bound(e.begin(), e.end(), c->orderRank_,
-                                   [](const Component* x, int32_t rank) { return x->orderRank_ < rank; });
-        if (at == e.end() || *at != c) continue;
-        const std::ptrdiff_t index = at - e.begin();
-        e.erase(at);
+    ForEachListOf(c, [c](FrameList& list, std::vector<Component*>::iterator at) {
+        if (at == list.entries.end() || *at != c) return;
+        const std::ptrdiff_t index = at - list.entries.begin();
+        list.entries.erase(at);
         // At or before the entry being told: the walk goes on with the one that took its place.
-        if (list->walking && index <= list->cursor) --list->cursor;
-    }
+        if (list.walking && index <= list.cursor) --list.cursor;
+    });
 }
 
 void Engine::QueueStart(Component* c) {

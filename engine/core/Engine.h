@@ -149,6 +149,9 @@ private:
     void Walk(FrameList& list, F&& call);
     void BecameLive(Component* c);
     void LeftLive(Component* c);
+    // Calls change(list, place) for each per-frame list c belongs in, with c's place by rank.
+    template <class F>
+    void ForEachListOf(Component* c, F&& change);
     FrameList updateOrder_{Component::kUpdate};
     FrameList fixedUpdateOrder_{Component::kFixedUpdate};
     FrameList lateUpdateOrder_{Component::kLateUpdate};
