@@ -44,32 +44,21 @@ struct Obstacle {
     engine::Rigidbody* body;
 };
 
-void BM_LookupHit(benchmark::State& state) {
+// One look-up of T on the obstacle, over and over.
+template <class T>
+void LookUp(benchmark::State& state) {
     engine::Engine e;
     Obstacle o;
-    for (auto _ : state) benchmark::DoNotOptimize(o.object->GetComponent<engine::Rigidbody>());
+    for (auto _ : state) benchmark::DoNotOptimize(o.object->GetComponent<T>());
 }
+
+void BM_LookupHit(benchmark::State& state) { LookUp<engine::Rigidbody>(state); }
 BENCHMARK(BM_LookupHit);
-
-void BM_LookupByInterface(benchmark::State& state) {
-    engine::Engine e;
-    Obstacle o;
-    for (auto _ : state) benchmark::DoNotOptimize(o.object->GetComponent<IBreakable>());
-}
+void BM_LookupByInterface(benchmark::State& state) { LookUp<IBreakable>(state); }
 BENCHMARK(BM_LookupByInterface);
-
-void BM_LookupByBaseClass(benchmark::State& state) {
-    engine::Engine e;
-    Obstacle o;
-    for (auto _ : state) benchmark::DoNotOptimize(o.object->GetComponent<engine::Collider>());
-}
+void BM_LookupByBaseClass(benchmark::State& state) { LookUp<engine::Collider>(state); }
 BENCHMARK(BM_LookupByBaseClass);
-
-void BM_LookupMiss(benchmark::State& state) {
-    engine::Engine e;
-    Obstacle o;
-    for (auto _ : state) benchmark::DoNotOptimize(o.object->GetComponent<engine::CharacterController>());
-}
+void BM_LookupMiss(benchmark::State& state) { LookUp<engine::CharacterController>(state); }
 BENCHMARK(BM_LookupMiss);
 
 void BM_CachedPointer(benchmark::State& state) {

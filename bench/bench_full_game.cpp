@@ -10,17 +10,16 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <string>
 #include <utility>
 
 #include "app/AutoPlayer.h"
+#include "bench/CountingNew.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MemoryPool.h"
 #include "engine/core/Log.h"
@@ -37,7 +36,7 @@
 
 namespace {
 
-std::atomic<long long> g_allocations{0};
+using bench::g_allocations;
 
 struct BenchTuning {
     double frameSeconds = 1.0 / 60.0;
@@ -224,19 +223,6 @@ public:
 };
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The compiler sees free() meet pointers from new once these are inlined; they pair with the
-// malloc above, which it cannot see.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 int main(int argc, char** argv) {
     engine::Debug::SetStderrEnabled(false);
