@@ -30,7 +30,7 @@
 #include "game/hud/BreakScore.h"
 #include "game/hud/GUIManager.h"
 #include "game/levels/Level1GameManager.h"
-#include "game/levels/LevelOne.h"
+#include "game/levels/CampaignLevel.h"
 #include "game/player/LaneLayout.h"
 #include "game/player/PlayerAction.h"
 #include "game/player/PlayerMovement.h"
@@ -101,6 +101,7 @@
 #include "scenes/EntryZoneRelay.h"
 #include "scenes/FullGameRoadside.h"
 #include "scenes/FullGameScreen.h"
+#include "scenes/FullGameCampaign.h"
 #include "scenes/FullGameValues.h"
 #include "platform/Localization.h"
 
@@ -979,12 +980,13 @@ void WireChasersToRunner(const Worlds& worlds, const Runner& runner) {
 
 struct RunManager {
     GameObject* object = nullptr;
-    LevelOne* levelOne = nullptr;
+    Campaign campaign;
 };
 
-// The run manager with its level, power-ups and drops.
-RunManager BuildRunManager(const FullGameValues::Run& run, const Runner& runner, const Worlds& worlds,
-                           const Track& track, const RunnerPowerUps& runnerPowerUps) {
+// The run manager with its levels, power-ups and drops.
+RunManager BuildRunManager(const FullGameValues::Run& run, const FullGameValues::Campaign& campaignValues,
+                           const Runner& runner, const Worlds& worlds, const Track& track, const PickUps& pickUps,
+                           const RunnerPowerUps& runnerPowerUps) {
     GameObject* controllerObject = GameObject::Create(std::string(objects::kGameController));
     controllerObject->tag(tags::kGameController);
     // Below the run manager's object, whose pigeon holder names the pigeon of the look.
@@ -997,11 +999,8 @@ RunManager BuildRunManager(const FullGameValues::Run& run, const Runner& runner,
     powerUps->shieldEffect = runnerPowerUps.shieldEffect;
     powerUps->magnetEffect = runnerPowerUps.magnetEffect;
     powerUps->dashEffect = runnerPowerUps.dashEffect;
-    auto* levelOne = controllerObject->AddComponent<LevelOne>();
-    levelOne->obstacleSpawner = track.spawner;
-    levelOne->specialObstacle = track.specialObstacle;
-    levelOne->checkPointCount = run.level1CheckPoints;
-    levelOne->timeOfDay = run.level1Look;
+    const Campaign campaign =
+        BuildCampaign(campaignValues, controllerObject, track.spawner, track.specialObstacle, pickUps.templates);
     controllerObject->AddComponent<GamePauser>();
 
     driver->runSpeed = run.startSpeed;
@@ -1010,7 +1009,6 @@ RunManager BuildRunManager(const FullGameValues::Run& run, const Runner& runner,
     driver->saveMePrice = run.saveMePrice;
     driver->player = runner.object;
     driver->powerUpSpawner = drops;
-    driver->mLevels = {levelOne};
     driver->mLevel1World = worlds.level[0];
     driver->mLevel2World = worlds.level[1];
     driver->mLevel3World = worlds.level[2];
@@ -1020,7 +1018,7 @@ RunManager BuildRunManager(const FullGameValues::Run& run, const Runner& runner,
     driver->mLevel3Chaser = worlds.chasers[2];
     driver->mObstacleSpawner = track.spawner;
     driver->mTovrinSkinnedMeshRenderer = runner.bodyLook;
-    return {controllerObject, levelOne};
+    return {controllerObject, campaign};
 }
 
 GameObject* SkyShape(const std::string& name, const Vector3& at, const Vector3& size, const Color& color) {
@@ -1080,8 +1078,12 @@ void BuildDayNightLooks(const FullGameValues::Look& look, const FullGameValues::
     looks->pigeonController = runManager.object->AddComponent<PigeonController>();
     PigeonAnimationManager* dayPigeon = BuildPigeon("DayPigeon", pigeonValues, pigeonValues.dayColor);
     PigeonAnimationManager* nightPigeon = BuildPigeon("NightPigeon", pigeonValues, pigeonValues.nightColor);
-    looks->dayPigeon = runManager.levelOne->dayPigeon = dayPigeon;
-    looks->nightPigeon = runManager.levelOne->nightPigeon = nightPigeon;
+    looks->dayPigeon = dayPigeon;
+    looks->nightPigeon = nightPigeon;
+    for (CampaignLevel* level : runManager.campaign.levels) {
+        level->dayPigeon = dayPigeon;
+        level->nightPigeon = nightPigeon;
+    }
 }
 
 template <class T>
@@ -1152,12 +1154,14 @@ void BuildFullGameScene(const FullGameValues& values) {
     BuildPickUpStands(values.powerUps, worlds.level[0], pickUps);
     const RunnerPowerUps runnerPowerUps = BuildRunnerPowerUps(values.powerUps, runner);
     const Track track = BuildTrack(values.track, values.look, pickUps);
-    const RunManager runManager = BuildRunManager(values.run, runner, worlds, track, runnerPowerUps);
+    const RunManager runManager =
+        BuildRunManager(values.run, values.campaign, runner, worlds, track, pickUps, runnerPowerUps);
     BuildDayNightLooks(values.look, values.pigeons, runManager);
     PlaceDropper(values.drops, values.pigeons, runManager);
     WorldAudioManager* audio = BuildSound(values.runner, values.world, values.look, runner, runManager);
     BuildPointsPopUp();
     GUIManager* screen = BuildInRunScreen(values.screen, values.look, runManager.object);
+    WireCampaignToScreen(runManager.campaign, screen);
     auto* powerUps = runManager.object->GetComponent<PowerUpManager>();
     const Timers timers = BuildPowerUpTimers(values.hud, screen, powerUps);
     BuildSpecialButtons(values.hud, timers, screen, powerUps,

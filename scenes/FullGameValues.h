@@ -71,10 +71,18 @@ struct FullGameValues {
         float maxSpeed = 160;
         float speedUpInterval = 4;
         int saveMePrice = 2;
-        int level1CheckPoints = 3;
-        // The look of level 1's runs until its checkpoints carry their own.
-        DayNightManager::TimeOfDay level1Look = DayNightManager::TimeOfDay::Day;
     } run;
+
+    // The three campaign levels: three checkpoints each, two collect ones and the escape.
+    struct Campaign {
+        // The distance of each level's escape run, level 1 first.
+        int escapeDistances[3] = {500, 700, 900};
+        // The look of each checkpoint, by level and position (level 3 plays by night anyway).
+        DayNightManager::TimeOfDay looks[3][3] = {
+            {DayNightManager::TimeOfDay::Day, DayNightManager::TimeOfDay::Night, DayNightManager::TimeOfDay::Day},
+            {DayNightManager::TimeOfDay::Day, DayNightManager::TimeOfDay::Night, DayNightManager::TimeOfDay::Night},
+            {DayNightManager::TimeOfDay::Night, DayNightManager::TimeOfDay::Night, DayNightManager::TimeOfDay::Night}};
+    } campaign;
 
     struct Track {
         float spawnZ = 450;
@@ -383,10 +391,10 @@ struct FullGameValues {
     } saveMe;
 };
 inline constexpr FullGameValues kScene{};
-// The same scene in the night look, to see it before a level that plays at night exists.
+// The same scene with level 1's first checkpoint by night, to see the night look on a first run.
 inline constexpr FullGameValues kNightScene = [] {
     FullGameValues values;
-    values.run.level1Look = DayNightManager::TimeOfDay::Night;
+    values.campaign.looks[0][0] = DayNightManager::TimeOfDay::Night;
     return values;
 }();
 

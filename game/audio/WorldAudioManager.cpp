@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "game/core/SharedPreferences.h"
 
 namespace tovrin {
 namespace {
@@ -76,7 +77,7 @@ void WorldAudioManager::RemapReferences(const engine::CloneMap& map) {
     map.MapAll(runLoopSource, secondLoopSource, actionSource);
     for (auto& source : obstacleSources) source = map.Map(source);
     for (auto& source : plantSources) source = map.Map(source);
-    map.MapAll(ambienceSourceA, ambienceSourceB, countTickSource, pickupSource);
+    map.MapAll(ambienceSourceA, ambienceSourceB, countTickSource, pickupSource, menuMusicSource);
 }
 
 void WorldAudioManager::PlayCountTick() {
@@ -98,6 +99,13 @@ const std::shared_ptr<engine::AudioClip>& WorldAudioManager::CaptureClip(int kin
     static const std::shared_ptr<engine::AudioClip> none;
     if (kind < 0 || kind >= static_cast<int>(captureClips.size())) return none;
     return captureClips[static_cast<std::size_t>(kind)];
+}
+
+void WorldAudioManager::PlayMenuMusic() {
+    engine::AudioSource* music = menuMusicSource.get();
+    if (!music) return;
+    music->mute(SharedPreferences::GetIsMusicMute());
+    music->Play();
 }
 
 void WorldAudioManager::PlayRunLoop() { PlayLoop(runLoopSource.get(), sfxMuted); }

@@ -21,6 +21,8 @@ public:
     void DuckMusic();
     void RestoreMusicVolume();
     float gameMusicVolume() const { return gameMusicVolume_; }
+    // The menu music from its start; kept silent while the player has muted the music.
+    void PlayMenuMusic();
 
     void RemapReferences(const engine::CloneMap& map) override;
 
@@ -83,6 +85,7 @@ public:
     std::shared_ptr<engine::AudioClip> koloClip;
     std::shared_ptr<engine::AudioClip> gemClip;
     std::shared_ptr<engine::AudioClip> purchaseClip;
+    engine::Ref<engine::AudioSource> menuMusicSource;
 
 private:
     void PlayActionClip(int number, float volume);

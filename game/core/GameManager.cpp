@@ -20,7 +20,7 @@ GameManager::GameManager(const GameManager& other)
       powerUpSpawner(other.powerUpSpawner),
       koloMeter(other.koloMeter),
       meterSpendAmount(other.meterSpendAmount),
-      activeWorld(other.activeWorld),
+      mActiveWorld(other.mActiveWorld),
       runSpeed(other.runSpeed) {
 }
 
@@ -32,7 +32,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::RemapReferences(const engine::CloneMap& map) {
-    map.MapAll(player, powerUpSpawner, koloMeter, activeWorld);
+    map.MapAll(player, powerUpSpawner, koloMeter, mActiveWorld);
 }
 
 void GameManager::SpendKoloMeter(KoloMeterFeed kind) {

@@ -170,7 +170,7 @@ public:
 
     // The active level's world object, whose mover carries the surface world; the level
     // driver sets it whenever it sets up a level.
-    engine::Ref<engine::GameObject> activeWorld;
+    engine::Ref<engine::GameObject> mActiveWorld;
 
     // 0 whenever nothing moves.
     float runSpeed = 0;

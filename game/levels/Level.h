@@ -4,11 +4,14 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "game/world/DayNightManager.h"
 
 namespace tovrin {
 
 class CheckPoint;
+class GUIManager;
+class PigeonAnimationManager;
 class PowerUpSpawner;
 
 class Level : public engine::Component {
@@ -27,8 +30,16 @@ public:
     virtual bool IsCompleted() const = 0;
     virtual std::string AnalyticsName() const = 0;
 
-    // Scene value: the distance the level's escape run must reach.
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    // Scene value: the distance the level's escape run must reach (also shown on level select).
     int escapeDistance = 0;
+
+    // References the scene sets: the pigeon of each look, the in-run screen whose quit
+    // ends the level after its outro.
+    engine::Ref<PigeonAnimationManager> dayPigeon;
+    engine::Ref<PigeonAnimationManager> nightPigeon;
+    engine::Ref<GUIManager> guiManager;
 };
 
 }  // namespace tovrin

@@ -15,8 +15,10 @@
 #include "game/core/PersistentManager.h"
 #include "game/core/SharedPreferences.h"
 #include "game/hud/GUIManager.h"
+#include "game/levels/FreeRunnerManager.h"
 #include "game/levels/Level.h"
 #include "game/media/Ads.h"
+#include "game/online/AnalyticsUtils.h"
 #include "game/player/PlayerAction.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/TovrinAnimationManager.h"
@@ -85,6 +87,7 @@ void Level1GameManager::Start() {
         engine::Debug::LogError("Level1GameManager: no player set; the runner is not driven");
     }
     mPowerUpManager = GetComponent<PowerUpManager>();
+    if (!mFreeRunnerManager) mFreeRunnerManager = GetComponent<FreeRunnerManager>();
 
     SetRunState(HOME);
     AddRunStartedListener(this);
@@ -102,6 +105,8 @@ void Level1GameManager::Start() {
     SetShown(mLevel2World, false);
     SetShown(mLevel3World, false);
     SetShown(mLevel3Extra, false);
+
+    if (WorldAudioManager* audio = WorldAudioManager::Instance()) audio->PlayMenuMusic();
 }
 
 void Level1GameManager::RemapReferences(const engine::CloneMap& map) {
@@ -140,14 +145,22 @@ void Level1GameManager::StartLevel(int levelNumber) {
 }
 
 void Level1GameManager::StartFreeRunner(int environment) {
-    if (Level* freeRunner = mFreeRunnerManager.get()) {
+    FreeRunnerManager* freeRunner = mFreeRunnerManager.get();
+    if (freeRunner) {
         run.currentLevel = freeRunner;
     } else {
         engine::Debug::LogWarning("Level1GameManager: no free-runner mode set; the current level stays");
     }
     engine::Time::timeScale(kTuning.runTimeScale);
     SetUpWorld(environment, environment == 1 || environment == 2);
-    InitLevelPools();
+    if (freeRunner) {
+        freeRunner->SetEnvironment(environment);
+        // The pools come first here too: the free run begins at once.
+        InitLevelPools();
+        freeRunner->BeginRun(powerUpSpawner.get());
+    } else {
+        InitLevelPools();
+    }
     if (PersistentManager* saved = PersistentManager::GetInstance()) saved->levelStarted = true;
 }
 
@@ -171,7 +184,7 @@ void Level1GameManager::SetUpWorld(int levelNumber, bool keepLevel3Extra) {
     ChaserMover* chaser = chaserObject ? chaserObject->GetComponent<ChaserMover>() : nullptr;
     if (!chaser) engine::Debug::LogWarning("Level1GameManager: the level's chaser has no ChaserMover");
     if (PlayerMovement* movement = mPlayerMovement.get()) movement->chaser = chaser;
-    activeWorld = *worlds[chosen];
+    mActiveWorld = *worlds[chosen];
 }
 
 void Level1GameManager::InitLevelPools() {
@@ -240,7 +253,7 @@ void Level1GameManager::StopDifficultyRamp() { StopRoutine(run.speedUpRoutine); 
 void Level1GameManager::StopDistanceCount() { StopRoutine(run.distanceRoutine); }
 
 void Level1GameManager::StartActiveMover() {
-    engine::GameObject* world = activeWorld.get();
+    engine::GameObject* world = mActiveWorld.get();
     Mover* mover = world ? world->GetComponent<Mover>() : nullptr;
     if (!mover) {
         engine::Debug::LogWarning("Level1GameManager: the active world has no Mover; the world stands still");
@@ -250,7 +263,7 @@ void Level1GameManager::StartActiveMover() {
     mover->SetMoving(true);
 }
 
-void Level1GameManager::AddScorePoints(int points) {
+void Level1GameManager::AddScore(int points) {
     if (GetRunState() == RUNNING) run.distanceScore += points;
 }
 
@@ -268,6 +281,8 @@ void Level1GameManager::AddKolo(int amount) {
     }
     run.runKolo += amount;
     ShowRunKolo();
+    AnalyticsUtils::NewResourceEvent(AnalyticsUtils::FlowType::Source, AnalyticsUtils::kKolo, static_cast<float>(amount),
+                                     AnalyticsUtils::kCollection, AnalyticsUtils::kGamePlay);
     // Written at once so a stack is kept even if the run never ends properly; the run end
     // adds only what was not written yet.
     if (PersistentManager* saved = PersistentManager::GetInstance()) {
@@ -288,6 +303,8 @@ void Level1GameManager::AddGem(int amount) {
     } else {
         engine::Debug::LogWarning("Level1GameManager: no saved progress; a gem pick-up is lost");
     }
+    AnalyticsUtils::NewResourceEvent(AnalyticsUtils::FlowType::Source, AnalyticsUtils::kGem, static_cast<float>(amount),
+                                     AnalyticsUtils::kCollection, AnalyticsUtils::kGamePlay);
 }
 
 int Level1GameManager::GetHighScore() const { return SharedPreferences::GetHighScore(); }

@@ -28,6 +28,7 @@ namespace tovrin {
 
 class Ads;
 class CheckPoint;
+class FreeRunnerManager;
 class GUIManager;
 class Level;
 class NotEnoughCurrencyPanel;
@@ -73,7 +74,7 @@ public:
     // No speed-changed notification: the caller tells the listeners when it wants.
     void SetSpeed(float speed) { runSpeed = speed; }
     // Points of a broken obstacle; counted only while the run state is RUNNING.
-    void AddScorePoints(int points);
+    void AddScore(int points);
     void AddPrizeBox() { ++run.prizeBoxesCollected; }
     int GetPrizeBoxCount() const { return run.prizeBoxesCollected; }
     // An option button of the Kolo meter: restarts the escape run with that power-up, free.
@@ -114,7 +115,8 @@ public:
     // References the scene sets.
     // The campaign levels in order: index 0 is level 1. At least one is needed.
     std::vector<engine::Ref<Level>> mLevels;
-    engine::Ref<Level> mFreeRunnerManager;
+    // Taken from this object at the first frame when the scene sets none.
+    engine::Ref<FreeRunnerManager> mFreeRunnerManager;
     engine::Ref<engine::GameObject> mLevel1World;
     engine::Ref<engine::GameObject> mLevel2World;
     engine::Ref<engine::GameObject> mLevel3World;

@@ -76,7 +76,7 @@ void PlayerMovement::RemapReferences(const engine::CloneMap& map) {
 void PlayerMovement::OnRunStarted() {
     runActive = true;
     if (GameManager* gm = gameManager.get()) {
-        engine::GameObject* world = gm->activeWorld.get();
+        engine::GameObject* world = gm->mActiveWorld.get();
         surfaceMover = world ? world->GetComponent<Mover>() : nullptr;
         if (!surfaceMover) engine::Debug::LogWarning("PlayerMovement: the active world has no mover; the egg cannot stop it");
     }

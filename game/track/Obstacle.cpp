@@ -139,7 +139,7 @@ void Obstacle::DestroyObstacle() {
 
 void Obstacle::AwardBreakPoints() {
     if (BreakScore* popUp = BreakScore::Instance()) popUp->Show(gameObject(), mScorePoint);
-    if (auto* levelDriver = dynamic_cast<Level1GameManager*>(gameManager.get())) levelDriver->AddScorePoints(mScorePoint);
+    if (auto* levelDriver = dynamic_cast<Level1GameManager*>(gameManager.get())) levelDriver->AddScore(mScorePoint);
 }
 
 void Obstacle::BurnObstacle() {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
+#include "game/core/PersistentManager.h"
 #include "game/player/PlayerMovement.h"
 
 namespace tovrin {
@@ -32,6 +33,32 @@ void TrainingManager::EndStep() {
     if (!movement) return;
     movement->SetTrainingLock(false);
     movement->edgeBumpHarmless = false;
+}
+
+}  // namespace tovrin
+
+namespace tovrin {
+
+bool TrainingManager::IsTrainingDone() const {
+    const PersistentManager* saved = PersistentManager::GetInstance();
+    return finishedThisRun || (saved && saved->IsTrainingFinished());
+}
+
+void TrainingManager::StartTraining() {
+    finishedThisRun = true;
+    if (PersistentManager* saved = PersistentManager::GetInstance()) {
+        saved->MarkTrainingFinished();
+    } else {
+        engine::Debug::LogWarning("TrainingManager: no saved progress; the tutorial counts as done for this run only");
+    }
+    StopRoutine(handBackRoutine);
+    handBackRoutine = StartRoutine(HandBackRoutine());
+}
+
+// Handed back a frame later: the level is still inside its own start when it calls us.
+engine::Routine TrainingManager::HandBackRoutine() {
+    co_await engine::NextFrame{};
+    if (GameManager* gm = GameManager::instance.get()) gm->StartLevel(1);
 }
 
 }  // namespace tovrin

@@ -1,8 +1,10 @@
 #pragma once
 // The first-run tutorial. Its steps hold the runner still while a hint is shown and make
-// edge bumps harmless while the player learns the lanes.
+// edge bumps harmless while the player learns the lanes. Until its steps are played in a
+// run, starting it marks it done and hands the run back to level 1 on the next frame.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 namespace tovrin {
 
@@ -20,11 +22,21 @@ public:
     void ReleaseRunner();
     void EndStep();
 
+    // The stored "training finished".
+    bool IsTrainingDone() const;
+    // The level has already announced the run and its speed.
+    void StartTraining();
+
     // Scene value: the runner's movement.
     engine::Ref<PlayerMovement> playerMovement;
 
 private:
+    engine::Routine HandBackRoutine();
+
     engine::Ref<GameManager> gameManager;
+    engine::RoutineHandle handBackRoutine;
+    // Without saved progress the hand-back must still find the tutorial done.
+    bool finishedThisRun = false;
 };
 
 }  // namespace tovrin

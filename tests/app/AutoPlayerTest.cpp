@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "game/core/PersistentManager.h"
+#include "game/core/SharedPreferences.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/player/LaneLayout.h"
 #include "game/player/PlayerAction.h"
@@ -207,6 +208,9 @@ TEST_F(AutoPlayerTest, ThrowsOnlyWhileAThrowingModeRuns) {
 TEST_F(AutoPlayerTest, TheSameSeedPlaysTheSameGame) {
     Launch(21, 0.9);
     const AutoPlayTally first = PlayFor(45);
+    // From the same saved progress: the first game's stored Kolo feed the meter, and its fills
+    // drop the checkpoint's pick-up.
+    SharedPreferences::EraseAll();
     Launch(21, 0.9);
     const AutoPlayTally second = PlayFor(45);
 

@@ -55,8 +55,10 @@ TEST(SaveMeCli, SixStoredGemsPayTwoSaveMesAndTheRunThenEnds) {
     Play(dataDir, "--seconds 0.1");  // the first launch makes the keys and the settings
     StoredGems(dataDir, 6);
 
+    // Long enough for the third crash: the checkpoint's drops from the Kolo meter let the runner
+    // break its way through for a while.
     const std::string last =
-        Play(dataDir, "--autoplay --autoplay-revive gems --autoplay-skill 0 --seconds 60 --seed 7 --summary-json");
+        Play(dataDir, "--autoplay --autoplay-revive gems --autoplay-skill 0 --seconds 120 --seed 7 --summary-json");
     const auto summary = nlohmann::json::parse(last, nullptr, false);
     ASSERT_FALSE(summary.is_discarded()) << last;
     EXPECT_EQ(summary.value("revives", -1), 2);

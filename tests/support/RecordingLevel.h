@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/GameManager.h"
+#include "game/levels/FreeRunnerManager.h"
 #include "game/levels/Level.h"
 #include "game/levels/Level1GameManager.h"
 
@@ -45,6 +46,26 @@ private:
     void Record(const std::string& line) {
         if (journal) journal->push_back(line);
     }
+};
+
+// The free-runner mode, writing its set-up into the same kind of journal; it begins no run.
+class RecordingFreeRunner : public tovrin::FreeRunnerManager {
+public:
+    using TimeOfDay = tovrin::DayNightManager::TimeOfDay;
+
+    void SetEnvironment(int environment) override {
+        FreeRunnerManager::SetEnvironment(environment);
+        if (journal) journal->push_back("set environment " + std::to_string(environment));
+    }
+    void BeginRun(tovrin::PowerUpSpawner* spawner) override {
+        spawnerGiven = spawner;
+        if (journal) journal->push_back("begin free run");
+    }
+    TimeOfDay CurrentTimeOfDay() const override { return timeOfDay; }
+
+    TimeOfDay timeOfDay = TimeOfDay::Day;
+    tovrin::PowerUpSpawner* spawnerGiven = nullptr;
+    std::vector<std::string>* journal = nullptr;
 };
 
 }  // namespace tovrin_test

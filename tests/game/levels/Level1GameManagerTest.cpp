@@ -17,7 +17,13 @@
 #include "game/core/PersistentManager.h"
 #include "game/core/SharedPreferences.h"
 #include "game/core/Tags.h"
+#include "game/audio/WorldAudioManager.h"
+#include "game/hud/GUIManager.h"
+#include "game/levels/FreeRunnerManager.h"
 #include "game/levels/Level.h"
+#include "game/online/AnalyticsUtils.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "game/levels/LevelOne.h"
 #include "game/media/Ads.h"
 #include "game/player/PlayerMovement.h"
@@ -96,8 +102,8 @@ protected:
             driver->mLevels.push_back(levels[i]);
         }
         levels[1]->timeOfDay = TimeOfDay::Night;
-        freeRunner = controller->AddComponent<tovrin_test::RecordingLevel>();
-        freeRunner->number = 0;
+        freeRunner = controller->AddComponent<tovrin_test::RecordingFreeRunner>();
+        freeRunner->journal = &journal;
         freeRunner->timeOfDay = TimeOfDay::Night;
         driver->mFreeRunnerManager = freeRunner;
 
@@ -178,7 +184,7 @@ protected:
     test::StoreSandbox sandbox;
     Level1GameManager* driver = nullptr;
     tovrin_test::RecordingLevel* levels[3] = {};
-    tovrin_test::RecordingLevel* freeRunner = nullptr;
+    tovrin_test::RecordingFreeRunner* freeRunner = nullptr;
     engine::GameObject* worlds[3] = {};
     engine::GameObject* chasers[3] = {};
     engine::GameObject* extra = nullptr;
@@ -216,7 +222,7 @@ TEST_F(Level1GameManagerTest, StartingLevelOneReachesRunStartedOnce) {
     EXPECT_EQ(levels[0]->spawnerGiven, drops);
     EXPECT_EQ(journal, (std::vector<std::string>{"start level 1"}));
     // The active world moves at the speed of the ramp's first step.
-    EXPECT_EQ(driver->activeWorld.get(), worlds[0]);
+    EXPECT_EQ(driver->mActiveWorld.get(), worlds[0]);
     Mover* mover = worlds[0]->GetComponent<Mover>();
     EXPECT_TRUE(mover->IsMoving());
     EXPECT_FLOAT_EQ(mover->GetSpeed(), 12.5f);
@@ -327,7 +333,7 @@ TEST_P(WorldSetUpTest, ShowsTheChosenWorldAndDestroysTheOthers) {
             EXPECT_FALSE(chaserRefs[i]) << i;
         }
     }
-    EXPECT_EQ(driver->activeWorld.get(), worldRefs[chosen].get());
+    EXPECT_EQ(driver->mActiveWorld.get(), worldRefs[chosen].get());
     EXPECT_EQ(movement->chaser.get(), chaserRefs[chosen]->GetComponent<ChaserMover>());
     switch (c.extra) {
         case WorldCase::SHOWN:
@@ -478,15 +484,15 @@ TEST_F(Level1GameManagerTest, DistanceCountsOncePerFrameWhileRunning) {
 
 TEST_F(Level1GameManagerTest, ScorePointsCountOnlyWhileRunning) {
     Build();
-    driver->AddScorePoints(50);  // HOME
+    driver->AddScore(50);  // HOME
     EXPECT_EQ(driver->GetDistanceScore(), 0);
     levels[0]->beginsRun = false;
     StartRun();
-    driver->AddScorePoints(50);  // STARTING
+    driver->AddScore(50);  // STARTING
     EXPECT_EQ(driver->GetDistanceScore(), 0);
     levels[0]->BeginRun();
     const int before = driver->GetDistanceScore();
-    driver->AddScorePoints(50);
+    driver->AddScore(50);
     EXPECT_EQ(driver->GetDistanceScore(), before + 50);
 }
 
@@ -531,6 +537,77 @@ TEST_F(Level1GameManagerTest, GemsGoStraightToTheSavedTotal) {
     driver->AddGem(4);
     EXPECT_EQ(Gems(), 8);
     EXPECT_EQ(SharedPreferences::GetTotalGems(), 8);
+}
+
+// Stacks and gems reach the analytics as resource events of the game play; single Kolo
+// reach it only with the run's earnings.
+TEST_F(Level1GameManagerTest, KoloStacksAndGemsAreReportedAsResourceEvents) {
+    Build({}, [](PersistentManager::Values& v) { v.totalGems = 3; });
+    BeginBuild();
+    auto* screen = Make("Screen")->AddComponent<GUIManager>();
+    engine::Text* gemText = Make("Gems")->AddComponent<engine::Text>();
+    screen->gemText = gemText;
+    EndBuild();
+    Step();
+    driver->mGUIManager = screen;
+    AnalyticsUtils::Clear();
+    driver->AddKolo();
+    driver->AddKolo(500);
+    driver->AddGem();
+
+    const auto events = AnalyticsUtils::ResourceEvents();
+    ASSERT_EQ(events.size(), 2u);
+    const struct {
+        const char* currency;
+        float amount;
+    } expected[] = {{"Kolo", 500}, {"Gem", 1}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(events[i].flow, AnalyticsUtils::FlowType::Source);
+        EXPECT_EQ(events[i].currency, expected[i].currency);
+        EXPECT_FLOAT_EQ(events[i].amount, expected[i].amount);
+        EXPECT_EQ(events[i].itemType, "Collection");
+        EXPECT_EQ(events[i].item, "GamePlay");
+    }
+    EXPECT_EQ(gemText->text(), "4") << "the gem counter shows the saved total";
+}
+
+TEST_F(Level1GameManagerTest, AFreeRunSetsItsEnvironmentThenBeginsWithTheSpawner) {
+    Build();
+    driver->StartFreeRunner(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"set environment 2", "begin free run"}));
+    EXPECT_EQ(freeRunner->spawnerGiven, drops);
+    EXPECT_EQ(freeRunner->GetEnvironment(), 2);
+    EXPECT_TRUE(PersistentManager::GetInstance()->levelStarted);
+}
+
+TEST_F(Level1GameManagerTest, TheFreeRunnerIsFoundBesideTheDriverWhenTheSceneSetsNone) {
+    BeginBuild();
+    Make("Persistent")->AddComponent<PersistentManager>();
+    EndBuild();
+    BeginBuild();
+    engine::GameObject* controller = Make("GameController");
+    driver = controller->AddComponent<Level1GameManager>();
+    auto* freeRun = controller->AddComponent<FreeRunnerManager>();
+    EndBuild();
+    Step();
+    EXPECT_EQ(driver->mFreeRunnerManager.get(), freeRun);
+}
+
+TEST_F(Level1GameManagerTest, TheFirstFramePlaysTheMenuMusic) {
+    BeginBuild();
+    Make("Persistent")->AddComponent<PersistentManager>();
+    EndBuild();
+    BeginBuild();
+    auto* audio = Make("Audio")->AddComponent<WorldAudioManager>();
+    auto* music = Make("Music")->AddComponent<engine::AudioSource>();
+    music->playOnAwake(false);
+    music->clip(engine::AudioClip::Create("Menu", 30));
+    audio->menuMusicSource = music;
+    driver = Make("GameController")->AddComponent<Level1GameManager>();
+    EndBuild();
+    EXPECT_FALSE(audio->menuMusicSource->isPlaying());
+    Step();
+    EXPECT_TRUE(audio->menuMusicSource->isPlaying());
 }
 
 // ---- game over ----

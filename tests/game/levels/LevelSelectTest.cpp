@@ -30,6 +30,8 @@ namespace {
 // A checkpoint whose progress figure is whatever the test says.
 class FixedCheckPoint : public CheckPoint {
 public:
+    void Begin() override {}
+    DayNightManager::TimeOfDay GetTimeOfDay() override { return timeOfDay; }
     int CurrentCount() override { return shownCount; }
     int shownCount = 0;
 };

@@ -72,7 +72,7 @@ protected:
         ground->AddComponent<engine::BoxCollider>(engine::Vector3{400, 1, 400}, engine::Vector3{0, -0.5f, 0});
 
         surfaceWorld = Make("SurfaceWorld")->AddComponent<tovrin::Mover>();
-        runManager->activeWorld = surfaceWorld->gameObject();
+        runManager->mActiveWorld = surfaceWorld->gameObject();
         auto* underground = Make("UndergroundWorld");
         undergroundWorld = underground->AddComponent<tovrin::Mover>();
         underground->SetActive(false);

@@ -62,6 +62,8 @@ public:
 // A checkpoint of some kind other than the egg's.
 class OtherCheckPoint : public tovrin::CheckPoint {
 public:
+    void Begin() override {}
+    tovrin::DayNightManager::TimeOfDay GetTimeOfDay() override { return timeOfDay; }
     int CurrentCount() override { return currentCount; }
 };
 

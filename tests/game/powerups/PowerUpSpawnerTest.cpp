@@ -30,6 +30,8 @@ constexpr float kInterval = 2.0f;
 
 class FeatherCheckPoint : public tovrin::CheckPoint {
 public:
+    void Begin() override {}
+    tovrin::DayNightManager::TimeOfDay GetTimeOfDay() override { return timeOfDay; }
     int CurrentCount() override { return currentCount; }
 };
 const Vector3 kDropperAt{1, 12, 40};

@@ -1,0 +1,15 @@
+#pragma once
+// The Lebombo bone checkpoint run: the runner collects bones.
+// Until its counting lands it begins as a plain checkpoint: the icon and the count shown.
+#include "game/checkpoints/CheckPoint.h"
+
+namespace tovrin {
+
+class LebomboCheckPoint : public CheckPoint {
+public:
+    void Begin() override { ResetIconDisplay(); }
+    DayNightManager::TimeOfDay GetTimeOfDay() override { return timeOfDay; }
+    int CurrentCount() override { return currentCount; }
+};
+
+}  // namespace tovrin

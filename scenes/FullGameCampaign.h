@@ -1,0 +1,37 @@
+#pragma once
+// The campaign of the game scene: the three levels on the run manager's object, each with its
+// two collect checkpoints and its escape checkpoint, the tutorial beside level 1 and the
+// free-runner mode; then, once the in-run screen exists, the movie player and the screen
+// every level quits through after its outro.
+#include <array>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "scenes/FullGameValues.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace tovrin {
+class CampaignLevel;
+class GUIManager;
+class Obstacle;
+class ObstacleSpawner;
+class PowerUp;
+}  // namespace tovrin
+
+namespace tovrin::scenes {
+
+struct Campaign {
+    std::array<CampaignLevel*, 3> levels{};
+};
+
+// pickUps: the track's pick-up templates, each checkpoint's drop is the one of its kind.
+Campaign BuildCampaign(const FullGameValues::Campaign& values, engine::GameObject* runManager,
+                       ObstacleSpawner* spawner, Obstacle* specialObstacle,
+                       const std::vector<engine::Ref<PowerUp>>& pickUps);
+
+void WireCampaignToScreen(const Campaign& campaign, GUIManager* screen);
+
+}  // namespace tovrin::scenes
