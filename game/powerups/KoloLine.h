@@ -10,6 +10,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace tovrin {
 
 class Kolo;
@@ -43,10 +47,18 @@ public:
     void Update() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
-    // Scene value: the line's coins, children of its object.
+    // Scene values: the line's coins, children of its object; and how far along the track
+    // (world z) the line's coins start to meet things. Only the runner, its magnet field and
+    // the recycler behind it react to coins, so out beyond that the coins' colliders wait
+    // switched off and cost the physics nothing.
     Coins coins;
+    float meetFromZ = 120;
 
 private:
+    void SwitchColliders(bool on);
+
+    std::array<engine::Ref<engine::Collider>, kMaxCoins> colliders{};
+    bool collidersOn = true;
     // Each coin's place in the line, as built, recorded at the first showing; an attracted
     // coin leaves it.
     std::array<engine::Vector3, kMaxCoins> slots{};

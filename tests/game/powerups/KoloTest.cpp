@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -240,6 +242,40 @@ TEST_F(KoloTest, ALineBuiltWithTooManyCoinsKeepsTheFirstOnesAndSaysSoOnce) {
     ASSERT_EQ(row.coins.size(), tovrin::KoloLine::kMaxCoins);
     EXPECT_EQ(row.coins[tovrin::KoloLine::kMaxCoins - 1].address(), &coins[tovrin::KoloLine::kMaxCoins - 1]);
     EXPECT_EQ(log.Count("KoloLine: more than"), 1);
+}
+
+// Laid far ahead, a line's coins wait out of the physics world; they meet things from
+// meetFromZ on, and wait again when the line is handed out far ahead once more.
+TEST_F(KoloTest, ALineFarAheadKeepsItsCoinsCollidersOffUntilItComesNear) {
+    BeginBuild();
+    auto* line = Make("KoloLine");
+    auto* row = line->AddComponent<tovrin::KoloLine>();
+    row->meetFromZ = 100;
+    std::vector<engine::Collider*> colliders;
+    for (int i = 0; i < 3; ++i) {
+        auto* c = Make("Coin", line);
+        c->tag(std::string(tovrin::tags::kKolo));
+        c->transform()->localPosition({0, 0, -8.0f * static_cast<float>(i)});
+        colliders.push_back(c->AddComponent<engine::SphereCollider>(2.0f));
+        colliders.back()->isTrigger(true);
+        row->coins.emplace_back(c->AddComponent<Kolo>());
+    }
+    line->SetActive(false);
+    EndBuild();
+    auto allOn = [&](bool on) {
+        return std::all_of(colliders.begin(), colliders.end(), [&](const auto* c) { return c->enabled() == on; });
+    };
+    line->transform()->position({0, 5, 400});
+    line->SetActive(true);
+    Step();
+    EXPECT_TRUE(allOn(false)) << "coins far ahead meet things";
+    line->transform()->position({0, 5, 99});
+    Step();
+    EXPECT_TRUE(allOn(true)) << "coins near the runner meet nothing";
+    line->SetActive(false);
+    line->transform()->position({0, 5, 400});
+    line->SetActive(true);
+    EXPECT_TRUE(allOn(false));
 }
 
 }  // namespace
