@@ -689,5 +689,30 @@ TEST_F(FullGameSceneTest, AGemAndAKoloStackMetOnTheTrackAreCredited) {
     EXPECT_EQ(driver->koloMeter->meterValue, meterBefore) << "a stack does not feed the meter";
 }
 
+// A full Kolo meter pays out a copy of the power-up the dropper is bound to, at the dropper.
+TEST_F(FullGameSceneTest, AFullKoloMeterDropsACopyOfTheBoundPowerUpAtTheDropper) {
+    Launch(7);
+    ASSERT_TRUE(StepUntil([&] { return driver->powerUpSpawner->IsRunActive(); }, 5));
+    spawner->spawningEnabled = false;
+    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find(objects::kHudPanel) != nullptr; }, 5));
+    PowerUpSpawner* dropper = driver->powerUpSpawner.get();
+    dropper->SelectBone();
+    KoloMeter* meter = driver->koloMeter.get();
+    ASSERT_NE(meter, nullptr);
+    const engine::Vector3 at = dropper->transform()->position();
+    const auto bonesAtTheDropper = [&] {
+        int n = 0;
+        for (const Bone* b : engine::FindObjectsOfType<Bone>()) {
+            n += (b->transform()->position() - at).Magnitude() < 0.01f;
+        }
+        return n;
+    };
+    ASSERT_EQ(bonesAtTheDropper(), 0);
+    while (meter->meterValue < 100) driver->NotifyKoloCollected();
+    EXPECT_EQ(dropper->drops().meterReward, 1);
+    EXPECT_EQ(bonesAtTheDropper(), 1) << "no copy of the bound bone at the dropper";
+    EXPECT_FALSE(dropper->boneDrop->gameObject()->activeSelf()) << "the dropper's own bone is not the reward";
+}
+
 }  // namespace
 }  // namespace tovrin::scenes
