@@ -1,7 +1,9 @@
 #include "scenes/FullGameSaveMe.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -123,13 +125,21 @@ void BuildNotice(const FullGameValues::SaveMe& values, const FullGameValues::Scr
     noticeObject->SetActive(false);
 }
 
-void BuildSwallowSound(const FullGameValues::SaveMe& values, WorldAudioManager* audio) {
+engine::AudioSource* Source(GameObject* go, std::shared_ptr<engine::AudioClip> clip) {
+    auto* source = go->AddComponent<engine::AudioSource>();
+    source->clip(std::move(clip));
+    source->playOnAwake(false);
+    return source;
+}
+
+// The crash's two sources and the swallow sound's pool.
+void BuildGameOverSounds(const FullGameValues::SaveMe& values, WorldAudioManager* audio) {
+    GameObject* go = audio->gameObject();
+    audio->crashSource = Source(go, engine::AudioClip::Create("CrashThud", values.crashClipSeconds));
+    audio->crashOneShotSource = Source(go, nullptr);
+    audio->crashClip = engine::AudioClip::Create("Crash", values.crashClipSeconds);
     audio->swallowClips.push_back(engine::AudioClip::Create("Swallow", values.swallowClipSeconds));
-    for (int i = 0; i < values.swallowSources; ++i) {
-        auto* source = audio->gameObject()->AddComponent<engine::AudioSource>();
-        source->playOnAwake(false);
-        audio->plantSources.emplace_back(source);
-    }
+    for (int i = 0; i < values.swallowSources; ++i) audio->plantSources.emplace_back(Source(go, nullptr));
 }
 
 }  // namespace
@@ -142,7 +152,7 @@ void BuildSaveMe(const FullGameValues::SaveMe& values, const FullGameValues::Scr
     auto* ads = GameObject::Create("Ads")->AddComponent<Ads>();
     ads->resultDelay = values.adResultSeconds;
     driver->mAds = ads;
-    if (hooks.audio) BuildSwallowSound(values, hooks.audio);
+    if (hooks.audio) BuildGameOverSounds(values, hooks.audio);
 }
 
 }  // namespace tovrin::scenes

@@ -1,7 +1,7 @@
 #pragma once
 // The game over's share of the game scene: the save-me panel over the in-run screen (price on
 // the gem button, the video button, the countdown slider, a place for the checkpoint's
-// progress), the not-enough-currency notice, the video ads and the swallow sound's pool.
+// progress), the not-enough-currency notice, the video ads, and the crash and swallow sounds.
 #include "scenes/FullGameValues.h"
 
 namespace engine {

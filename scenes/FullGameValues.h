@@ -388,6 +388,7 @@ struct FullGameValues {
         float adResultSeconds = 1.0f;  // real seconds the stand-in video plays before its result
         int swallowSources = 3;        // the pool the swallow sound plays on
         float swallowClipSeconds = 0.6f;
+        float crashClipSeconds = 0.8f;
     } saveMe;
 };
 inline constexpr FullGameValues kScene{};

@@ -20,6 +20,7 @@ constexpr ActionVolumes kActionVolumes{};
 constexpr float kThrowVolume = 1.0f;     // clips 1 and 3
 constexpr float kObstacleVolume = 0.5f;
 constexpr float kSwallowVolume = 0.2f;  // under the crash that follows it
+constexpr float kCrashVolume = 1.0f;
 constexpr float kPlantVolume = 0.5f;
 constexpr float kPickupVolume = 1.0f;
 constexpr float kKoloVolume = 0.5f;  // coins come many at a time
@@ -77,6 +78,7 @@ void WorldAudioManager::RemapReferences(const engine::CloneMap& map) {
     map.MapAll(runLoopSource, secondLoopSource, actionSource);
     for (auto& source : obstacleSources) source = map.Map(source);
     for (auto& source : plantSources) source = map.Map(source);
+    map.MapAll(crashSource, crashOneShotSource);
     map.MapAll(ambienceSourceA, ambienceSourceB, countTickSource, pickupSource, menuMusicSource);
 }
 
@@ -136,6 +138,12 @@ void WorldAudioManager::PlayPurchaseSound() { PlayOnce(pickupSource.get(), purch
 void WorldAudioManager::PlayObstacleSound() { PlayFromPool(obstacleSources, obstacleClips, kObstacleVolume, sfxMuted); }
 
 void WorldAudioManager::PlayPlantSound() { PlayFromPool(plantSources, plantClips, kPlantVolume, sfxMuted); }
+
+void WorldAudioManager::PlayCrashSound() {
+    if (sfxMuted) return;
+    if (engine::AudioSource* source = crashSource.get()) source->Play();
+    PlayOnce(crashOneShotSource.get(), crashClip, kCrashVolume, sfxMuted);
+}
 
 void WorldAudioManager::PlayPool3Sound() { PlayFromPool(plantSources, swallowClips, kSwallowVolume, sfxMuted); }
 

@@ -38,6 +38,8 @@ public:
     void PlayActionClip3();  // fire throw
     // A broken obstacle: a random obstacle clip on the first idle obstacle source, if any.
     void PlayObstacleSound();
+    // A fatal hit: the crash source plays its own clip, and the crash clip goes over it once.
+    void PlayCrashSound();
     // The runner swallowed by what it hit: a random swallow clip on the first idle source of
     // the three-source pool, if any.
     void PlayPool3Sound();
@@ -73,6 +75,9 @@ public:
     std::shared_ptr<engine::AudioClip> powerUpPickupClip;
     std::shared_ptr<engine::AudioClip> powerUpPickupClip2;
     std::vector<std::shared_ptr<engine::AudioClip>> obstacleClips;
+    engine::Ref<engine::AudioSource> crashSource;
+    engine::Ref<engine::AudioSource> crashOneShotSource;
+    std::shared_ptr<engine::AudioClip> crashClip;
     // The pool the plant and swallow sounds share, and the clips of each.
     std::vector<engine::Ref<engine::AudioSource>> plantSources;
     std::vector<std::shared_ptr<engine::AudioClip>> swallowClips;

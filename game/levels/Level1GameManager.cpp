@@ -358,7 +358,10 @@ void Level1GameManager::GameOver(bool caught) {
     run.gameOverCheckPoint = level ? level->CurrentCheckPoint() : nullptr;
 
     StoreHighScore();
-    if (WorldAudioManager* audio = WorldAudioManager::Instance()) audio->StopRunLoop();
+    if (WorldAudioManager* audio = WorldAudioManager::Instance()) {
+        audio->StopRunLoop();
+        audio->PlayCrashSound();
+    }
 }
 
 engine::Routine Level1GameManager::SaveMeCountdown() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -654,7 +655,9 @@ TEST_F(Level1GameManagerTest, GameOverStopsTheRunOnceAndOffersASaveMe) {
     EXPECT_EQ(probe->runsEnded, 1);
 }
 
-TEST_F(Level1GameManagerTest, CaughtRunnerDisappearsFromViewWithAQuietSwallowSound) {
+// A catch swallows the runner with a quiet sound on the first idle source of the pool; every
+// game over then sounds the crash.
+TEST_F(Level1GameManagerTest, GameOverSoundsTheCrashAndACatchTheSwallowFirst) {
     Build();
     BeginBuild();
     auto* audio = Make("WorldAudioManager")->AddComponent<WorldAudioManager>();
@@ -665,14 +668,24 @@ TEST_F(Level1GameManagerTest, CaughtRunnerDisappearsFromViewWithAQuietSwallowSou
         audio->plantSources.emplace_back(pool.back());
     }
     audio->swallowClips.push_back(engine::AudioClip::Create("Swallow", 2.0f));
+    auto* crash = audio->gameObject()->AddComponent<engine::AudioSource>();
+    crash->playOnAwake(false);
+    crash->clip(engine::AudioClip::Create("CrashThud", 1.0f));
+    audio->crashSource = crash;
+    audio->crashOneShotSource = audio->gameObject()->AddComponent<engine::AudioSource>();
+    audio->crashOneShotSource->playOnAwake(false);
+    audio->crashClip = engine::AudioClip::Create("Crash", 1.0f);
     EndBuild();
     pool[0]->clip(engine::AudioClip::Create("Plant", 10.0f));
     pool[0]->Play();  // the first source of the pool is busy
     StartRun();
+    engine::AudioRecorder sounds;
 
     driver->GameOver(true);
     EXPECT_FALSE(body->gameObject()->activeSelf());
-    EXPECT_TRUE(pool[1]->isPlaying());
+    std::vector<std::string> heard;
+    for (const auto& e : sounds.Played()) heard.push_back(e.clipName);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Swallow", "CrashThud", "Crash"}));
     EXPECT_EQ(pool[1]->clip(), audio->swallowClips[0]);
     EXPECT_FLOAT_EQ(pool[1]->volume(), 0.2f);
     EXPECT_FALSE(pool[2]->isPlaying());
@@ -680,9 +693,18 @@ TEST_F(Level1GameManagerTest, CaughtRunnerDisappearsFromViewWithAQuietSwallowSou
     EXPECT_TRUE(body->gameObject()->activeSelf());
 
     // A fall in view swallows nothing.
-    pool[1]->Stop();
+    sounds.Clear();
     driver->GameOver(false);
-    EXPECT_FALSE(pool[1]->isPlaying());
+    heard.clear();
+    for (const auto& e : sounds.Played()) heard.push_back(e.clipName);
+    EXPECT_EQ(heard, (std::vector<std::string>{"CrashThud", "Crash"}));
+
+    // Muted effects play neither.
+    driver->Revive();
+    audio->SetSfxMuted(true);
+    sounds.Clear();
+    driver->GameOver(true);
+    EXPECT_TRUE(sounds.Played().empty());
 }
 
 TEST_F(Level1GameManagerTest, ThePriceLineIsTranslatedInTheLanguagesFont) {
