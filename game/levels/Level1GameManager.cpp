@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/audio/WorldAudioManager.h"
+#include "game/checkpoints/EscapeCheckPoint.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/SharedPreferences.h"
 #include "game/hud/GUIManager.h"
@@ -57,6 +58,7 @@ constexpr LevelDriverTuning kTuning{};
 constexpr int kBoneKind = 8;
 constexpr int kOptionKinds[] = {kBoneKind, kBoneKind, 11, 10, 9, 6, 5};
 
+constexpr const char* kSaveMeItem = "SaveMe";  // the analytics item a paid save-me buys
 constexpr const char* kSaveMePricePhrase = "{0}Gems";
 constexpr const char* kSaveMeFontPhrase = "ScaffoldingObject";
 
@@ -356,6 +358,7 @@ void Level1GameManager::GameOver(bool caught) {
 
     Level* level = run.currentLevel.get();
     run.gameOverCheckPoint = level ? level->CurrentCheckPoint() : nullptr;
+    if (auto* escape = dynamic_cast<EscapeCheckPoint*>(run.gameOverCheckPoint.get())) escape->PauseProgress();
 
     StoreHighScore();
     if (WorldAudioManager* audio = WorldAudioManager::Instance()) {
@@ -425,6 +428,8 @@ void Level1GameManager::OnGameOverSaveGem() {
     saved->SetTotalGems(gems - saveMePrice);
     run.saveMeGemsSpent += saveMePrice;
     ShowGems();
+    AnalyticsUtils::NewResourceEvent(AnalyticsUtils::FlowType::Sink, AnalyticsUtils::kGem, static_cast<float>(saveMePrice),
+                                     AnalyticsUtils::kPurchase, kSaveMeItem);
     saveMePrice += kTuning.saveMePriceStep;
     CloseOffer();
     Revive();
@@ -481,6 +486,7 @@ void Level1GameManager::Revive() {
     if (animation) animation->SetIsDead(false);
 
     if (PowerUpManager* powerUps = mPowerUpManager.get()) powerUps->SetGracePeriod(true);
+    if (auto* escape = dynamic_cast<EscapeCheckPoint*>(run.gameOverCheckPoint.get())) escape->ResumeProgress();
 
     StopRoutine(run.resumeSpawningRoutine);
     run.resumeSpawningRoutine = StartRoutine(ResumeSpawningRoutine());

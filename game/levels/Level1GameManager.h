@@ -168,7 +168,8 @@ private:
         engine::RoutineHandle resumeSpawningRoutine;
         float speedBeforeGameOver = 0;
         bool isDead = false;
-        CheckPoint* gameOverCheckPoint = nullptr;
+        // The checkpoint played when the runner was hit; its escape count waits for a revive.
+        engine::Ref<CheckPoint> gameOverCheckPoint;
         bool saveMeTaken = false;
         bool gameOverHandled = false;
         bool notEnoughCurrencyOpen = false;

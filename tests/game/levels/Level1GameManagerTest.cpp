@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/audio/WorldAudioManager.h"
+#include "game/checkpoints/EscapeCheckPoint.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/SharedPreferences.h"
 #include "game/core/Tags.h"
@@ -27,6 +28,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/levels/LevelOne.h"
 #include "game/media/Ads.h"
+#include "game/online/AnalyticsUtils.h"
 #include "game/player/PlayerMovement.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/powerups/PowerUpSpawner.h"
@@ -707,6 +709,25 @@ TEST_F(Level1GameManagerTest, GameOverSoundsTheCrashAndACatchTheSwallowFirst) {
     EXPECT_TRUE(sounds.Played().empty());
 }
 
+// The escape's distance stands while the runner lies hit and goes on after a revive; a run
+// that ends leaves it standing.
+TEST_F(Level1GameManagerTest, AnEscapeCountWaitsForTheRevive) {
+    Build();
+    BeginBuild();
+    auto* escape = Make("Escape")->AddComponent<EscapeCheckPoint>();
+    EndBuild();
+    levels[0]->checkPoint = escape;
+    StartRun();
+    driver->GameOver(false);
+    EXPECT_TRUE(escape->IsPaused());
+    driver->Revive();
+    EXPECT_FALSE(escape->IsPaused());
+    driver->GameOver(true);
+    StepSeconds(kWholeOffer);
+    EXPECT_TRUE(driver->HasRunEnded());
+    EXPECT_TRUE(escape->IsPaused());
+}
+
 TEST_F(Level1GameManagerTest, ThePriceLineIsTranslatedInTheLanguagesFont) {
     const struct {
         const char* language;
@@ -827,6 +848,7 @@ TEST_F(Level1GameManagerTest, ReviveWithoutAGameOverChangesNothing) {
 // Each paid save-me of a run costs 2 gems more than the one before; one gem short, the
 // offer runs out and the run ends.
 TEST_F(Level1GameManagerTest, PaidSaveMesCostTwoFourSixGems) {
+    AnalyticsUtils::Clear();
     Build({}, [](PersistentManager::Values& v) { v.totalGems = 12; });
     StartRun();
     for (int expectedLeft : {10, 6, 0}) {
@@ -840,6 +862,16 @@ TEST_F(Level1GameManagerTest, PaidSaveMesCostTwoFourSixGems) {
         StepSeconds(0.5);
     }
     EXPECT_EQ(driver->saveMePrice, 8);
+    // Each paid save-me is a gem sink of the price paid.
+    std::vector<float> sinks;
+    for (const auto& e : AnalyticsUtils::ResourceEvents()) {
+        if (e.flow != AnalyticsUtils::FlowType::Sink) continue;
+        EXPECT_EQ(e.currency, "Gem");
+        EXPECT_EQ(e.itemType, "Purchase");
+        EXPECT_EQ(e.item, "SaveMe");
+        sinks.push_back(e.amount);
+    }
+    EXPECT_EQ(sinks, (std::vector<float>{2, 4, 6}));
 
     // One gem short: the notice opens for this controller and the slider stands until "No".
     PersistentManager::GetInstance()->SetTotalGems(7);
