@@ -576,6 +576,10 @@ void Level1GameManager::StoreRunKolo() {
     }
     run.runKoloStored = true;
     saved->AddTotalKolos(run.runKolo - run.koloStoredDuringRun);
+    // Reported with the credit, so a win answered from inside the final game over reports once.
+    AnalyticsUtils::NewResourceEvent(AnalyticsUtils::FlowType::Source, AnalyticsUtils::kKolo,
+                                     static_cast<float>(run.runKolo), AnalyticsUtils::kCollection,
+                                     AnalyticsUtils::kGamePlay);
 }
 
 }  // namespace tovrin

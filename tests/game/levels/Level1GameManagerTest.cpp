@@ -1056,6 +1056,7 @@ TEST_F(Level1GameManagerTest, AWinAnsweredFromTheRunEndCreditsKoloAndEndsTheRunO
     };
     auto* later = Make("Later")->AddComponent<RunProbe>();
     driver->AddRunEndedListener(later);
+    const std::size_t eventsBefore = AnalyticsUtils::ResourceEvents().size();
 
     driver->GameOver(false);
     StepSeconds(kWholeOffer);
@@ -1063,6 +1064,14 @@ TEST_F(Level1GameManagerTest, AWinAnsweredFromTheRunEndCreditsKoloAndEndsTheRunO
     EXPECT_EQ(probe->runsEnded, 1);
     EXPECT_EQ(later->runsEnded, 1);
     EXPECT_EQ(StoredKolos(), 14);
+    // The run's Kolo are reported once, as they are credited once.
+    const auto events = AnalyticsUtils::ResourceEvents();
+    ASSERT_EQ(events.size(), eventsBefore + 1);
+    EXPECT_EQ(events.back().flow, AnalyticsUtils::FlowType::Source);
+    EXPECT_EQ(events.back().currency, "Kolo");
+    EXPECT_FLOAT_EQ(events.back().amount, 4);
+    EXPECT_EQ(events.back().itemType, "Collection");
+    EXPECT_EQ(events.back().item, "GamePlay");
     EXPECT_EQ(GameManager::GetRunState(), GameManager::HOME);
 }
 
