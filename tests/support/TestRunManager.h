@@ -1,7 +1,9 @@
 #pragma once
 // A stand-in level driver for run-manager tests: just enough to move the run state and
 // to end a level the way the real one does (run state HOME, speed 0, run ended told).
+#include "engine/core/Object.h"
 #include "game/core/GameManager.h"
+#include "game/levels/Level.h"
 
 namespace tovrin_test {
 
@@ -28,10 +30,12 @@ public:
     tovrin::DayNightManager::TimeOfDay GetCurrentTimeOfDay() const override {
         return tovrin::DayNightManager::TimeOfDay::Day;
     }
-    tovrin::Level* GetCurrentLevel() const override { return nullptr; }
+    tovrin::Level* GetCurrentLevel() const override { return currentLevel.get(); }
     void StopDifficultyRamp() override {}
 
     int difficulty = 1;
+    // The level being played, for the panels that hand a choice to it.
+    engine::Ref<tovrin::Level> currentLevel;
 };
 
 }  // namespace tovrin_test

@@ -6,6 +6,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/checkpoints/EscapeCheckPoint.h"
+#include "game/checkpoints/EscapeCheckPointOptionsManager.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tovrin {
@@ -94,7 +95,7 @@ TEST_F(CheckPointTest, TheEscapeOpensAndClosesItsOptionsAndTakesItsTarget) {
     engine::GameObject* panel = Make("Options");
     panel->SetActive(false);
     escape->checkPointObject = shown;
-    escape->optionsPanel = panel;
+    escape->optionsPanel = panel->AddComponent<EscapeCheckPointOptionsManager>();
     escape->targetText = target;
     EndBuild();
 
