@@ -58,7 +58,11 @@ void TrainingManager::StartTraining() {
 // Handed back a frame later: the level is still inside its own start when it calls us.
 engine::Routine TrainingManager::HandBackRoutine() {
     co_await engine::NextFrame{};
-    if (GameManager* gm = GameManager::instance.get()) gm->StartLevel(1);
+    if (GameManager* gm = GameManager::instance.get(); gm && startedFromFreeRunner) {
+        gm->StartFreeRunner(freeRunnerLevel);
+    } else if (gm) {
+        gm->StartLevel(1);
+    }
 }
 
 }  // namespace tovrin

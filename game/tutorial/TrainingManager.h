@@ -30,6 +30,10 @@ public:
     // Scene value: the runner's movement.
     engine::Ref<PlayerMovement> playerMovement;
 
+    // Set by the free-runner mode: the tutorial then hands back to a free run there.
+    bool startedFromFreeRunner = false;
+    int freeRunnerLevel = 1;
+
 private:
     engine::Routine HandBackRoutine();
 
