@@ -1,6 +1,7 @@
 #include "game/levels/LevelSelectButton.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/PersistentManager.h"
+#include "game/media/IVideoFinishedListener.h"
 #include "game/media/VideoPlayerManager.h"
 #include "platform/Localization.h"
 
@@ -15,6 +17,12 @@ namespace tovrin {
 namespace {
 
 constexpr float kCheckPointsPerLevel = 3.0f;
+
+// Watching a level's video from its tile leads nowhere when it ends.
+class IgnoreVideoEnd : public IVideoFinishedListener {
+public:
+    void OnVideoFinished() override {}
+};
 
 void Show(engine::GameObject* object, bool on) {
     if (object) object->SetActive(on);
@@ -56,7 +64,12 @@ void LevelSelectButton::OnEnable() {
 }
 
 void LevelSelectButton::playVideo() {
-    // Filled in with the movie player's full-screen playback.
+    VideoPlayerManager* player = mVideoPlayerManager.get();
+    if (!player) {
+        engine::Debug::WarnFor(*this, "no movie player; the video is not shown");
+        return;
+    }
+    player->PlayFullScreenMovie(mVideoName, std::make_shared<IgnoreVideoEnd>());
 }
 
 void LevelSelectButton::RemapReferences(const engine::CloneMap& map) {

@@ -19,6 +19,7 @@
 #include "game/levels/CheckPointStausOnLevelSelect.h"
 #include "game/levels/LevelSelectButton.h"
 #include "game/levels/ObjectiveToggle.h"
+#include "game/media/VideoPlayerManager.h"
 #include "platform/Localization.h"
 #include "tests/platform/StoreSandbox.h"
 #include "tests/support/RecordingLevel.h"
@@ -135,6 +136,20 @@ TEST_F(LevelSelectTest, LevelThreeReadsItsOwnFlagAndProgress) {
     Show(t.button);
     EXPECT_FALSE(t.button->mIsLocked);
     EXPECT_EQ(t.text->text(), "34" + platform::Localization::GetTranslation("Complete"));
+}
+
+TEST_F(LevelSelectTest, TheVideoButtonPlaysTheTilesMovie) {
+    Tile t = MakeTile(0);
+    BeginBuild();
+    auto* player = Make("Movies")->AddComponent<VideoPlayerManager>();
+    EndBuild();
+    t.button->mVideoName = "tovrinLevel1Intro.m4v";
+    t.button->mVideoPlayerManager = player;
+    t.button->playVideo();
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_EQ(player->CurrentMovie(), "tovrinLevel1Intro.m4v");
+    StepSeconds(player->MovieSeconds("tovrinLevel1Intro.m4v") + 0.1);
+    EXPECT_FALSE(player->IsPlaying());
 }
 
 // A checkpoint's tile writes plain digits; the escape's target is grouped, its progress is
