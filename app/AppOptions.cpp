@@ -65,6 +65,9 @@ std::string UsageText() {
            "  --autoplay-skill S    how well it plays, from 0 (never answers) to 1 (default 0.9)\n"
            "  --autoplay-revive M   after a crash: none (let the offer run out, the default),\n"
            "                        gems (pay while the gems last) or video (watch the video)\n"
+           "  --autoplay-option N   always pick power-up option N (1 the bone to 6 the lightning)\n"
+           "                        before an escape or a free run, instead of one it can afford\n"
+           "  --autoplay-free-run N play free runs in environment N (1 to 3) instead of the campaign\n"
            "  --help                show this text\n";
 }
 
@@ -128,6 +131,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
                 r.error = "--autoplay-revive needs none, gems or video, not '" + value + "'";
                 return r;
             }
+        } else if (arg == "--autoplay-option" || arg == "--autoplay-free-run") {
+            const bool option = arg == "--autoplay-option";
+            const int highest = option ? 6 : 3;
+            const std::string range = option ? "a number from 1 to 6" : "a number from 1 to 3";
+            if (!takeValue(range.c_str())) return r;
+            uint32_t n = 0;
+            if (!ParseSeed(value, n) || n < 1 || n > static_cast<uint32_t>(highest)) {
+                r.error = arg + " needs " + range + ", not '" + value + "'";
+                return r;
+            }
+            (option ? o.autoplayOption : o.autoplayFreeRun) = static_cast<int>(n);
         } else if (arg == "--window") {
             if (!takeValue("a size like 540x960")) return r;
             if (!ParseWindowSize(value, o.windowWidth, o.windowHeight)) {

@@ -11,6 +11,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/Tags.h"
+#include "game/checkpoints/EscapeCheckPoint.h"
+#include "game/checkpoints/EscapeCheckPointOptionsManager.h"
+#include "game/levels/Level.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/player/LaneLayout.h"
 #include "game/player/PlayerAction.h"
@@ -27,6 +30,7 @@
 #include "game/world/Mover.h"
 #include "game/world/UndergroundKoloSpawner.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Tags.h"
@@ -56,6 +60,8 @@ struct PlayerTuning {
     float groundedHeight = 1.0f;           // below this the runner counts as on the ground
     double specialPressSeconds = 6;        // game time between two presses of a special power-up
     double saveMeSeconds = 0.3;            // real time the save-me panel or its notice shows before a press
+    double optionSeconds = 0.5;            // real time the power-up choice shows before a press
+    double completeSeconds = 0.3;          // real time the complete-level button shows before a press
 };
 constexpr PlayerTuning kTuning{};
 
@@ -83,6 +89,7 @@ void AutoPlayer::Listen(GameManager* manager, bool on) {
         manager->AddMagnetStateListener(this);
         manager->AddDashStateListener(this);
         manager->AddKoloStackCollectedListener(this);
+        manager->AddRunEndedListener(this);
     } else {
         manager->RemoveEnergyCollectedListener(this);
         manager->RemoveBoneCollectedListener(this);
@@ -94,6 +101,7 @@ void AutoPlayer::Listen(GameManager* manager, bool on) {
         manager->RemoveMagnetStateListener(this);
         manager->RemoveDashStateListener(this);
         manager->RemoveKoloStackCollectedListener(this);
+        manager->RemoveRunEndedListener(this);
     }
 }
 
@@ -176,6 +184,7 @@ void AutoPlayer::FollowScene() {
         rootsSeen_ = 0;
         runCounted_ = false;
         runEndCounted_ = false;
+        winCounted_ = false;
         wasDead_ = false;
         tapped_ = {};
         shownSince_ = -1;
@@ -223,6 +232,12 @@ void AutoPlayer::Observe() {
         const auto* grip = chaser ? chaser->GetComponent<FarmerController>() : nullptr;
         if (grip && grip->HasCaught()) ++done_.carriedAway;
     }
+    // Read while the run goes on: the escape's run end puts its own count back to 0.
+    if (const Level* level = driver->GetCurrentLevel()) {
+        if (const auto* escape = dynamic_cast<const EscapeCheckPoint*>(level->CurrentCheckPoint())) {
+            done_.escapeBest = std::max(done_.escapeBest, escape->currentCount);
+        }
+    }
     const bool dead = driver->IsDead();
     if (dead && !wasDead_) ++done_.crashes;
     wasDead_ = dead;
@@ -255,8 +270,10 @@ int AutoPlayer::StoredCheckpoints() {
 void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
     // The screens are played through their controls, as a finger would: start on the home
     // screen, the tap-to-play-again area on the results.
+    // The choice comes first: a free run waits for it on the home state.
+    if (PlayOptions(frame)) return;
     if (GameManager::GetRunState() == GameManager::HOME) {
-        TapWhenShown(frame, objects::kStartLevelButtons[0], kTuning.homeSeconds);
+        PlayHome(frame, driver);
         return;
     }
     if (driver.HasRunEnded()) {
@@ -274,6 +291,12 @@ void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
         shownSince_ = -1;
     }
     if (GameManager::GetRunState() != GameManager::RUNNING) return;
+    // The escape's distance is run: the level is won at once.
+    if (const engine::GameObject* complete = engine::GameObject::Find(objects::kCompleteLevelButton);
+        complete && complete->activeInHierarchy()) {
+        TapWhenShown(frame, objects::kCompleteLevelButton, kTuning.completeSeconds);
+        if (gesture_ != Gesture::NONE) return;
+    }
     const PlayerMovement* movement = driver.mPlayerMovement.get();
     const float speed = driver.runSpeed;
     if (!movement || !(speed > 0)) return;
@@ -536,6 +559,62 @@ int AutoPlayer::ChooseDodgeLane(int lane, float speed, double now) {
         }
     }
     return best;
+}
+
+void AutoPlayer::OnRunEnded() {
+    const Level1GameManager* driver = driver_.get();
+    if (!driver || winCounted_) return;
+    // Told before the escape hears it, a run that reached the distance is about to win.
+    const Level* level = driver->GetCurrentLevel();
+    const auto* escape = level ? dynamic_cast<const EscapeCheckPoint*>(level->CurrentCheckPoint()) : nullptr;
+    const bool escapeWins = escape && !escape->isReached && escape->currentCount >= escape->targetCount;
+    if (driver->HasWonLevel() || escapeWins) {
+        winCounted_ = true;
+        ++done_.levelsWon;
+    }
+}
+
+void AutoPlayer::PlayHome(engine::InputFrame& frame, const Level1GameManager& driver) {
+    if (freeRun_ > 0) {
+        const engine::GameObject* panel = engine::GameObject::Find(objects::kFreeRunnerPanel);
+        if (panel && panel->activeInHierarchy()) {
+            TapWhenShown(frame, objects::kEnvironmentSelectButtons[freeRun_ - 1], kTuning.homeSeconds);
+        } else {
+            TapWhenShown(frame, objects::kOpenFreeRunnerButton, kTuning.homeSeconds);
+        }
+        return;
+    }
+    // The level the saved progress selects, as the run manager chose it at its first frame.
+    const Level* level = driver.GetCurrentLevel();
+    const int number = std::clamp(level ? level->LevelNumber() : 1, 1, 3);
+    TapWhenShown(frame, objects::kStartLevelButtons[number - 1], kTuning.homeSeconds);
+}
+
+bool AutoPlayer::PlayOptions(engine::InputFrame& frame) {
+    const engine::GameObject* panelObject = engine::GameObject::Find(objects::kEscapeOptionsPanel);
+    if (!panelObject || !panelObject->activeInHierarchy()) return false;
+    const auto* panel = panelObject->GetComponent<EscapeCheckPointOptionsManager>();
+    const PersistentManager* saved = PersistentManager::GetInstance();
+    if (!panel || !saved) return true;
+    if (!tapped_.empty() && tapped_.rfind("EscapeOption", 0) == 0) return true;
+    // The options the panel leaves open and the gems pay for; the bone is always among them.
+    int open[EscapeCheckPointOptionsManager::kOptions] = {};
+    int count = 0;
+    for (int option = 1; option <= EscapeCheckPointOptionsManager::kOptions; ++option) {
+        const engine::GameObject* button = engine::GameObject::Find(objects::kEscapeOptionButtons[option - 1]);
+        const auto* control = button ? button->GetComponent<engine::Button>() : nullptr;
+        const int price = panel->gemPrices[static_cast<std::size_t>(option - 1)];
+        if (control && control->interactable() && price <= saved->GetTotalGems()) open[count++] = option;
+    }
+    if (count == 0) return true;
+    int choice = open[0];
+    if (option_ > 0 && std::find(open, open + count, option_) != open + count) {
+        choice = option_;
+    } else if (option_ == 0) {
+        choice = open[std::min(count - 1, static_cast<int>(Draw() * count))];
+    }
+    TapWhenShown(frame, objects::kEscapeOptionButtons[choice - 1], kTuning.optionSeconds);
+    return true;
 }
 
 void AutoPlayer::PlaySaveMe(engine::InputFrame& frame, const Level1GameManager& driver) {

@@ -54,6 +54,8 @@ struct AutoPlayTally {
     long long revives = 0;           // save-mes taken, paid or watched
     long long gemsSpent = 0;         // gems paid for them
     int checkpointsPassed = 0;       // stored campaign checkpoints reached since the player began
+    int levelsWon = 0;               // campaign levels won in the runs
+    int escapeBest = 0;              // the longest distance an escape run reached, in cubits
 };
 
 // It hears the pick-up events of the scene it plays, to count the pick-ups it took.
@@ -67,7 +69,8 @@ class AutoPlayer : public engine::IInputSource,
                    public IShieldStateListener,
                    public IMagnetStateListener,
                    public IDashStateListener,
-                   public IKoloStackCollectedListener {
+                   public IKoloStackCollectedListener,
+                   public IRunEndedListener {
 public:
     // skill: the chance of answering an obstacle at all, from 0 (never) to 1 (always).
     AutoPlayer(uint32_t seed, double skill);
@@ -87,6 +90,9 @@ public:
     void OnDashStateChanged(bool on) override { if (on) Took(PowerUp::DASH_POTION); }
     void OnKoloStackCollected(int /*amount*/) override { Took(PowerUp::KOLO_STACK); }
 
+    // A won level is counted here: the scene is loaded again right after a win.
+    void OnRunEnded() override;
+
     void Poll(engine::InputFrame& frame) override;
 
     // Reads the counters of the scene being played; call before Tally at the end of a run.
@@ -95,6 +101,11 @@ public:
     AutoPlayTally Tally() const;
     double skill() const { return skill_; }
     void SetRevive(AutoRevive revive) { revive_ = revive; }
+    // The power-up option (1 to 6) it picks whenever that one is open and affordable; 0 lets
+    // it choose among those it can afford.
+    void SetOption(int option) { option_ = option; }
+    // Free runs in this environment (1 to 3) instead of the campaign; 0 for the campaign.
+    void SetFreeRun(int environment) { freeRun_ = environment; }
 
 private:
     enum class Gesture { NONE, SWIPE, TAP };
@@ -152,12 +163,19 @@ private:
     // Now and then presses a stored special power-up's button when it holds stock; true when
     // that started a tap.
     bool PressSpecial(engine::InputFrame& frame, Level1GameManager& driver, double now);
+    // The home screen: the level the saved progress selects, or the free-runner panel.
+    void PlayHome(engine::InputFrame& frame, const Level1GameManager& driver);
+    // The power-up choice before an escape or a free run; true while the panel is up.
+    bool PlayOptions(engine::InputFrame& frame);
     double Draw();
 
     std::mt19937 rng_;
     double skill_;
     AutoRevive revive_ = AutoRevive::NONE;
+    int option_ = 0;
+    int freeRun_ = 0;
     int checkpointsAtStart_ = -1;
+    bool winCounted_ = false;
 
     engine::Ref<Level1GameManager> driver_;
     RunCounters live_;

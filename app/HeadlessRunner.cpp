@@ -26,6 +26,8 @@ std::shared_ptr<AutoPlayer> PlugInAutoPlayer(const AppOptions& options) {
     constexpr uint32_t kUnseededPlayer = 0x5EED0001u;
     auto player = std::make_shared<AutoPlayer>(options.seed.value_or(kUnseededPlayer), options.autoplaySkill);
     player->SetRevive(options.autoplayRevive);
+    player->SetOption(options.autoplayOption.value_or(0));
+    player->SetFreeRun(options.autoplayFreeRun.value_or(0));
     engine::InputSystem::Get().AddSource(player);
     return player;
 }
@@ -80,6 +82,8 @@ std::string SummaryJson(const RunSummary& s) {
         j["revives"] = a->revives;
         j["gemsSpent"] = a->gemsSpent;
         j["checkpointsPassed"] = a->checkpointsPassed;
+        j["levelsWon"] = a->levelsWon;
+        j["escapeBest"] = a->escapeBest;
         j["distance"] = std::round(a->distance * 1e3) / 1e3;
         j["score"] = a->score;
         j["kolo"] = a->kolo;

@@ -530,6 +530,7 @@ void Level1GameManager::CompleteLevel() {
     if (Level* level = run.currentLevel.get()) {
         level->CheckpointCompleted();
         level->LevelCompleted();
+        run.levelWon = true;
     } else {
         engine::Debug::LogError("Level1GameManager: no current level to complete");
     }

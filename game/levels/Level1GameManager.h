@@ -103,6 +103,8 @@ public:
     int GetSaveMeGemsSpent() const { return run.saveMeGemsSpent; }
     // The run has ended for good (final game over or level completed).
     bool HasRunEnded() const { return run.runEnded; }
+    // This run won its level.
+    bool HasWonLevel() const { return run.levelWon; }
 
     // Scene values.
     float mMaxSpeed = 0;
@@ -174,6 +176,7 @@ private:
         bool gameOverHandled = false;
         bool notEnoughCurrencyOpen = false;
         bool runEnded = false;
+        bool levelWon = false;
         bool runKoloStored = false;
         float saveMeCountdown = 0;
         // The save-me panel is up and its buttons act.

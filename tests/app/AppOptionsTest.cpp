@@ -80,6 +80,12 @@ TEST(AppOptions, RejectsBadInputWithAMessage) {
         {{"--autoplay-revive"}, "needs"},
         {{"--autoplay-revive", "Gems"}, "--autoplay-revive"},
         {{"--autoplay-revive", ""}, "--autoplay-revive"},
+        {{"--autoplay-option"}, "needs"},
+        {{"--autoplay-option", "0"}, "--autoplay-option"},
+        {{"--autoplay-option", "7"}, "--autoplay-option"},
+        {{"--autoplay-option", "bone"}, "--autoplay-option"},
+        {{"--autoplay-free-run", "4"}, "--autoplay-free-run"},
+        {{"--autoplay-free-run", "-1"}, "--autoplay-free-run"},
     };
     for (const Case& c : cases) {
         ParseResult r = Parse(c.args);
@@ -102,6 +108,16 @@ TEST(AppOptions, ReadsTheSaveMeButtonTheComputerPresses) {
         ASSERT_TRUE(r.error.empty()) << r.error;
         EXPECT_EQ(r.options.autoplayRevive, c.revive) << c.args.back();
     }
+}
+
+TEST(AppOptions, ReadsTheForcedOptionAndTheFreeRunEnvironment) {
+    ParseResult none = Parse({"--autoplay"});
+    EXPECT_FALSE(none.options.autoplayOption);
+    EXPECT_FALSE(none.options.autoplayFreeRun);
+    ParseResult r = Parse({"--autoplay", "--autoplay-option", "6", "--autoplay-free-run=2"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.autoplayOption, 6);
+    EXPECT_EQ(r.options.autoplayFreeRun, 2);
 }
 
 TEST(AppOptions, ReadsTheWindowOptions) {

@@ -1,0 +1,113 @@
+// The campaign as the executable plays it: an automatic player choosing the escape's
+// power-up, running the distance and pressing the complete button; and free runs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/settings/PlayerPrefs.h"
+#include "platform/ProtectedPrefs.h"
+#include "platform/SecretKeysFile.h"
+#include "tests/engine/settings/TempFolder.h"
+
+namespace tovrin {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the game on the folder; the parsed summary on its last line.
+nlohmann::json Play(const fs::path& dataDir, const std::string& options) {
+    const fs::path out = dataDir.parent_path() / (dataDir.filename().string() + ".out");
+    const std::string command = "env -u " + std::string(platform::SecretKeysFile::kEnvironmentVariable) + " " +
+                                TOVRIN_EXECUTABLE + " --headless --data-dir " + dataDir.string() + " " + options +
+                                " >" + out.string() + " 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string text = engine::test::ReadBytes(out);
+    fs::remove(out);
+    const auto end = text.find_last_not_of('\n');
+    const auto start = end == std::string::npos ? std::string::npos : text.rfind('\n', end);
+    const std::string last = end == std::string::npos ? "" : text.substr(start == std::string::npos ? 0 : start + 1);
+    return nlohmann::json::parse(last, nullptr, false);
+}
+
+struct Stored {
+    const char* key;
+    bool isProtected;
+    int value;
+};
+
+// Opens the folder's stored settings under its own keys; writes the given values, then reads
+// the asked ones back.
+std::vector<int> Settings(const fs::path& dataDir, const std::vector<Stored>& writes,
+                          const std::vector<std::pair<const char*, bool>>& reads = {}) {
+    engine::PlayerPrefs::ResetForTests();
+    engine::PlayerPrefs::Open(dataDir);
+    const auto keys = platform::SecretKeysFile::Load(dataDir);
+    EXPECT_TRUE(keys && platform::ProtectedPrefs::InstallSecretKeys(*keys));
+    for (const Stored& w : writes) {
+        if (w.isProtected) {
+            platform::ProtectedPrefs::SetInt(w.key, w.value);
+        } else {
+            engine::PlayerPrefs::SetInt(w.key, w.value);
+        }
+    }
+    engine::PlayerPrefs::Save();
+    std::vector<int> values;
+    for (const auto& [key, isProtected] : reads) {
+        values.push_back(isProtected ? platform::ProtectedPrefs::GetInt(key) : engine::PlayerPrefs::GetInt(key));
+    }
+    engine::PlayerPrefs::Close();
+    engine::PlayerPrefs::ResetForTests();
+    platform::ProtectedPrefs::ResetForTests();
+    return values;
+}
+
+class CampaignCli : public testing::Test {
+protected:
+    void SetUp() override {
+        dataDir = folder.Path() / "data";
+        Play(dataDir, "--seconds 0.1");  // the first launch makes the keys and the settings
+    }
+    engine::test::TempFolder folder;
+    fs::path dataDir;
+};
+
+// Level 1 at its escape: the bone, 500 cubits, the button, and level 2 opens.
+TEST_F(CampaignCli, LevelOnesEscapeIsRunAndTheButtonWinsTheLevel) {
+    Settings(dataDir, {{"Level_1CurrCheckPoint", true, 2}, {"TrainingFinished", true, 1},
+                       {"Level1IntroVideoShown", false, 1}, {"TotalGems", true, 40}});
+    const auto summary =
+        Play(dataDir, "--autoplay --autoplay-option 1 --autoplay-revive gems --seconds 240 --seed 7 --summary-json");
+    ASSERT_FALSE(summary.is_discarded());
+    EXPECT_GE(summary.value("levelsWon", 0), 1) << summary.dump();
+    EXPECT_EQ(summary.value("escapeBest", 0), 500);
+    const auto stored = Settings(dataDir, {}, {{"LevelsComplete", true}, {"Level2Unlocked", true},
+                                               {"DistanceRunOnEscape", true}, {"Level_1CurrCheckPoint", true}});
+    EXPECT_GE(stored[0], 1);
+    EXPECT_EQ(stored[1], 1);
+    EXPECT_EQ(stored[2], 0) << "the button clears the stored escape distance";
+    EXPECT_EQ(stored[3], 3);
+}
+
+// With level 1 won, environment 1 is open: free runs only, nothing of the campaign moves.
+TEST_F(CampaignCli, FreeRunsPlayTheOpenEnvironmentAndLeaveTheCampaignAlone) {
+    Settings(dataDir, {{"Level_1CurrCheckPoint", true, 3}, {"LevelsComplete", true, 1}, {"Level2Unlocked", true, 1},
+                       {"TrainingFinished", true, 1}, {"TotalGems", true, 10}});
+    const auto summary = Play(dataDir, "--autoplay --autoplay-free-run 1 --autoplay-skill 0.6 --seconds 120 --seed 7 --summary-json");
+    ASSERT_FALSE(summary.is_discarded());
+    EXPECT_GE(summary.value("runs", 0), 2) << summary.dump();
+    EXPECT_EQ(summary.value("levelsWon", -1), 0);
+    EXPECT_EQ(summary.value("escapeBest", -1), 0);
+    EXPECT_EQ(summary.value("checkpointsPassed", -1), 0);
+    const auto stored = Settings(dataDir, {}, {{"LevelsComplete", true}, {"Leve2_1CurrCheckPoint", true}});
+    EXPECT_EQ(stored[0], 1);
+    EXPECT_EQ(stored[1], 0);
+}
+
+}  // namespace
+}  // namespace tovrin
