@@ -61,6 +61,7 @@ struct PlayerTuning {
     double specialPressSeconds = 6;        // game time between two presses of a special power-up
     double saveMeSeconds = 0.3;            // real time the save-me panel or its notice shows before a press
     double optionSeconds = 0.5;            // real time the power-up choice shows before a press
+    double tileSeconds = 0.3;              // real time a panel of tiles shows before a tile's press
     double completeSeconds = 0.3;          // real time the complete-level button shows before a press
 };
 constexpr PlayerTuning kTuning{};
@@ -578,16 +579,25 @@ void AutoPlayer::PlayHome(engine::InputFrame& frame, const Level1GameManager& dr
     if (freeRun_ > 0) {
         const engine::GameObject* panel = engine::GameObject::Find(objects::kFreeRunnerPanel);
         if (panel && panel->activeInHierarchy()) {
-            TapWhenShown(frame, objects::kEnvironmentSelectButtons[freeRun_ - 1], kTuning.homeSeconds);
+            TapWhenShown(frame, objects::kEnvironmentSelectButtons[freeRun_ - 1], kTuning.tileSeconds);
         } else {
             TapWhenShown(frame, objects::kOpenFreeRunnerButton, kTuning.homeSeconds);
         }
         return;
     }
-    // The level the saved progress selects, as the run manager chose it at its first frame.
+    // The level the saved progress selects, as the run manager chose it at its first frame,
+    // started from its tile on the level select.
     const Level* level = driver.GetCurrentLevel();
     const int number = std::clamp(level ? level->LevelNumber() : 1, 1, 3);
-    TapWhenShown(frame, objects::kStartLevelButtons[number - 1], kTuning.homeSeconds);
+    // Find sees shown objects only: the panel once it is open, its button while home shows.
+    const engine::GameObject* levels = engine::GameObject::Find(objects::kLevelSelectPanel);
+    if (levels && levels->activeInHierarchy()) {
+        TapWhenShown(frame, objects::kLevelTilePlayButtons[number - 1], kTuning.tileSeconds);
+    } else if (engine::GameObject::Find(objects::kOpenLevelSelectButton)) {
+        TapWhenShown(frame, objects::kOpenLevelSelectButton, kTuning.homeSeconds);
+    } else {
+        TapWhenShown(frame, objects::kStartLevelButtons[number - 1], kTuning.homeSeconds);
+    }
 }
 
 bool AutoPlayer::PlayOptions(engine::InputFrame& frame) {
@@ -650,6 +660,8 @@ void AutoPlayer::TapWhenShown(engine::InputFrame& frame, std::string_view contro
     if (shownSince_ < 0) shownSince_ = now;
     if (now - shownSince_ < afterSeconds) return;
     tapped_ = control;
+    // The next control waits its own time from when it shows.
+    shownSince_ = -1;
     // Canvas units to screen pixels: where the control is drawn is where it is pressed.
     pressAt_ = box->CanvasRect().center() * canvas->scaleFactor();
     gesture_ = Gesture::TAP;

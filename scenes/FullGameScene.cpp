@@ -102,6 +102,7 @@
 #include "scenes/FullGameRoadside.h"
 #include "scenes/FullGameScreen.h"
 #include "scenes/FullGameCampaign.h"
+#include "scenes/FullGameCampaignScreens.h"
 #include "scenes/FullGameValues.h"
 #include "platform/Localization.h"
 
@@ -1172,6 +1173,8 @@ void BuildFullGameScene(const FullGameValues& values) {
     BuildRoadside(values.roadside, {worlds.level[0], worlds.level[1],
                                     GameObject::Find("ObjectPooler")->GetComponent<ObjectPooler>(),
                                     runManager.object->GetComponent<DayNightManager>(), audio});
+    BuildCampaignScreens(values.campaignScreens, values.screen,
+                         {runManager.object, GameObject::Find(objects::kInRunCanvas), screen, pickUps.templates});
 }
 
 }  // namespace

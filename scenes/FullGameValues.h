@@ -390,6 +390,53 @@ struct FullGameValues {
         float swallowClipSeconds = 0.6f;
         float crashClipSeconds = 0.8f;
     } saveMe;
+
+    // The campaign's screens: the power-up choice, the complete button, the checkpoint on the
+    // HUD, the level select and the free-runner panel. Boxes in the screen's reference units.
+    struct CampaignScreens {
+        engine::Color menuTint{0.05f, 0.07f, 0.12f, 0.94f};
+        engine::Color tileColor{0.15f, 0.20f, 0.30f, 0.90f};
+        engine::Color lockTint{0.30f, 0.30f, 0.33f, 0.80f};
+        engine::Color gemColor{0.20f, 0.65f, 0.95f, 1};
+        // Hues nothing else on the screen has, so a screenshot can find them.
+        engine::Color freeOptionColor{0.55f, 0.35f, 0.85f, 1};
+        engine::Color completeColor{0.95f, 0.20f, 0.55f, 1};
+        ScreenBox menuTitle{70, 850, 400, 70};
+        ScreenBox backButton{190, 30, 160, 70};
+        // On the home screen, below the start columns.
+        ScreenBox openLevelSelect{50, 230, 210, 80};
+        ScreenBox openFreeRunner{280, 230, 210, 80};
+        // The options panel: balances, then a grid of the six options.
+        ScreenBox koloBalance{40, 780, 220, 50};
+        ScreenBox gemBalance{280, 780, 220, 50};
+        ScreenBox firstOption{40, 560, 220, 150};
+        engine::Vector2 optionStep{240, 180};
+        int optionColumns = 2;
+        ScreenBox optionPrice{150, 10, 60, 40};  // inside an option button
+        ScreenBox completeButton{140, 140, 260, 90};  // on the HUD
+        // The tiles of both panels, top down.
+        ScreenBox firstTile{30, 560, 480, 200};
+        float tileStep = 220;
+        ScreenBox tileName{10, 145, 230, 45};  // inside a tile
+        ScreenBox tileProgress{240, 145, 230, 45};
+        ScreenBox tileSlider{10, 120, 460, 20};
+        ScreenBox tilePlay{340, 55, 130, 55};
+        ScreenBox tileVideo{340, 5, 130, 45};
+        // Level 1's row of checkpoints: a tick, and the done and target texts beside it.
+        ScreenBox tick{10, 40, 30, 30};
+        ScreenBox checkPointStatus{45, 15, 60, 80};
+        float checkPointStep = 105;
+        std::size_t checkPointColumns = 3;
+        // The checkpoint in progress on the HUD, below the counters on the right.
+        ScreenBox checkPointDisplay{400, 790, 124, 70};
+        ScreenBox checkPointIcon{4, 13, 44, 44};  // inside the display
+        ScreenBox checkPointCount{50, 25, 74, 45};
+        ScreenBox checkPointTarget{50, 0, 74, 25};
+        // The campaign share above the tiles.
+        ScreenBox campaignShare{70, 780, 400, 60};
+        ScreenBox campaignPercent{0, 0, 160, 60};  // inside the share's box
+        ScreenBox campaignSlider{170, 20, 230, 20};
+    } campaignScreens;
 };
 inline constexpr FullGameValues kScene{};
 // The same scene with level 1's first checkpoint by night, to see the night look on a first run.

@@ -100,7 +100,7 @@ void EscapeCheckPoint::Begin() {
     if (InformationPanelManager* panel = infoPanel.get()) {
         panel->Show(startText, picture, nullptr);
     } else {
-        engine::Debug::WarnFor(*this, "no information panel; the escape starts without its text");
+        engine::Debug::Log(engine::Debug::PrefixFor(*this) + "no information panel; the escape starts without its text");
     }
     ResetIconDisplay();
     countRoutine = StartRoutine(CountDistance());

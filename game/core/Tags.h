@@ -67,5 +67,18 @@ inline constexpr std::string_view kSaveMeSlider = "SaveMeSlider";
 inline constexpr std::string_view kSaveMeCheckpointInfo = "SaveMeCheckpointInfo";
 inline constexpr std::string_view kNotEnoughCurrencyPanel = "NotEnoughCurrencyPanel";
 inline constexpr std::string_view kNotEnoughCurrencyNoButton = "NotEnoughCurrencyNoButton";
+// The campaign's screens: the power-up choice (option 1, the bone, first), the in-run win,
+// the level select and the free-runner panel opened from the home screen.
+inline constexpr std::string_view kEscapeOptionsPanel = "EscapeOptionsPanel";
+inline constexpr std::string_view kEscapeOptionButtons[6] = {"EscapeOption1", "EscapeOption2", "EscapeOption3",
+                                                             "EscapeOption4", "EscapeOption5", "EscapeOption6"};
+inline constexpr std::string_view kCompleteLevelButton = "CompleteLevelButton";
+inline constexpr std::string_view kLevelSelectPanel = "LevelSelectPanel";
+inline constexpr std::string_view kOpenLevelSelectButton = "OpenLevelSelect";
+inline constexpr std::string_view kLevelTilePlayButtons[3] = {"LevelTile1Play", "LevelTile2Play", "LevelTile3Play"};
+inline constexpr std::string_view kFreeRunnerPanel = "FreeRunnerPanel";
+inline constexpr std::string_view kOpenFreeRunnerButton = "OpenFreeRunner";
+inline constexpr std::string_view kEnvironmentSelectButtons[3] = {"EnvironmentTile1Play", "EnvironmentTile2Play",
+                                                                  "EnvironmentTile3Play"};
 
 }  // namespace tovrin::objects
