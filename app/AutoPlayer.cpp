@@ -585,15 +585,17 @@ void AutoPlayer::PlayHome(engine::InputFrame& frame, const Level1GameManager& dr
         }
         return;
     }
-    // The level the saved progress selects, as the run manager chose it at its first frame,
-    // started from its tile on the level select.
+    // The level the saved progress selects, as the run manager chose it at its first frame. A
+    // first play goes straight in; with progress stored the player picks it on the level select.
     const Level* level = driver.GetCurrentLevel();
     const int number = std::clamp(level ? level->LevelNumber() : 1, 1, 3);
+    const PersistentManager* saved = PersistentManager::GetInstance();
+    const bool returning = saved && (saved->GetLevelsComplete() > 0 || StoredCheckpoints() > 0);
     // Find sees shown objects only: the panel once it is open, its button while home shows.
     const engine::GameObject* levels = engine::GameObject::Find(objects::kLevelSelectPanel);
     if (levels && levels->activeInHierarchy()) {
         TapWhenShown(frame, objects::kLevelTilePlayButtons[number - 1], kTuning.tileSeconds);
-    } else if (engine::GameObject::Find(objects::kOpenLevelSelectButton)) {
+    } else if (returning && engine::GameObject::Find(objects::kOpenLevelSelectButton)) {
         TapWhenShown(frame, objects::kOpenLevelSelectButton, kTuning.homeSeconds);
     } else {
         TapWhenShown(frame, objects::kStartLevelButtons[number - 1], kTuning.homeSeconds);
