@@ -9,12 +9,18 @@
 #include <unordered_set>
 
 #include "engine/core/Math.h"
+#include "engine/core/MemoryPool.h"
 #include "engine/render/Vector4.h"
 
 namespace engine {
 
 class Material {
 public:
+    // From the engine's free lists, so a material copied per effect in play spares the heap.
+    template <class V>
+    using PropertyMap = std::unordered_map<std::string, V, std::hash<std::string>, std::equal_to<std::string>,
+                                           PoolAllocator<std::pair<const std::string, V>>>;
+
     static std::shared_ptr<Material> Create(std::string name, std::string shader = "Standard");
 
     explicit Material(std::string name, std::string shader = "Standard");
@@ -57,18 +63,18 @@ public:
     const Bend& bend() const { return bend_; }
     void bend(Bend b) { bend_ = std::move(b); }
 
-    const std::unordered_map<std::string, float>& floats() const { return floats_; }
-    const std::unordered_map<std::string, Vector4>& vectors() const { return vectors_; }
-    const std::unordered_map<std::string, std::string>& textures() const { return textures_; }
+    const PropertyMap<float>& floats() const { return floats_; }
+    const PropertyMap<Vector4>& vectors() const { return vectors_; }
+    const PropertyMap<std::string>& textures() const { return textures_; }
 
 private:
     void ReportMissing(const std::string& property, const char* kind) const;
 
     std::string name_;
     std::string shader_;
-    std::unordered_map<std::string, float> floats_;
-    std::unordered_map<std::string, Vector4> vectors_;
-    std::unordered_map<std::string, std::string> textures_;
+    PropertyMap<float> floats_;
+    PropertyMap<Vector4> vectors_;
+    PropertyMap<std::string> textures_;
     Bend bend_;
     mutable std::unordered_set<std::string> reportedMissing_;
 };

@@ -20,6 +20,7 @@ public:
     void raycastTarget(bool on) { raycastTarget_ = on; }
     // Values the drawing reads by name (a bar's "_Fill"); null draws plainly. Copies share it.
     Material* material() const { return material_.get(); }
+    const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
     void material(std::shared_ptr<Material> m) { material_ = std::move(m); }
 
     RectTransform* rectTransform() const;

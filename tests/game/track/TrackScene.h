@@ -1,7 +1,7 @@
 #pragma once
 // A small track for the track's tests: the run manager's object (a level driver that
 // records game overs, and the recording power-up manager), the
-// spawner's object, the points pop-up and the world audio, plus object templates.
+// spawner's object, the points pop-up with a camera, and the world audio, plus object templates.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "game/audio/WorldAudioManager.h"
 #include "game/core/Tags.h"
 #include "game/hud/BreakScore.h"
@@ -52,6 +53,11 @@ protected:
             spawner = spawnerObject->AddComponent<tovrin::ObstacleSpawner>();
         }
         popUp = Make("BreakScore")->AddComponent<tovrin::BreakScore>();
+        // Behind the track, so every broken obstacle is in front of it and gets its pop-up.
+        auto* cameraObject = Make(std::string(tovrin::objects::kMainCamera));
+        cameraObject->tag(tovrin::tags::kMainCamera);
+        cameraObject->transform()->position({0, 10, -100});
+        cameraObject->AddComponent<engine::Camera>();
         audio = Make("WorldAudio")->AddComponent<tovrin::WorldAudioManager>();
     }
 
