@@ -14,6 +14,7 @@
 #include "game/checkpoints/EscapeCheckPoint.h"
 #include "game/checkpoints/EscapeCheckPointOptionsManager.h"
 #include "game/levels/Level.h"
+#include "game/hud/BreakScore.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/player/LaneLayout.h"
 #include "game/player/PlayerAction.h"
@@ -170,6 +171,7 @@ void AutoPlayer::FollowScene() {
         done_.koloMeterFills += live_.meterFills;
         done_.obstaclesPlaced += live_.placed;
         done_.throws += live_.throws;
+        done_.popUps += live_.popUps;
         done_.eggDives += live_.eggDives;
         done_.undergroundKolo += live_.undergroundKolo;
         done_.dropsPeriodic += live_.dropsPeriodic;
@@ -208,6 +210,7 @@ void AutoPlayer::Observe() {
     if (const KoloMeter* meter = driver->koloMeter.get()) live_.meterFills = meter->FillCount();
     if (const ObstacleSpawner* spawner = driver->mObstacleSpawner.get()) live_.placed = spawner->placedObstacles();
     if (const PlayerAction* action = driver->mPlayerAction.get()) live_.throws = action->throwCount();
+    if (const BreakScore* popUp = BreakScore::Instance()) live_.popUps = popUp->shownCount();
     if (const PowerUpSpawner* dropper = driver->powerUpSpawner.get()) {
         live_.dropsPeriodic = dropper->drops().periodic;
         live_.dropsMeterReward = dropper->drops().meterReward;
@@ -252,6 +255,7 @@ AutoPlayTally AutoPlayer::Tally() const {
     t.koloMeterFills += live_.meterFills;
     t.obstaclesPlaced += live_.placed;
     t.throws += live_.throws;
+    t.popUps += live_.popUps;
     t.eggDives += live_.eggDives;
     t.undergroundKolo += live_.undergroundKolo;
     t.dropsPeriodic += live_.dropsPeriodic;

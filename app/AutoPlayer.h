@@ -42,6 +42,7 @@ struct AutoPlayTally {
     long long koloMeterFills = 0;
     long long obstaclesPlaced = 0;
     long long throws = 0;
+    long long popUps = 0;  // points pop-ups shown over broken obstacles
     std::vector<std::string> looks;  // "day" or "night", one per run
     int carriedAway = 0;             // runs that ended with the chaser holding the runner
     long long eggDives = 0;          // dives that reached the underground
@@ -126,6 +127,7 @@ private:
         long long meterFills = 0;
         long long placed = 0;
         long long throws = 0;
+        long long popUps = 0;
         long long eggDives = 0;
         long long undergroundKolo = 0;
         long long dropsPeriodic = 0;

@@ -93,6 +93,7 @@ std::string SummaryJson(const RunSummary& s) {
         j["totalGems"] = s.totalGems;
         j["obstaclesPlaced"] = a->obstaclesPlaced;
         j["throws"] = a->throws;
+        j["popUps"] = a->popUps;
         j["drops"] = {{"periodic", a->dropsPeriodic}, {"meterReward", a->dropsMeterReward}, {"onDemand", a->dropsOnDemand}};
         j["poolSizes"] = s.poolSizes;
         j["look"] = a->looks;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -207,9 +208,12 @@ void UiRenderer::DrawObject(engine::GameObject& object, float scale, const UiPoi
     for (engine::Text* t : object.GetComponents<engine::Text>()) {
         if (!t->isActiveAndEnabled() || t->text().empty()) continue;
         int col = static_cast<int>(t->alignment()) % 3;
+        // A text's object scale grows its glyphs, as a pop-up's does, and its material's colour tints it.
+        const float grown = std::max(0.0f, object.transform()->localScale().x);
+        const int pixels = static_cast<int>(std::lround(static_cast<float>(t->fontSize()) * scale * grown));
+        if (pixels <= 0) continue;
         const TextRenderer::Block* block =
-            text.Render(t->text(), static_cast<int>(std::lround(static_cast<float>(t->fontSize()) * scale)),
-                        static_cast<int>(std::floor(box.width * scale)), col);
+            text.Render(t->text(), pixels, static_cast<int>(std::floor(box.width * scale * std::max(1.0f, grown))), col);
         if (!block) continue;
         float w = static_cast<float>(block->width) / scale;
         float h = static_cast<float>(block->height) / scale;
@@ -217,7 +221,9 @@ void UiRenderer::DrawObject(engine::GameObject& object, float scale, const UiPoi
         // Snapped to whole pixels, so glyphs stay sharp.
         at = Vector2(std::round(at.x * scale), std::round(at.y * scale)) / scale;
         Rect area(at.x, at.y, w, h);
-        Fan(Corners(area), area, t->color(), block->texture, true);
+        Color ink = t->color();
+        if (const engine::Material* m = t->material(); m && m->HasProperty("_Color")) ink = ink * m->color();
+        Fan(Corners(area), area, ink, block->texture, true);
     }
 }
 

@@ -27,7 +27,6 @@
 #include "game/core/GamePauser.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/Tags.h"
-#include "game/hud/BreakScore.h"
 #include "game/hud/GUIManager.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/levels/CampaignLevel.h"
@@ -62,6 +61,7 @@
 #include "game/powerups/KoloLine.h"
 #include "game/powerups/KoloStack.h"
 #include "scenes/FullGameEconomy.h"
+#include "scenes/FullGameHudPieces.h"
 #include "scenes/FullGameSaveMe.h"
 #include "game/powerups/Bone.h"
 #include "game/powerups/DashPotion.h"
@@ -1142,7 +1142,6 @@ WorldAudioManager* BuildSound(const FullGameValues::Runner& values, const FullGa
     return audio;
 }
 
-void BuildPointsPopUp() { GameObject::Create("BreakScore")->AddComponent<BreakScore>(); }
 
 void BuildFullGameScene(const FullGameValues& values) {
     BuildSky(values.look);
@@ -1160,7 +1159,6 @@ void BuildFullGameScene(const FullGameValues& values) {
     BuildDayNightLooks(values.look, values.pigeons, runManager);
     PlaceDropper(values.drops, values.pigeons, runManager);
     WorldAudioManager* audio = BuildSound(values.runner, values.world, values.look, runner, runManager);
-    BuildPointsPopUp();
     GUIManager* screen = BuildInRunScreen(values.screen, values.look, runManager.object);
     WireCampaignToScreen(runManager.campaign, screen);
     auto* powerUps = runManager.object->GetComponent<PowerUpManager>();
@@ -1175,6 +1173,7 @@ void BuildFullGameScene(const FullGameValues& values) {
                                     runManager.object->GetComponent<DayNightManager>(), audio});
     BuildCampaignScreens(values.campaignScreens, values.screen,
                          {runManager.object, GameObject::Find(objects::kInRunCanvas), screen, pickUps.templates});
+    BuildHudPieces(values.hudPieces, values.screen, GameObject::Find(objects::kInRunCanvas));
 }
 
 }  // namespace

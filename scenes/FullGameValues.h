@@ -3,6 +3,7 @@
 // table of editor values per area, and the level's obstacle kinds.
 #include <string_view>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/core/Math.h"
 #include "game/core/Tags.h"
 #include "game/world/DayNightManager.h"
@@ -437,6 +438,42 @@ struct FullGameValues {
         ScreenBox campaignPercent{0, 0, 160, 60};  // inside the share's box
         ScreenBox campaignSlider{170, 20, 230, 20};
     } campaignScreens;
+    // The points pop-up over broken obstacles, the modal information panel, and the small
+    // texts of the pause panel. Boxes in reference units, as for the screen.
+    struct HudPieces {
+        float popUpDuration = 2;      // seconds at 20 frames each
+        float popUpRise = 2;          // times the rise curve's pixels per frame
+        float popUpHeightOffset = 0.7f;
+        // Pixels per frame upward (before the rise), opacity and scale over t from 0 to 1.
+        engine::Keyframe popUpRiseKeys[2] = {{0, 2}, {1, 0.5f}};
+        engine::Keyframe popUpAlphaKeys[3] = {{0, 1}, {0.6f, 1}, {1, 0}};
+        engine::Keyframe popUpScaleKeys[3] = {{0, 0.6f}, {0.15f, 1.2f}, {0.3f, 1}};
+        ScreenBox popUpText{0, 0, 200, 60};  // centred on its point
+        int popUpFontSize = 44;
+        // A hue nothing else on the screen has, so a screenshot can find the text.
+        engine::Color popUpColor{1.00f, 0.45f, 0.85f, 1};
+        float burstSeconds = 0.3f;    // the burst emits this long; each particle lives burstLife
+        float burstLife = 0.4f;
+        float burstRate = 60;         // particles per second while it emits
+        ScreenBox infoPanel{40, 330, 460, 300};
+        ScreenBox infoIcon{20, 190, 90, 90};       // inside the panel
+        ScreenBox infoMessage{120, 110, 320, 170};  // inside the panel
+        ScreenBox infoOk{150, 20, 160, 70};         // inside the panel
+        engine::Color infoPanelColor{0.10f, 0.30f, 0.55f, 0.95f};
+        engine::Color dayIconColor{1.00f, 0.85f, 0.25f, 1};
+        engine::Color nightIconColor{0.55f, 0.60f, 0.95f, 1};
+        // The pause panel's checkpoint: icon, title, count of target, bar and description.
+        ScreenBox pauseCheckpointIcon{40, 800, 80, 80};
+        ScreenBox pauseCheckpointTitle{130, 830, 370, 50};
+        ScreenBox pauseCheckpointCount{130, 780, 110, 44};
+        ScreenBox pauseCheckpointTarget{250, 780, 110, 44};
+        ScreenBox pauseCheckpointBar{130, 740, 370, 30};
+        ScreenBox pauseCheckpointDescription{40, 680, 460, 50};
+        // The run's Kolo, its score and the gem balance, in a row below the pause buttons.
+        ScreenBox pauseRunKolo{70, 290, 130, 50};
+        ScreenBox pauseRunScore{205, 290, 130, 50};
+        ScreenBox pauseGems{340, 290, 130, 50};
+    } hudPieces;
 };
 inline constexpr FullGameValues kScene{};
 // The same scene with level 1's first checkpoint by night, to see the night look on a first run.

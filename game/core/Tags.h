@@ -80,5 +80,14 @@ inline constexpr std::string_view kFreeRunnerPanel = "FreeRunnerPanel";
 inline constexpr std::string_view kOpenFreeRunnerButton = "OpenFreeRunner";
 inline constexpr std::string_view kEnvironmentSelectButtons[3] = {"EnvironmentTile1Play", "EnvironmentTile2Play",
                                                                   "EnvironmentTile3Play"};
+// The points pop-up's object, the modal information panel and its OK, the pause panel's
+// checkpoint progress and its run texts.
+inline constexpr std::string_view kBreakScore = "BreakScore";
+inline constexpr std::string_view kInformationPanel = "InformationPanel";
+inline constexpr std::string_view kInformationPanelOk = "InformationPanelOk";
+inline constexpr std::string_view kPauseCheckpointInfo = "PauseCheckpointInfo";
+inline constexpr std::string_view kPauseRunKolo = "PauseRunKolo";
+inline constexpr std::string_view kPauseRunScore = "PauseRunScore";
+inline constexpr std::string_view kPauseGems = "PauseGems";
 
 }  // namespace tovrin::objects

@@ -13,8 +13,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/core/GameObject.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/SharedPreferences.h"
+#include "game/hud/BreakScore.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/player/LaneLayout.h"
 #include "game/player/PlayerAction.h"
@@ -203,6 +205,25 @@ TEST_F(AutoPlayerTest, ThrowsOnlyWhileAThrowingModeRuns) {
     const int afterMode = action->throwCount();
     StepPlaying(8);
     EXPECT_EQ(action->throwCount(), afterMode);
+}
+
+// Every break shows a pop-up, and finished pop-ups take their copies with them: after five
+// minutes of breaking, the scene of the last run holds no more copies than the pop-ups of
+// its last seconds could still be using.
+TEST_F(AutoPlayerTest, PopUpsOfBrokenObstaclesLeaveNothingBehind) {
+    Launch(7, 1.0);
+    const AutoPlayTally tally = PlayFor(300);
+    EXPECT_GT(tally.popUps, 20);
+
+    const BreakScore* popUp = BreakScore::Instance();
+    ASSERT_NE(popUp, nullptr);
+    ASSERT_GT(popUp->shownCount(), 10);
+    int copies = 0;
+    for (const engine::GameObject* root : engineInstance->activeScene().GetRootGameObjects()) {
+        copies += root->name() == "PopUpBurst(Clone)";
+        for (const engine::GameObject* child : root->children()) copies += child->name() == "PopUpText(Clone)";
+    }
+    EXPECT_LE(copies, 6);
 }
 
 TEST_F(AutoPlayerTest, TheSameSeedPlaysTheSameGame) {

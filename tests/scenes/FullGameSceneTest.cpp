@@ -17,6 +17,8 @@
 #include "game/core/SharedPreferences.h"
 #include "game/core/Tags.h"
 #include "game/audio/WorldAudioManager.h"
+#include "game/hud/BreakScore.h"
+#include "game/hud/InformationPanelManager.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/player/LaneLayout.h"
 #include "game/player/PlayerMovement.h"
@@ -712,6 +714,50 @@ TEST_F(FullGameSceneTest, AFullKoloMeterDropsACopyOfTheBoundPowerUpAtTheDropper)
     EXPECT_EQ(dropper->drops().meterReward, 1);
     EXPECT_EQ(bonesAtTheDropper(), 1) << "no copy of the bound bone at the dropper";
     EXPECT_FALSE(dropper->boneDrop->gameObject()->activeSelf()) << "the dropper's own bone is not the reward";
+}
+
+// A broken obstacle's points float up over it on the HUD and go; the pause panel shows the
+// run's score and Kolo as they are when it opens.
+TEST_F(FullGameSceneTest, ABreakShowsItsPointsOverTheObstacleAndThePauseShowsTheRun) {
+    Launch(7);
+    StepSeconds(4);
+    Obstacle* obstacle = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (obstacle = ActiveObstacle()) != nullptr; }, 10));
+    obstacle->AwardBreakPoints();
+    engine::GameObject* canvas = engine::GameObject::Find(objects::kInRunCanvas);
+    engine::GameObject* text = nullptr;
+    for (engine::GameObject* child : canvas->children()) {
+        if (child->name() == "PopUpText(Clone)") text = child;
+    }
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetComponent<engine::Text>()->text(), "+" + std::to_string(obstacle->mScorePoint));
+    const engine::Vector3 over = engine::Camera::main()->WorldToScreenPoint(obstacle->transform()->position());
+    EXPECT_GT(text->transform()->position().y, over.y);
+    EXPECT_EQ(BreakScore::Instance()->shownCount(), 1);
+    engine::Ref<engine::GameObject> copy(text);
+    Step(41);
+    EXPECT_FALSE(copy);
+
+    // The panel opens in the press's frame; the distance may count once more in it.
+    ASSERT_TRUE(Tap(objects::kPauseButton));
+    EXPECT_NEAR(std::stoi(TextOf(objects::kPauseRunScore)->text()), driver->GetDistanceScore(), 1);
+    EXPECT_EQ(TextOf(objects::kPauseRunKolo)->text(), std::to_string(driver->GetRunKolo()));
+    EXPECT_NE(TextOf(objects::kPauseGems), nullptr);
+}
+
+// The hint panel waits hidden; a hint freezes the game until its OK is pressed.
+TEST_F(FullGameSceneTest, TheInformationPanelFreezesTheRunUntilOk) {
+    Launch(7);
+    StepSeconds(4);
+    InformationPanelManager* panel = InformationPanelManager::Instance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    panel->Show("Collect the bones", InfoPanelIcon::DAY_ICON, nullptr);
+    Step();
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    ASSERT_TRUE(Tap(objects::kInformationPanelOk));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 
 }  // namespace
