@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -207,23 +209,29 @@ TEST_F(AutoPlayerTest, ThrowsOnlyWhileAThrowingModeRuns) {
     EXPECT_EQ(action->throwCount(), afterMode);
 }
 
-// Every break shows a pop-up, and finished pop-ups take their copies with them: after five
-// minutes of breaking, the scene of the last run holds no more copies than the pop-ups of
-// its last seconds could still be using.
+// Every break shows a pop-up, and finished pop-ups take their copies with them: through five
+// minutes of breaking, no scene ever holds more copies than the pop-ups of its last second
+// (a lightning strike breaks several at once) could still be using, however many it has shown.
 TEST_F(AutoPlayerTest, PopUpsOfBrokenObstaclesLeaveNothingBehind) {
     Launch(7, 1.0);
-    const AutoPlayTally tally = PlayFor(300);
-    EXPECT_GT(tally.popUps, 20);
-
-    const BreakScore* popUp = BreakScore::Instance();
-    ASSERT_NE(popUp, nullptr);
-    ASSERT_GT(popUp->shownCount(), 10);
-    int copies = 0;
-    for (const engine::GameObject* root : engineInstance->activeScene().GetRootGameObjects()) {
-        copies += root->name() == "PopUpBurst(Clone)";
-        for (const engine::GameObject* child : root->children()) copies += child->name() == "PopUpText(Clone)";
+    int mostShownInAScene = 0;
+    int mostCopies = 0;
+    for (int second = 0; second < 300; ++second) {
+        StepPlaying(1);
+        if (const BreakScore* popUp = BreakScore::Instance()) {
+            mostShownInAScene = std::max(mostShownInAScene, popUp->shownCount());
+        }
+        int copies = 0;
+        for (const engine::GameObject* root : engineInstance->activeScene().GetRootGameObjects()) {
+            copies += root->name() == "PopUpBurst(Clone)";
+            for (const engine::GameObject* child : root->children()) copies += child->name() == "PopUpText(Clone)";
+        }
+        mostCopies = std::max(mostCopies, copies);
     }
-    EXPECT_LE(copies, 6);
+    player->Observe();
+    EXPECT_GT(player->Tally().popUps, 20);
+    ASSERT_GT(mostShownInAScene, 12);
+    EXPECT_LE(mostCopies, 12);
 }
 
 TEST_F(AutoPlayerTest, TheSameSeedPlaysTheSameGame) {
