@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Tags.h"
 #include "game/hud/BreakScore.h"
+#include "game/hud/GamePauseCheckpointInfo.h"
 #include "game/hud/HUDComponents.h"
 #include "game/hud/HUDKoloGemDisplayPanel.h"
 #include "game/hud/InformationPanelManager.h"
@@ -120,6 +121,32 @@ void BuildInformationPanel(const FullGameValues::HudPieces& values, const FullGa
     Label(caption, "OK", screen.buttonFontSize, screen.textColor);
 }
 
+void BuildPauseCheckpointInfo(const FullGameValues::HudPieces& values, const FullGameValues::Screen& screen,
+                              GameObject* pausePanel) {
+    GameObject* holder = GameObject::Create(std::string(objects::kPauseCheckpointInfo), pausePanel);
+    auto* stretch = holder->AddComponent<engine::RectTransform>();
+    stretch->anchorMin({0, 0});
+    stretch->anchorMax({1, 1});
+    stretch->sizeDelta({0, 0});
+    auto* info = holder->AddComponent<GamePauseCheckpointInfo>();
+    auto* icon = Boxed("CheckpointIcon", holder, values.pauseCheckpointIcon)->AddComponent<engine::Image>();
+    icon->raycastTarget(false);
+    info->checkpointIcon = icon;
+    info->titleText = Label(Boxed("CheckpointTitle", holder, values.pauseCheckpointTitle), "", screen.labelFontSize,
+                            screen.textColor);
+    info->progressText = Label(Boxed("CheckpointCount", holder, values.pauseCheckpointCount), "0",
+                               screen.labelFontSize, screen.koloColor);
+    info->targetText = Label(Boxed("CheckpointTarget", holder, values.pauseCheckpointTarget), "0",
+                             screen.labelFontSize, screen.textColor);
+    auto* bar = Boxed("CheckpointBar", holder, values.pauseCheckpointBar)->AddComponent<engine::Slider>();
+    bar->maxValue(100);
+    bar->wholeNumbers(true);
+    bar->interactable(false);
+    info->progressSlider = bar;
+    info->descriptionText = Label(Boxed("CheckpointDescription", holder, values.pauseCheckpointDescription), "",
+                                  screen.labelFontSize * 2 / 3, screen.textColor);
+}
+
 void BuildPauseTexts(const FullGameValues::HudPieces& values, const FullGameValues::Screen& screen,
                      GameObject* pausePanel) {
     Label(Boxed(objects::kPauseRunKolo, pausePanel, values.pauseRunKolo), "0", screen.labelFontSize, screen.koloColor)
@@ -145,6 +172,7 @@ void BuildHudPieces(const FullGameValues::HudPieces& values, const FullGameValue
     BuildPointsPopUp(values, canvas);
     BuildInformationPanel(values, screen, canvas);
     if (GameObject* pausePanel = ChildNamed(canvas, objects::kPausePanel)) {
+        BuildPauseCheckpointInfo(values, screen, pausePanel);
         BuildPauseTexts(values, screen, pausePanel);
     } else {
         engine::Debug::LogError("FullGame: no pause panel; its run texts are left out");

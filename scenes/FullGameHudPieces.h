@@ -2,6 +2,7 @@
 // The in-run screen's smaller pieces: the points pop-up over broken obstacles with its text
 // and burst templates, the modal information panel (hidden until a hint opens it), and on
 // the pause panel the checkpoint's progress and the run's Kolo, score and gem balance.
+// The game-over screen's checkpoint progress belongs to the save-me panel's builder.
 #include "scenes/FullGameValues.h"
 
 namespace engine {

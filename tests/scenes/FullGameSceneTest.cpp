@@ -17,6 +17,8 @@
 #include "game/core/SharedPreferences.h"
 #include "game/core/Tags.h"
 #include "game/audio/WorldAudioManager.h"
+#include "game/checkpoints/CheckPoint.h"
+#include "game/levels/Level.h"
 #include "game/hud/BreakScore.h"
 #include "game/hud/InformationPanelManager.h"
 #include "game/levels/Level1GameManager.h"
@@ -743,6 +745,12 @@ TEST_F(FullGameSceneTest, ABreakShowsItsPointsOverTheObstacleAndThePauseShowsThe
     EXPECT_NEAR(std::stoi(TextOf(objects::kPauseRunScore)->text()), driver->GetDistanceScore(), 1);
     EXPECT_EQ(TextOf(objects::kPauseRunKolo)->text(), std::to_string(driver->GetRunKolo()));
     EXPECT_NE(TextOf(objects::kPauseGems), nullptr);
+    // The checkpoint being played, with its count of its target.
+    CheckPoint* checkpoint = driver->GetCurrentLevel()->CurrentCheckPoint();
+    ASSERT_NE(checkpoint, nullptr);
+    EXPECT_EQ(TextOf("CheckpointCount")->text(), std::to_string(checkpoint->CurrentCount()));
+    EXPECT_EQ(TextOf("CheckpointTarget")->text(), std::to_string(checkpoint->targetCount));
+    EXPECT_EQ(TextOf("CheckpointTitle")->text(), checkpoint->GetTitle());
 }
 
 // The hint panel waits hidden; a hint freezes the game until its OK is pressed.
