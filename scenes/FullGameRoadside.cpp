@@ -107,13 +107,12 @@ void AddBats(const FullGameValues::Roadside& values, ObjectPooler* pools) {
         Obstacle* bar = ref.get();
         if (!bar || bar->gameObject()->name() != "HighBar") continue;
         auto* bats = bar->gameObject()->AddComponent<BatDisperse>();
-        for (const char* name : {"CirclingBats", "CirclingBats2"}) {
-            GameObject* go = GameObject::Create(name, bar->gameObject());
-            go->transform()->localPosition({0, values.batsHeight, 0});
-            auto* system = go->AddComponent<engine::ParticleSystem>();
-            system->emission().rateOverTime(values.batsRate);
-            bats->flyingBats.emplace_back(system);
-        }
+        GameObject* circling = GameObject::Create("CirclingBats", bar->gameObject());
+        circling->transform()->localPosition({0, values.batsHeight, 0});
+        auto* flying = circling->AddComponent<engine::ParticleSystem>();
+        flying->emission().rateOverTime(values.batsRate);
+        flying->main().startLifetime(values.batsLifetime);
+        bats->flyingBats.emplace_back(flying);
         GameObject* burst = GameObject::Create("ScatteringBats", bar->gameObject());
         burst->transform()->localPosition({0, values.batsHeight, 0});
         auto* system = burst->AddComponent<engine::ParticleSystem>();

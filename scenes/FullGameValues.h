@@ -136,7 +136,7 @@ struct FullGameValues {
         engine::Vector3 blockWallSize{6, 5, 400};
         float propLength = 150;
         float propX = 75;
-        int treesPerProp = 3;
+        int treesPerProp = 2;
         engine::Vector3 propSize{6, 30, 6};
         // Hills far to the left: one plane moves ahead of the one the runner reaches.
         int terrainPlanes = 4;  // the last one curved
@@ -284,6 +284,7 @@ struct FullGameValues {
         engine::Color platform{0.45f, 0.33f, 0.22f, 1};
         float batsHeight = 22;  // above the high bar's foot
         float batsRate = 6;     // bats a second while they circle
+        float batsLifetime = 1.5f;  // seconds each bat circles: a handful at a time
         engine::Vector3 darkCloudAnchor{90, 130, 1500};
         engine::Vector3 darkCloudSize{120, 25, 40};
         float darkCloudTargetZ = -650;  // toward the runner, from the anchor

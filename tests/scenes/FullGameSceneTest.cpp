@@ -499,7 +499,7 @@ TEST_F(FullGameSceneTest, TheRoadsideCarriesItsBoxSnappingPlantsBatsATurningSign
     for (const auto& kind : ObjectPooler::Instance()->obstacleTemplatesLevel1) {
         if (const auto* bats = kind.get()->GetComponent<tovrin::BatDisperse>()) {
             ++batsBars;
-            EXPECT_EQ(bats->flyingBats.size(), 2u);
+            EXPECT_EQ(bats->flyingBats.size(), 1u);
             EXPECT_EQ(bats->disperseBursts.size(), 1u);
         }
     }

@@ -97,7 +97,9 @@ TEST_F(UndergroundKoloSpawnerTest, RowsHoldTwoLanesAndTheLaneIsDecidedEveryFifth
     for (std::size_t i = 0; i < rows.size(); ++i) {
         ASSERT_EQ(rows[i].size(), 2u) << "row " << i;
         EXPECT_NE(*rows[i].begin(), *rows[i].rbegin()) << "two different lanes in row " << i;
-        if (CurrentLaneOf(rows[i]) == 0) EXPECT_EQ(rows[i], (std::multiset<int>{0, 2})) << "row " << i;
+        if (CurrentLaneOf(rows[i]) == 0) {
+            EXPECT_EQ(rows[i], (std::multiset<int>{0, 2})) << "row " << i;
+        }
         if (i > 0 && CurrentLaneOf(rows[i]) != CurrentLaneOf(rows[i - 1])) {
             ++changes;
             EXPECT_EQ(i % 5, 0u) << "the lane changed after row " << i;
