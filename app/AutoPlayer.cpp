@@ -13,6 +13,7 @@
 #include "game/core/Tags.h"
 #include "game/checkpoints/EscapeCheckPoint.h"
 #include "game/checkpoints/EscapeCheckPointOptionsManager.h"
+#include "game/checkpoints/FreeRunnerCheckPoint.h"
 #include "game/levels/Level.h"
 #include "game/hud/BreakScore.h"
 #include "game/levels/Level1GameManager.h"
@@ -276,7 +277,7 @@ void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
     // The screens are played through their controls, as a finger would: start on the home
     // screen, the tap-to-play-again area on the results.
     // The choice comes first: a free run waits for it on the home state.
-    if (PlayOptions(frame)) return;
+    if (PlayOptions(frame, driver)) return;
     if (GameManager::GetRunState() == GameManager::HOME) {
         PlayHome(frame, driver);
         return;
@@ -297,8 +298,10 @@ void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
     }
     if (GameManager::GetRunState() != GameManager::RUNNING) return;
     // The escape's distance is run: the level is won at once.
-    if (const engine::GameObject* complete = engine::GameObject::Find(objects::kCompleteLevelButton);
-        complete && complete->activeInHierarchy()) {
+    const Level* level = driver.GetCurrentLevel();
+    const auto* escape = level ? dynamic_cast<const EscapeCheckPoint*>(level->CurrentCheckPoint()) : nullptr;
+    if (const engine::Button* complete = escape ? escape->completeButton.get() : nullptr;
+        complete && complete->gameObject()->activeInHierarchy()) {
         TapWhenShown(frame, objects::kCompleteLevelButton, kTuning.completeSeconds);
         if (gesture_ != Gesture::NONE) return;
     }
@@ -606,30 +609,38 @@ void AutoPlayer::PlayHome(engine::InputFrame& frame, const Level1GameManager& dr
     }
 }
 
-bool AutoPlayer::PlayOptions(engine::InputFrame& frame) {
-    const engine::GameObject* panelObject = engine::GameObject::Find(objects::kEscapeOptionsPanel);
-    if (!panelObject || !panelObject->activeInHierarchy()) return false;
-    const auto* panel = panelObject->GetComponent<EscapeCheckPointOptionsManager>();
+bool AutoPlayer::PlayOptions(engine::InputFrame& frame, const Level1GameManager& driver) {
+    // The panel is the one the current checkpoint opens: no search of the scene each frame.
+    const Level* level = driver.GetCurrentLevel();
+    CheckPoint* checkPoint = level ? level->CurrentCheckPoint() : nullptr;
+    const EscapeCheckPointOptionsManager* panel = nullptr;
+    if (const auto* escape = dynamic_cast<const EscapeCheckPoint*>(checkPoint)) panel = escape->optionsPanel.get();
+    if (const auto* free = dynamic_cast<const FreeRunnerCheckPoint*>(checkPoint)) panel = free->optionsPanel.get();
+    if (!panel || !panel->gameObject()->activeInHierarchy()) {
+        optionChoice_ = 0;
+        return false;
+    }
     const PersistentManager* saved = PersistentManager::GetInstance();
-    if (!panel || !saved) return true;
-    if (!tapped_.empty() && tapped_.rfind("EscapeOption", 0) == 0) return true;
-    // The options the panel leaves open and the gems pay for; the bone is always among them.
-    int open[EscapeCheckPointOptionsManager::kOptions] = {};
-    int count = 0;
-    for (int option = 1; option <= EscapeCheckPointOptionsManager::kOptions; ++option) {
-        const engine::GameObject* button = engine::GameObject::Find(objects::kEscapeOptionButtons[option - 1]);
-        const auto* control = button ? button->GetComponent<engine::Button>() : nullptr;
-        const int price = panel->gemPrices[static_cast<std::size_t>(option - 1)];
-        if (control && control->interactable() && price <= saved->GetTotalGems()) open[count++] = option;
+    if (!saved) return true;
+    if (optionChoice_ == 0) {
+        // The options the panel leaves open and the gems pay for; the bone is always among them.
+        const engine::Ref<engine::Button>* slots[] = {&panel->optionButton1, &panel->optionButton2,
+                                                      &panel->optionButton3, &panel->optionButton4,
+                                                      &panel->optionButton5};
+        int open[EscapeCheckPointOptionsManager::kOptions] = {1};
+        int count = 1;
+        for (int option = 2; option <= EscapeCheckPointOptionsManager::kOptions; ++option) {
+            const engine::Button* control = slots[option - 2]->get();
+            const int price = panel->gemPrices[static_cast<std::size_t>(option - 1)];
+            if (control && control->interactable() && price <= saved->GetTotalGems()) open[count++] = option;
+        }
+        if (option_ > 0 && std::find(open, open + count, option_) != open + count) {
+            optionChoice_ = option_;
+        } else {
+            optionChoice_ = option_ > 0 ? 1 : open[std::min(count - 1, static_cast<int>(Draw() * count))];
+        }
     }
-    if (count == 0) return true;
-    int choice = open[0];
-    if (option_ > 0 && std::find(open, open + count, option_) != open + count) {
-        choice = option_;
-    } else if (option_ == 0) {
-        choice = open[std::min(count - 1, static_cast<int>(Draw() * count))];
-    }
-    TapWhenShown(frame, objects::kEscapeOptionButtons[choice - 1], kTuning.optionSeconds);
+    TapWhenShown(frame, objects::kEscapeOptionButtons[optionChoice_ - 1], kTuning.optionSeconds);
     return true;
 }
 

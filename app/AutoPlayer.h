@@ -168,7 +168,7 @@ private:
     // The home screen: the level the saved progress selects, or the free-runner panel.
     void PlayHome(engine::InputFrame& frame, const Level1GameManager& driver);
     // The power-up choice before an escape or a free run; true while the panel is up.
-    bool PlayOptions(engine::InputFrame& frame);
+    bool PlayOptions(engine::InputFrame& frame, const Level1GameManager& driver);
     double Draw();
 
     std::mt19937 rng_;
@@ -176,6 +176,8 @@ private:
     AutoRevive revive_ = AutoRevive::NONE;
     int option_ = 0;
     int freeRun_ = 0;
+    // The option picked for the choice on screen; 0 while none is up.
+    int optionChoice_ = 0;
     int checkpointsAtStart_ = -1;
     bool winCounted_ = false;
 
