@@ -26,6 +26,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
 #include "game/core/GameManager.h"
+#include "game/hud/BreakScore.h"
 #include "game/hud/GUIManager.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/media/Ads.h"
@@ -113,6 +114,7 @@ struct AllocationCount {
     long long offerAllocations = 0;
     long long pressFrames = 0;
     long long pressAllocations = 0;
+    long long popUps = 0;  // points pop-ups shown over broken obstacles, all scenes together
     int runs = 0;
     long long revives = 0;
 };
@@ -123,6 +125,9 @@ AllocationCount CountAllocations(double skill, tovrin::app::AutoRevive revive = 
     Game game(skill, revive);
     game.Play(kTuning.warmUpSeconds);
     AllocationCount count;
+    // Pop-ups are counted per scene; a reload starts a new count.
+    const tovrin::BreakScore* popUpScene = tovrin::BreakScore::Instance();
+    int popUpsBefore = popUpScene ? popUpScene->shownCount() : 0;
     const auto frames = static_cast<long long>(kTuning.measuredSeconds / kTuning.frameSeconds);
     for (long long i = 0; i < frames; ++i) {
         auto* driver = dynamic_cast<tovrin::Level1GameManager*>(tovrin::GameManager::instance.get());
@@ -144,6 +149,14 @@ AllocationCount CountAllocations(double skill, tovrin::app::AutoRevive revive = 
                            pools->sweepsRun() != sweepsBefore;
         ++count.allFrames;
         count.allAllocations += made;
+        if (const tovrin::BreakScore* popUp = tovrin::BreakScore::Instance()) {
+            if (popUp != popUpScene) {
+                popUpScene = popUp;
+                popUpsBefore = 0;
+            }
+            count.popUps += popUp->shownCount() - popUpsBefore;
+            popUpsBefore = popUp->shownCount();
+        }
         if (offerBefore && sameScene && driver->mSaveMePanel.get() && driver->mSaveMePanel->activeSelf()) {
             const bool pressed = (ads && ads->ShowsRequested() != videosBefore) ||
                                  driver->IsNotEnoughCurrencyOpen() != noticeBefore;
@@ -269,6 +282,9 @@ int main(int argc, char** argv) {
                 "with a press on the panel: %lld (the button's listeners are copied for the call)\n",
                 reviving.offerAllocations + restarting.offerAllocations, reviving.offerFrames + restarting.offerFrames,
                 reviving.pressFrames, reviving.pressAllocations);
+    std::printf("points pop-ups: %.2f per simulated second of steady play (%lld in %.0f s), %.2f with runs ending\n",
+                static_cast<double>(steady.popUps) / kTuning.measuredSeconds, steady.popUps, kTuning.measuredSeconds,
+                static_cast<double>(restarting.popUps) / kTuning.measuredSeconds);
     std::printf("HUD counters: %lld heap allocations over %d updates of each once warm (target: 0)\n", hud,
                 kTuning.hudUpdates);
     std::printf("scene objects after %.0f s of one run: %zu, after %.0f s: %zu\n", kTuning.objectCountEarly,
