@@ -968,7 +968,7 @@ Track BuildTrack(const FullGameValues::Track& track, const FullGameValues::Look&
 
     GameObject* recycler = GameObject::Create("PastDestroyer");
     recycler->transform()->position({0, 0, track.recyclerZ});
-    TriggerBox(recycler, track.recyclerSize, {0, 0.5f * track.recyclerSize.y - 20, 0});
+    TriggerBox(recycler, track.recyclerSize, {0, 0.5f * track.recyclerSize.y + track.recyclerBottom, 0});
     KinematicBody(recycler);
     recycler->AddComponent<PastDestroyer>();
     return out;

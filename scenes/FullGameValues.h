@@ -96,7 +96,10 @@ struct FullGameValues {
         float fillerSpeedScale = 1;
         engine::Vector3 markerSize{10, 10, 2};
         float recyclerZ = -100;
-        engine::Vector3 recyclerSize{400, 200, 10};
+        // It reaches below the underground floor: Kolo left in the underground rows go back
+        // to their pool too, and the pool stops growing with every dive.
+        engine::Vector3 recyclerSize{400, 440, 10};
+        float recyclerBottom = -260;
         int obstaclePoolSize = 5;
         int koloPoolSize = 12;
         int specialKoloPoolSize = 10;
