@@ -290,7 +290,7 @@ GameObject* Engine::NewObject(GameObject::SharedText name, GameObject* parent, b
 
 void Engine::Attach(GameObject* object, GameObject* parent) {
     object->parent_ = parent;
-    object->transform_.Reparented();
+    object->transform_.Reparented(parent != nullptr);
     if (parent) {
         parent->children_.push_back(object);
     } else {
@@ -310,7 +310,7 @@ void Engine::Detach(GameObject* object) {
         erase(object->scene_->roots_);
     }
     object->parent_ = nullptr;
-    object->transform_.Reparented();
+    object->transform_.Reparented(false);
     MarkOrderDirty();
 }
 

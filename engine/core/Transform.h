@@ -46,12 +46,15 @@ public:
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void localEulerAngles(const Vector3& e) { localRotation(Quaternion::Euler(e)); }
 
+    // A root's world values are its local ones: read straight, they need no refresh.
     Vector3 position() const {
+        if (!hasParent_) return localPosition_;
         Refresh();
         return worldPosition_;
     }
     void position(const Vector3& p);
     Quaternion rotation() const {
+        if (!hasParent_) return localRotation_;
         Refresh();
         return worldRotation_;
     }
@@ -59,6 +62,7 @@ public:
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void eulerAngles(const Vector3& e) { rotation(Quaternion::Euler(e)); }
     Vector3 lossyScale() const {
+        if (!hasParent_) return localScale_;
         Refresh();
         return worldScale_;
     }
@@ -89,6 +93,7 @@ public:
         uint64_t turn = 0;
     };
     ChangeStamps WorldChangeStamps() const {
+        if (!hasParent_) return {changed_, turned_};
         Refresh();
         return worldStamps_;
     }
@@ -118,7 +123,8 @@ private:
     // parent chain takes, so a kept value equals a fresh one to the bit.
     void MarkStale();
     // A new parent: what was kept from the old one holds no more.
-    void Reparented() {
+    void Reparented(bool hasParent) {
+        hasParent_ = hasParent;
         offsetKept_ = false;
         MarkStale();
     }
@@ -133,6 +139,7 @@ private:
     Vector3 localScale_{1, 1, 1};
     uint64_t changed_ = NextStamp();
     uint64_t turned_ = changed_;
+    bool hasParent_ = false;
     mutable bool stale_ = true;
     mutable Vector3 worldPosition_{};
     mutable Quaternion worldRotation_{};
