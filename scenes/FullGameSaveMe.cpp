@@ -15,9 +15,11 @@
 #include "engine/ui/Text.h"
 #include "game/audio/WorldAudioManager.h"
 #include "game/core/Tags.h"
+#include "game/hud/GameOverCheckpointInfo.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/media/Ads.h"
 #include "game/shop/NotEnoughCurrencyPanel.h"
+#include "game/tutorial/ScaffoldingAnimationManager.h"
 #include "platform/Localization.h"
 
 namespace tovrin::scenes {
@@ -76,14 +78,33 @@ engine::Text* CaptionedButton(std::string_view name, GameObject* parent, const S
     return Label(Panel("Caption", g), caption, fontSize, ink);
 }
 
+// The checkpoint's progress while the offer is up, refreshed each time the panel opens.
+void BuildCheckpointInfo(const FullGameValues::SaveMe& values, const FullGameValues::Screen& screen,
+                         GameObject* panel) {
+    GameObject* holder = Boxed(objects::kSaveMeCheckpointInfo, panel, values.checkpointInfo);
+    auto* info = holder->AddComponent<GameOverCheckpointInfo>();
+    info->hintAnimator = holder->AddComponent<ScaffoldingAnimationManager>();
+    auto* icon = Boxed("CheckpointIcon", holder, values.checkpointIcon)->AddComponent<engine::Image>();
+    icon->raycastTarget(false);
+    info->checkpointIcon = icon;
+    info->progressText = Label(Boxed("CheckpointCount", holder, values.checkpointCount), "0",
+                               screen.labelFontSize, screen.koloColor);
+    info->targetText = Label(Boxed("CheckpointTarget", holder, values.checkpointTarget), "0",
+                             screen.labelFontSize, screen.textColor);
+    auto* bar = Boxed("CheckpointBar", holder, values.checkpointBar)->AddComponent<engine::Slider>();
+    bar->maxValue(100);
+    bar->wholeNumbers(true);
+    bar->interactable(false);
+    info->progressSlider = bar;
+}
+
 void BuildSaveMePanel(const FullGameValues::SaveMe& values, const FullGameValues::Screen& screen,
                       GameObject* canvas, Level1GameManager* driver) {
     GameObject* panel = Panel(objects::kSaveMePanel, canvas);
     Backing(panel, values.panelTint, true);
     driver->mSaveMePanel = panel;
 
-    // Where the checkpoint's progress shows while the offer is up.
-    Boxed(objects::kSaveMeCheckpointInfo, panel, values.checkpointInfo);
+    BuildCheckpointInfo(values, screen, panel);
 
     engine::Button* gems = nullptr;
     driver->mSaveMePriceText = CaptionedButton(objects::kSaveMeGemButton, panel, values.gemButton,

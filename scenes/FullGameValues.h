@@ -384,6 +384,11 @@ struct FullGameValues {
         engine::Color videoButtonColor{0.10f, 0.75f, 0.20f, 1};
         int priceFontSize = 40;
         ScreenBox checkpointInfo{70, 620, 400, 150};  // the checkpoint's progress on the panel
+        // Inside checkpointInfo: icon at the left, count and target beside it, the bar below them.
+        ScreenBox checkpointIcon{0, 60, 80, 80};
+        ScreenBox checkpointCount{100, 90, 110, 44};
+        ScreenBox checkpointTarget{220, 90, 110, 44};
+        ScreenBox checkpointBar{100, 40, 290, 30};
         ScreenBox gemButton{120, 470, 300, 110};
         ScreenBox videoButton{170, 350, 200, 90};
         ScreenBox slider{70, 270, 400, 44};

@@ -20,6 +20,8 @@
 #include "game/checkpoints/CheckPoint.h"
 #include "game/levels/Level.h"
 #include "game/hud/BreakScore.h"
+#include "game/hud/CheckpointProgress.h"
+#include "game/hud/GameOverCheckpointInfo.h"
 #include "game/hud/InformationPanelManager.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/player/LaneLayout.h"
@@ -261,6 +263,17 @@ TEST_F(FullGameSceneTest, ACrashOffersTheSaveMePanelWhoseButtonsWork) {
     ASSERT_NE(slider, nullptr);
     EXPECT_LT(slider->value(), slider->maxValue());
     EXPECT_GT(slider->value(), 0);
+    // The checkpoint being played shows its count and target on the panel.
+    CheckPoint* checkpoint = CurrentCheckPoint();
+    ASSERT_NE(checkpoint, nullptr);
+    engine::GameObject* info = engine::GameObject::Find(objects::kSaveMeCheckpointInfo);
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->GetComponent<GameOverCheckpointInfo>(), nullptr);
+    EXPECT_EQ(info->GetComponent<GameOverCheckpointInfo>()->checkpoint.get(), checkpoint);
+    EXPECT_EQ(info->transform()->Find("CheckpointCount")->gameObject()->GetComponent<engine::Text>()->text(),
+              std::to_string(ProgressOf(*checkpoint).count));
+    EXPECT_EQ(info->transform()->Find("CheckpointTarget")->gameObject()->GetComponent<engine::Text>()->text(),
+              std::to_string(checkpoint->targetCount));
 
     // The video plays for a second of real time; the panel stays up until it has.
     ASSERT_TRUE(Tap(objects::kSaveMeVideoButton));
