@@ -229,6 +229,10 @@ void AutoPlayer::Observe() {
         const auto* looks = driver->GetComponent<DayNightManager>();
         const bool night = looks && looks->appliedPhase() == DayNightManager::TimeOfDay::Night;
         done_.looks.emplace_back(night ? "night" : "day");
+        const Level* level = driver->GetCurrentLevel();
+        const CheckPoint* checkPoint = level ? level->CurrentCheckPoint() : nullptr;
+        done_.levels.push_back(level ? level->LevelNumber() : 0);
+        done_.checkpoints.push_back(checkPoint ? checkPoint->checkpointIndex : -1);
     }
     if (!runEndCounted_ && driver->HasRunEnded()) {
         runEndCounted_ = true;

@@ -44,6 +44,8 @@ struct AutoPlayTally {
     long long throws = 0;
     long long popUps = 0;  // points pop-ups shown over broken obstacles
     std::vector<std::string> looks;  // "day" or "night", one per run
+    std::vector<int> levels;         // the level each run played (a free run: its environment)
+    std::vector<int> checkpoints;    // the checkpoint each run played, its place in its level
     int carriedAway = 0;             // runs that ended with the chaser holding the runner
     long long eggDives = 0;          // dives that reached the underground
     long long undergroundKolo = 0;   // Kolo laid in the underground rows

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "game/core/PersistentManager.h"
+#include "game/online/AnalyticsUtils.h"
 #include "game/track/ObjectPooler.h"
 #include "game/powerups/PowerUp.h"
 #include "scenes/GameScenes.h"
@@ -42,6 +43,7 @@ void AddAutoPlayTally(RunSummary& summary, AutoPlayer* player, const AppOptions&
         summary.totalKolos = saved->GetTotalKolos();
         summary.totalGems = saved->GetTotalGems();
     }
+    summary.analyticsEvents = AnalyticsUtils::EventCount();
     if (const ObjectPooler* pools = ObjectPooler::Instance()) {
         summary.poolSizes = {{"bone", static_cast<int>(pools->bonePool().instances.size())},
                              {"fire", static_cast<int>(pools->firePool().instances.size())},
@@ -97,6 +99,9 @@ std::string SummaryJson(const RunSummary& s) {
         j["drops"] = {{"periodic", a->dropsPeriodic}, {"meterReward", a->dropsMeterReward}, {"onDemand", a->dropsOnDemand}};
         j["poolSizes"] = s.poolSizes;
         j["look"] = a->looks;
+        j["level"] = a->levels;
+        j["checkpoint"] = a->checkpoints;
+        j["analyticsEvents"] = s.analyticsEvents;
         j["carriedAway"] = a->carriedAway;
         j["eggDives"] = a->eggDives;
         j["undergroundKolo"] = a->undergroundKolo;

@@ -23,6 +23,8 @@ struct RunSummary {
     // The saved totals at exit.
     int totalKolos = 0;
     int totalGems = 0;
+    // Analytics events the game recorded over the whole session.
+    long long analyticsEvents = 0;
     // Instances in the projectile and fire-ash pools at exit, by pool.
     std::map<std::string, int> poolSizes;
 };

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/checkpoints/CheckPoint.h"
 #include "game/checkpoints/DashPotionCheckPoint.h"
 #include "game/checkpoints/EggCheckPoint.h"
@@ -17,6 +19,7 @@
 #include "game/levels/LevelOne.h"
 #include "game/levels/LevelThree.h"
 #include "game/levels/LevelTwo.h"
+#include "game/media/VideoPlayerManager.h"
 #include "game/powerups/PowerUp.h"
 #include "game/track/Obstacle.h"
 #include "game/track/ObstacleSpawner.h"
@@ -61,6 +64,7 @@ Campaign BuildCampaign(const FullGameValues::Campaign& values, GameObject* runMa
     Campaign out;
     out.levels = {runManager->AddComponent<LevelOne>(), runManager->AddComponent<LevelTwo>(),
                   runManager->AddComponent<LevelThree>()};
+    runManager->AddComponent<TrainingManager>();
     runManager->AddComponent<FreeRunnerManager>();
 
     auto drop = [&](PowerUp::Type type) { return TemplateOf(pickUps, type); };
@@ -91,9 +95,22 @@ Campaign BuildCampaign(const FullGameValues::Campaign& values, GameObject* runMa
     return out;
 }
 
-void WireCampaignToScreen(const Campaign& campaign, GUIManager* screen) {
+void WireCampaignToScreen(const Campaign& campaign, GUIManager* screen, GameObject* canvas) {
+    if (VideoPlayerManager* movies = screen->videoPlayerManager.get(); movies && !movies->blackPanel) {
+        GameObject* black = GameObject::Create("MoviePanel", canvas);
+        auto* rt = black->AddComponent<engine::RectTransform>();
+        rt->anchorMin({0, 0});
+        rt->anchorMax({1, 1});
+        rt->sizeDelta({0, 0});
+        auto* image = black->AddComponent<engine::Image>();
+        image->color(engine::Color::black());
+        image->raycastTarget(true);
+        black->SetActive(false);
+        movies->blackPanel = black;
+    }
     for (CampaignLevel* level : campaign.levels) {
         level->guiManager = screen;
+        level->videoPlayer = screen->videoPlayerManager;
     }
 }
 

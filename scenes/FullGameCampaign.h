@@ -1,8 +1,8 @@
 #pragma once
 // The campaign of the game scene: the three levels on the run manager's object, each with its
 // two collect checkpoints and its escape checkpoint, the tutorial beside level 1 and the
-// free-runner mode; then, once the in-run screen exists, the movie player and the screen
-// every level quits through after its outro.
+// free-runner mode; then, once the in-run screen exists, the movie player (and its black panel
+// on the screen's canvas) and the screen every level quits through after its outro.
 #include <array>
 #include <vector>
 
@@ -32,6 +32,7 @@ Campaign BuildCampaign(const FullGameValues::Campaign& values, engine::GameObjec
                        ObstacleSpawner* spawner, Obstacle* specialObstacle,
                        const std::vector<engine::Ref<PowerUp>>& pickUps);
 
-void WireCampaignToScreen(const Campaign& campaign, GUIManager* screen);
+// canvas: the in-run screen's canvas, which the movie's black panel joins.
+void WireCampaignToScreen(const Campaign& campaign, GUIManager* screen, engine::GameObject* canvas);
 
 }  // namespace tovrin::scenes

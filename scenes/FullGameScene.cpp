@@ -30,6 +30,7 @@
 #include "game/hud/GUIManager.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/levels/CampaignLevel.h"
+#include "game/tutorial/TrainingManager.h"
 #include "game/player/LaneLayout.h"
 #include "game/player/PlayerAction.h"
 #include "game/player/PlayerMovement.h"
@@ -1002,6 +1003,7 @@ RunManager BuildRunManager(const FullGameValues::Run& run, const FullGameValues:
     powerUps->dashEffect = runnerPowerUps.dashEffect;
     const Campaign campaign =
         BuildCampaign(campaignValues, controllerObject, track.spawner, track.specialObstacle, pickUps.templates);
+    controllerObject->GetComponent<TrainingManager>()->playerMovement = runner.movement;
     controllerObject->AddComponent<GamePauser>();
 
     driver->runSpeed = run.startSpeed;
@@ -1160,7 +1162,7 @@ void BuildFullGameScene(const FullGameValues& values) {
     PlaceDropper(values.drops, values.pigeons, runManager);
     WorldAudioManager* audio = BuildSound(values.runner, values.world, values.look, runner, runManager);
     GUIManager* screen = BuildInRunScreen(values.screen, values.look, runManager.object);
-    WireCampaignToScreen(runManager.campaign, screen);
+    WireCampaignToScreen(runManager.campaign, screen, GameObject::Find(objects::kInRunCanvas));
     auto* powerUps = runManager.object->GetComponent<PowerUpManager>();
     const Timers timers = BuildPowerUpTimers(values.hud, screen, powerUps);
     BuildSpecialButtons(values.hud, timers, screen, powerUps,

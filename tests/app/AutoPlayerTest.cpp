@@ -34,10 +34,13 @@ namespace {
 
 class AutoPlayerTest : public tovrin_test::SceneFixture {
 protected:
-    // A fresh launch of the game scene with the game's generator seeded; the player is
-    // plugged into the input system unless the test polls it by hand.
+    // A fresh launch of the game scene with the game's generator seeded, for a player who has
+    // seen the level's intro and done the tutorial; the player is plugged into the input system
+    // unless the test polls it by hand.
     void Launch(uint32_t seed, double skill, bool plugIn = true, const char* scene = scenes::kFullGameScene) {
         RestartEngine();
+        SharedPreferences::SetLevel1IntroVideoShown();
+        SharedPreferences::SetTrainingFinished();
         engine::Random::InitState(seed);
         scenes::RegisterGameScenes();
         player = std::make_shared<AutoPlayer>(seed, skill);

@@ -25,6 +25,7 @@
 #include <stb/stb_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/settings/PlayerPrefs.h"
 #include "game/core/SharedPreferences.h"
 #include "platform/InstallStores.h"
 #include "scenes/FullGameScene.h"
@@ -153,12 +154,31 @@ float HueDistance(float a, float b) {
     return std::min(d, 360 - d);
 }
 
+// A player who has seen level 1's intro and done the tutorial: the shots' times count from a
+// run that starts at the tap, as they did before the campaign had either.
+void SaveReturningPlayer(const std::filesystem::path& data) {
+    const pid_t child = fork();
+    if (child == 0) {
+        engine::Debug::SetStderrEnabled(false);
+        if (!platform::InstallStores(data)) _exit(1);
+        SharedPreferences::SetLevel1IntroVideoShown();
+        SharedPreferences::SetTrainingFinished();
+        engine::PlayerPrefs::Save();
+        platform::CloseStores();
+        _exit(0);
+    }
+    int status = 0;
+    if (child > 0) waitpid(child, &status, 0);
+    EXPECT_TRUE(child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the progress was not saved";
+}
+
 TEST(WindowScreenshot, ARunShowsTheSceneWithTheRunnerInTheLowerHalf) {
     namespace fs = std::filesystem;
     std::string dirTemplate = (fs::temp_directory_path() / "tovrin-window-XXXXXX").string();
     ASSERT_NE(mkdtemp(dirTemplate.data()), nullptr);
     const fs::path dir = dirTemplate;
     const fs::path png = dir / "out.png";
+    SaveReturningPlayer(dir / "data");
 
     int exitCode = 0;
     {
@@ -221,6 +241,7 @@ struct Shot {
 // Writes saved progress into a data folder before the game starts on it.
 using PrepareData = std::function<void(const std::filesystem::path&)>;
 
+
 // Runs the game in a private X server with these options and reads the picture it saved.
 Shot ShotOf(std::vector<std::string> options, const std::string& at, const PrepareData& prepare = {}) {
     namespace fs = std::filesystem;
@@ -228,6 +249,7 @@ Shot ShotOf(std::vector<std::string> options, const std::string& at, const Prepa
     Shot shot;
     if (!mkdtemp(dirTemplate.data())) return shot;
     const fs::path dir = dirTemplate;
+    SaveReturningPlayer(dir / "data");
     if (prepare) prepare(dir / "data");
     const fs::path png = dir / "out.png";
     {

@@ -99,8 +99,11 @@ bool IsSweepLine(const std::string& text) {
 // middle lane and meets whatever comes.
 class FullGameSceneTest : public tovrin_test::SceneFixture {
 protected:
-    // Launches the scene and plays its first level from the home screen's start button.
+    // Launches the scene and plays its first level from the home screen's start button, as a
+    // player who has seen the level's intro and done the tutorial.
     void Launch(uint32_t seed, const char* scene = FirstScene()) {
+        SharedPreferences::SetLevel1IntroVideoShown();
+        SharedPreferences::SetTrainingFinished();
         engine::Random::InitState(seed);
         RegisterGameScenes();
         engine::InputSystem::Get().AddSource(finger);

@@ -1,0 +1,101 @@
+// The campaign as the executable plays it on a data folder: the first play's intro once, and
+// the level the saved progress stands at.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "game/core/SharedPreferences.h"
+#include "platform/InstallStores.h"
+#include "platform/SecretKeysFile.h"
+#include "tests/engine/settings/TempFolder.h"
+
+namespace tovrin {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two minutes of automatic play on the folder; the summary of the last line.
+nlohmann::json Play(const fs::path& dataDir) {
+    const fs::path out = dataDir.parent_path() / (dataDir.filename().string() + ".out");
+    const std::string command = "env -u " + std::string(platform::SecretKeysFile::kEnvironmentVariable) + " " +
+                                TOVRIN_EXECUTABLE + " --headless --autoplay --seconds 120 --seed 7 --summary-json" +
+                                " --data-dir " + dataDir.string() + " >" + out.string() + " 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string text = engine::test::ReadBytes(out);
+    fs::remove(out);
+    const auto end = text.find_last_not_of('\n');
+    const auto start = end == std::string::npos ? std::string::npos : text.rfind('\n', end);
+    const std::string last = end == std::string::npos ? "" : text.substr(start == std::string::npos ? 0 : start + 1);
+    return nlohmann::json::parse(last, nullptr, false);
+}
+
+// Saved progress written by the game's own settings code, in a child so the stores it opens
+// are closed again before the game starts on the folder.
+void SaveProgress(const fs::path& dataDir, const std::function<void()>& write) {
+    const pid_t child = fork();
+    if (child == 0) {
+        engine::Debug::SetStderrEnabled(false);
+        if (!platform::InstallStores(dataDir)) _exit(1);
+        write();
+        engine::PlayerPrefs::Save();
+        platform::CloseStores();
+        _exit(0);
+    }
+    int status = 0;
+    if (child > 0) waitpid(child, &status, 0);
+    ASSERT_TRUE(child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the progress was not saved";
+}
+
+int IntroPlays(const fs::path& dataDir) {
+    const std::string log = engine::test::ReadBytes(dataDir / "tovrin.log");
+    int n = 0;
+    for (auto at = log.find("playing tovrinLevel1Intro.m4v"); at != std::string::npos;
+         at = log.find("playing tovrinLevel1Intro.m4v", at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+TEST(CampaignProgressCli, AFreshFolderPlaysTheIntroOnceThenRunsOfTheFirstCheckpoint) {
+    engine::test::TempFolder folder;
+    const fs::path dataDir = folder.Path() / "data";
+    const nlohmann::json first = Play(dataDir);
+    ASSERT_FALSE(first.is_discarded());
+    EXPECT_EQ(IntroPlays(dataDir), 1);
+    ASSERT_GE(first.value("runs", 0), 1);
+    for (const auto& level : first["level"]) EXPECT_EQ(level, 1);
+    for (const auto& checkPoint : first["checkpoint"]) EXPECT_EQ(checkPoint, 0);
+    EXPECT_GT(first.value("analyticsEvents", 0), 0);
+
+    const nlohmann::json second = Play(dataDir);
+    ASSERT_FALSE(second.is_discarded());
+    EXPECT_EQ(IntroPlays(dataDir), 1) << "the second launch skips the intro";
+    EXPECT_GE(second.value("runs", 0), 1);
+}
+
+TEST(CampaignProgressCli, TwoCompletedLevelsPlayLevelThreeByNight) {
+    engine::test::TempFolder folder;
+    const fs::path dataDir = folder.Path() / "data";
+    SaveProgress(dataDir, [] {
+        SharedPreferences::SetLevelsComplete(2);
+        SharedPreferences::SetLevel2Unlocked(true);
+        SharedPreferences::SetLevel3Unlocked(true);
+    });
+    const nlohmann::json summary = Play(dataDir);
+    ASSERT_FALSE(summary.is_discarded());
+    ASSERT_GE(summary.value("runs", 0), 1);
+    for (const auto& level : summary["level"]) EXPECT_EQ(level, 3);
+    for (const auto& look : summary["look"]) EXPECT_EQ(look, "night");
+}
+
+}  // namespace
+}  // namespace tovrin
