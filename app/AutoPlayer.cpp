@@ -16,6 +16,7 @@
 #include "game/checkpoints/FreeRunnerCheckPoint.h"
 #include "game/levels/Level.h"
 #include "game/hud/BreakScore.h"
+#include "game/hud/InformationPanelManager.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/player/LaneLayout.h"
 #include "game/player/PlayerAction.h"
@@ -65,6 +66,7 @@ struct PlayerTuning {
     double optionSeconds = 0.5;            // real time the power-up choice shows before a press
     double tileSeconds = 0.3;              // real time a panel of tiles shows before a tile's press
     double completeSeconds = 0.3;          // real time the complete-level button shows before a press
+    double infoPanelSeconds = 0.5;         // real time a checkpoint's information panel is read before OK
 };
 constexpr PlayerTuning kTuning{};
 
@@ -280,6 +282,16 @@ int AutoPlayer::StoredCheckpoints() {
 void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
     // The screens are played through their controls, as a finger would: start on the home
     // screen, the tap-to-play-again area on the results.
+    // A checkpoint's message holds the game still until it is read and put away with OK.
+    const InformationPanelManager* info = InformationPanelManager::Instance();
+    if (info && info->gameObject()->activeInHierarchy()) {
+        TapWhenShown(frame, objects::kInformationPanelOk, kTuning.infoPanelSeconds);
+        return;
+    }
+    if (tapped_ == objects::kInformationPanelOk) {
+        tapped_ = {};
+        shownSince_ = -1;
+    }
     // The choice comes first: a free run waits for it on the home state.
     if (PlayOptions(frame, driver)) return;
     if (GameManager::GetRunState() == GameManager::HOME) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/checkpoints/CheckPoint.h"
@@ -14,6 +15,7 @@
 #include "game/checkpoints/LebomboCheckPoint.h"
 #include "game/checkpoints/LightningCheckPoint.h"
 #include "game/hud/GUIManager.h"
+#include "game/hud/InformationPanelManager.h"
 #include "game/levels/FreeRunnerManager.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/levels/LevelOne.h"
@@ -111,6 +113,18 @@ void WireCampaignToScreen(const Campaign& campaign, GUIManager* screen, GameObje
     for (CampaignLevel* level : campaign.levels) {
         level->guiManager = screen;
         level->videoPlayer = screen->videoPlayerManager;
+    }
+}
+
+void WireCampaignToInformationPanel(const Campaign& campaign, InformationPanelManager* panel) {
+    if (!panel) {
+        engine::Debug::LogError("FullGame: no information panel; checkpoints start without their messages");
+        return;
+    }
+    for (CampaignLevel* level : campaign.levels) {
+        for (const engine::Ref<CheckPoint>& checkPoint : level->checkPoints) {
+            if (CheckPoint* c = checkPoint.get()) c->infoPanel = panel;
+        }
     }
 }
 

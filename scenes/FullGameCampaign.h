@@ -16,6 +16,7 @@ class GameObject;
 namespace tovrin {
 class CampaignLevel;
 class GUIManager;
+class InformationPanelManager;
 class Obstacle;
 class ObstacleSpawner;
 class PowerUp;
@@ -34,5 +35,8 @@ Campaign BuildCampaign(const FullGameValues::Campaign& values, engine::GameObjec
 
 // canvas: the in-run screen's canvas, which the movie's black panel joins.
 void WireCampaignToScreen(const Campaign& campaign, GUIManager* screen, engine::GameObject* canvas);
+
+// Every checkpoint talks to the player through the one modal panel of the in-run screen.
+void WireCampaignToInformationPanel(const Campaign& campaign, InformationPanelManager* panel);
 
 }  // namespace tovrin::scenes

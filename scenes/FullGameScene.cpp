@@ -27,6 +27,7 @@
 #include "game/core/GamePauser.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/Tags.h"
+#include "game/hud/InformationPanelManager.h"
 #include "game/hud/GUIManager.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/levels/CampaignLevel.h"
@@ -1176,6 +1177,9 @@ void BuildFullGameScene(const FullGameValues& values) {
     BuildCampaignScreens(values.campaignScreens, values.screen,
                          {runManager.object, GameObject::Find(objects::kInRunCanvas), screen, pickUps.templates});
     BuildHudPieces(values.hudPieces, values.screen, GameObject::Find(objects::kInRunCanvas));
+    GameObject* infoPanel = GameObject::Find(objects::kInformationPanel);
+    WireCampaignToInformationPanel(runManager.campaign,
+                                   infoPanel ? infoPanel->GetComponent<InformationPanelManager>() : nullptr);
 }
 
 }  // namespace

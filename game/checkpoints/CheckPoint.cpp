@@ -5,13 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/hud/InformationPanelManager.h"
 #include "game/levels/Level.h"
 #include "game/powerups/PowerUp.h"
 
 namespace tovrin {
 
 void CheckPoint::RemapReferences(const engine::CloneMap& map) {
-    map.MapAll(iconImage, countText, targetText, powerUpTemplate, level);
+    map.MapAll(iconImage, countText, targetText, powerUpTemplate, infoPanel, level);
 }
 
 void CheckPoint::SetLevel(Level* owner) { level = owner; }

@@ -77,7 +77,7 @@ protected:
     fs::path dataDir;
 };
 
-// Level 1 at its escape: the bone, 500 cubits, the button, and level 2 opens.
+// Level 1 at its escape: the start text and OK, the bone, 500 cubits, the button, and level 2 opens.
 TEST_F(CampaignCli, LevelOnesEscapeIsRunAndTheButtonWinsTheLevel) {
     Settings(dataDir, {{"Level_1CurrCheckPoint", true, 2}, {"TrainingFinished", true, 1},
                        {"Level1IntroVideoShown", false, 1}, {"TotalGems", true, 40}});
@@ -92,6 +92,9 @@ TEST_F(CampaignCli, LevelOnesEscapeIsRunAndTheButtonWinsTheLevel) {
     EXPECT_EQ(stored[1], 1);
     EXPECT_EQ(stored[2], 0) << "the button clears the stored escape distance";
     EXPECT_EQ(stored[3], 3);
+    // The escape's start text held the run until the player put it away.
+    const std::string log = engine::test::ReadBytes(dataDir / "tovrin.log");
+    EXPECT_EQ(log.find("starts without its text"), std::string::npos);
 }
 
 // With level 1 won, environment 1 is open: free runs only, nothing of the campaign moves.
