@@ -24,34 +24,13 @@
 #include "game/hud/KoloIndicatorText.h"
 #include "game/hud/ScoreIndicatorText.h"
 #include "platform/Localization.h"
+#include "scenes/ScreenParts.h"
 
 namespace tovrin::scenes {
 namespace {
 
 using engine::GameObject;
 using platform::Localization;
-
-GameObject* Boxed(std::string_view name, GameObject* parent, const ScreenBox& box) {
-    GameObject* g = GameObject::Create(std::string(name), parent);
-    auto* rt = g->AddComponent<engine::RectTransform>();
-    rt->anchorMin({0, 0});
-    rt->anchorMax({0, 0});
-    rt->pivot({0, 0});
-    rt->anchoredPosition({box.x, box.y});
-    rt->sizeDelta({box.width, box.height});
-    return g;
-}
-
-engine::Text* Label(GameObject* g, std::string_view text, int size, const engine::Color& color) {
-    auto* label = g->AddComponent<engine::Text>();
-    label->text(text);
-    label->fontSize(size);
-    label->color(color);
-    label->alignment(engine::TextAnchor::MiddleCenter);
-    label->font(Localization::GetTranslatedObject("ScaffoldingObject"));
-    label->raycastTarget(false);
-    return label;
-}
 
 GameObject* ChildNamed(GameObject* parent, std::string_view name) {
     for (GameObject* child : parent->children()) {

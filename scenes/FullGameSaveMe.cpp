@@ -21,6 +21,7 @@
 #include "game/shop/NotEnoughCurrencyPanel.h"
 #include "game/tutorial/ScaffoldingAnimationManager.h"
 #include "platform/Localization.h"
+#include "scenes/ScreenParts.h"
 
 namespace tovrin::scenes {
 namespace {
@@ -30,43 +31,6 @@ using platform::Localization;
 
 // A play symbol needs no words in any of the four languages.
 constexpr std::string_view kVideoCaption = "\u25B6";
-
-GameObject* Panel(std::string_view name, GameObject* parent) {
-    GameObject* g = GameObject::Create(std::string(name), parent);
-    auto* rt = g->AddComponent<engine::RectTransform>();
-    rt->anchorMin({0, 0});
-    rt->anchorMax({1, 1});
-    rt->sizeDelta({0, 0});
-    return g;
-}
-
-GameObject* Boxed(std::string_view name, GameObject* parent, const ScreenBox& box) {
-    GameObject* g = GameObject::Create(std::string(name), parent);
-    auto* rt = g->AddComponent<engine::RectTransform>();
-    rt->anchorMin({0, 0});
-    rt->anchorMax({0, 0});
-    rt->pivot({0, 0});
-    rt->anchoredPosition({box.x, box.y});
-    rt->sizeDelta({box.width, box.height});
-    return g;
-}
-
-void Backing(GameObject* g, const engine::Color& color, bool takesPresses) {
-    auto* image = g->AddComponent<engine::Image>();
-    image->color(color);
-    image->raycastTarget(takesPresses);
-}
-
-engine::Text* Label(GameObject* g, std::string_view text, int size, const engine::Color& color) {
-    auto* label = g->AddComponent<engine::Text>();
-    label->text(text);
-    label->fontSize(size);
-    label->color(color);
-    label->alignment(engine::TextAnchor::MiddleCenter);
-    label->font(Localization::GetTranslatedObject("ScaffoldingObject"));
-    label->raycastTarget(false);
-    return label;
-}
 
 // A button with its caption over the whole of it; the caption is returned.
 engine::Text* CaptionedButton(std::string_view name, GameObject* parent, const ScreenBox& box,

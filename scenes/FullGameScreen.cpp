@@ -22,52 +22,13 @@
 #include "game/shop/OpenPrize.h"
 #include "platform/Localization.h"
 #include "platform/PhraseFormat.h"
+#include "scenes/ScreenParts.h"
 
 namespace tovrin::scenes {
 namespace {
 
 using engine::GameObject;
 using platform::Localization;
-
-GameObject* Panel(std::string_view name, GameObject* parent) {
-    GameObject* g = GameObject::Create(std::string(name), parent);
-    auto* rt = g->AddComponent<engine::RectTransform>();
-    rt->anchorMin({0, 0});
-    rt->anchorMax({1, 1});
-    rt->sizeDelta({0, 0});
-    return g;
-}
-
-// A box from the lower-left corner of its parent's box.
-GameObject* Boxed(std::string_view name, GameObject* parent, const ScreenBox& box) {
-    GameObject* g = GameObject::Create(std::string(name), parent);
-    auto* rt = g->AddComponent<engine::RectTransform>();
-    rt->anchorMin({0, 0});
-    rt->anchorMax({0, 0});
-    rt->pivot({0, 0});
-    rt->anchoredPosition({box.x, box.y});
-    rt->sizeDelta({box.width, box.height});
-    return g;
-}
-
-engine::Image* Backing(GameObject* g, const engine::Color& color, bool takesPresses) {
-    auto* image = g->AddComponent<engine::Image>();
-    image->color(color);
-    image->raycastTarget(takesPresses);
-    return image;
-}
-
-engine::Text* Label(GameObject* g, std::string_view text, int size, const engine::Color& color) {
-    auto* label = g->AddComponent<engine::Text>();
-    label->text(text);
-    label->fontSize(size);
-    label->color(color);
-    label->alignment(engine::TextAnchor::MiddleCenter);
-    label->font(Localization::GetTranslatedObject("ScaffoldingObject"));
-    // Texts never take presses: a tap on a button's caption reaches the button.
-    label->raycastTarget(false);
-    return label;
-}
 
 // The whole box of its parent, for a caption over a button or area.
 GameObject* Caption(GameObject* parent, std::string_view text, int size, const engine::Color& color) {

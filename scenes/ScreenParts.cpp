@@ -1,0 +1,53 @@
+#include "scenes/ScreenParts.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/Localization.h"
+
+namespace tovrin::scenes {
+
+using engine::GameObject;
+
+GameObject* Panel(std::string_view name, GameObject* parent) {
+    GameObject* g = GameObject::Create(std::string(name), parent);
+    auto* rt = g->AddComponent<engine::RectTransform>();
+    rt->anchorMin({0, 0});
+    rt->anchorMax({1, 1});
+    rt->sizeDelta({0, 0});
+    return g;
+}
+
+GameObject* Boxed(std::string_view name, GameObject* parent, const ScreenBox& box) {
+    GameObject* g = GameObject::Create(std::string(name), parent);
+    auto* rt = g->AddComponent<engine::RectTransform>();
+    rt->anchorMin({0, 0});
+    rt->anchorMax({0, 0});
+    rt->pivot({0, 0});
+    rt->anchoredPosition({box.x, box.y});
+    rt->sizeDelta({box.width, box.height});
+    return g;
+}
+
+engine::Image* Backing(GameObject* g, const engine::Color& color, bool takesPresses) {
+    auto* image = g->AddComponent<engine::Image>();
+    image->color(color);
+    image->raycastTarget(takesPresses);
+    return image;
+}
+
+engine::Text* Label(GameObject* g, std::string_view text, int size, const engine::Color& color) {
+    auto* label = g->AddComponent<engine::Text>();
+    label->text(text);
+    label->fontSize(size);
+    label->color(color);
+    label->alignment(engine::TextAnchor::MiddleCenter);
+    label->font(platform::Localization::GetTranslatedObject("ScaffoldingObject"));
+    label->raycastTarget(false);
+    return label;
+}
+
+}  // namespace tovrin::scenes
