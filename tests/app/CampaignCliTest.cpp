@@ -13,6 +13,7 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "platform/ProtectedPrefs.h"
 #include "platform/SecretKeysFile.h"
+#include "tests/app/GameOnFolder.h"
 #include "tests/engine/settings/TempFolder.h"
 
 namespace tovrin {
@@ -22,17 +23,7 @@ namespace fs = std::filesystem;
 
 // Runs the game on the folder; the parsed summary on its last line.
 nlohmann::json Play(const fs::path& dataDir, const std::string& options) {
-    const fs::path out = dataDir.parent_path() / (dataDir.filename().string() + ".out");
-    const std::string command = "env -u " + std::string(platform::SecretKeysFile::kEnvironmentVariable) + " " +
-                                TOVRIN_EXECUTABLE + " --headless --data-dir " + dataDir.string() + " " + options +
-                                " >" + out.string() + " 2>/dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    const std::string text = engine::test::ReadBytes(out);
-    fs::remove(out);
-    const auto end = text.find_last_not_of('\n');
-    const auto start = end == std::string::npos ? std::string::npos : text.rfind('\n', end);
-    const std::string last = end == std::string::npos ? "" : text.substr(start == std::string::npos ? 0 : start + 1);
-    return nlohmann::json::parse(last, nullptr, false);
+    return nlohmann::json::parse(tovrin_test::LastLineOfGame(dataDir, options), nullptr, false);
 }
 
 struct Stored {

@@ -16,6 +16,7 @@
 #include "game/core/SharedPreferences.h"
 #include "platform/InstallStores.h"
 #include "platform/SecretKeysFile.h"
+#include "tests/app/GameOnFolder.h"
 #include "tests/engine/settings/TempFolder.h"
 
 namespace tovrin {
@@ -25,17 +26,8 @@ namespace fs = std::filesystem;
 
 // Two minutes of automatic play on the folder; the summary of the last line.
 nlohmann::json Play(const fs::path& dataDir) {
-    const fs::path out = dataDir.parent_path() / (dataDir.filename().string() + ".out");
-    const std::string command = "env -u " + std::string(platform::SecretKeysFile::kEnvironmentVariable) + " " +
-                                TOVRIN_EXECUTABLE + " --headless --autoplay --seconds 120 --seed 7 --summary-json" +
-                                " --data-dir " + dataDir.string() + " >" + out.string() + " 2>/dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    const std::string text = engine::test::ReadBytes(out);
-    fs::remove(out);
-    const auto end = text.find_last_not_of('\n');
-    const auto start = end == std::string::npos ? std::string::npos : text.rfind('\n', end);
-    const std::string last = end == std::string::npos ? "" : text.substr(start == std::string::npos ? 0 : start + 1);
-    return nlohmann::json::parse(last, nullptr, false);
+    return nlohmann::json::parse(
+        tovrin_test::LastLineOfGame(dataDir, "--autoplay --seconds 120 --seed 7 --summary-json"), nullptr, false);
 }
 
 // Saved progress written by the game's own settings code, in a child so the stores it opens

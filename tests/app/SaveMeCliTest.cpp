@@ -11,6 +11,7 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "platform/ProtectedPrefs.h"
 #include "platform/SecretKeysFile.h"
+#include "tests/app/GameOnFolder.h"
 #include "tests/engine/settings/TempFolder.h"
 
 namespace tovrin {
@@ -20,18 +21,7 @@ namespace fs = std::filesystem;
 
 // Runs the game on the folder; the last line of its output.
 std::string Play(const fs::path& dataDir, const std::string& options) {
-    const fs::path out = dataDir.parent_path() / (dataDir.filename().string() + ".out");
-    // The keys come from the data folder, as on a player's machine.
-    const std::string command = "env -u " + std::string(platform::SecretKeysFile::kEnvironmentVariable) + " " +
-                                TOVRIN_EXECUTABLE + " --headless --data-dir " + dataDir.string() + " " + options +
-                                " >" + out.string() + " 2>/dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    const std::string text = engine::test::ReadBytes(out);
-    fs::remove(out);
-    const auto end = text.find_last_not_of('\n');
-    if (end == std::string::npos) return {};
-    const auto start = text.rfind('\n', end);
-    return text.substr(start == std::string::npos ? 0 : start + 1, end + 1 - (start == std::string::npos ? 0 : start + 1));
+    return tovrin_test::LastLineOfGame(dataDir, options);
 }
 
 // Reads or writes the folder's stored gems the way the game does, under its own keys.
