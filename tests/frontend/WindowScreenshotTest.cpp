@@ -2,175 +2,28 @@
 // screenshot the game saves of its own window, checked pixel by pixel.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
-#define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
-#include "engine/core/Log.h"
-#include "engine/settings/PlayerPrefs.h"
 #include "game/core/SharedPreferences.h"
-#include "platform/InstallStores.h"
 #include "scenes/FullGameScene.h"
 #include "scenes/FullGameValues.h"
-
-extern char** environ;
+#include "tests/frontend/WindowShots.h"
 
 namespace tovrin::frontend {
 namespace {
 
-struct RunLimits {
-    int xvfbStartMs;
-    int gameSeconds;  // well above what the run takes, so only a hang trips it
-};
-constexpr RunLimits kLimits{10000, 90};
-
-pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> env(extraEnv);
-    for (char** e = environ; *e; ++e) {
-        std::string entry = *e;
-        std::string key = entry.substr(0, entry.find('='));
-        bool overridden = std::any_of(extraEnv.begin(), extraEnv.end(),
-                                      [&](const std::string& x) { return x.rfind(key + "=", 0) == 0; });
-        if (!overridden) env.push_back(entry);
-    }
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-    return pid;
-}
-
-// Waits up to `seconds` for the process; its exit code, or -1 when it had to be killed.
-int WaitFor(pid_t pid, int seconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-// An X server of its own on a display number it picks itself, so parallel runs and a
-// developer's desktop never collide.
-class PrivateXServer {
-public:
-    PrivateXServer() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                      "-noreset"},
-                     {});
-        close(fds[1]);
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLimits.xvfbStartMs);
-        while (pid_ > 0 && std::chrono::steady_clock::now() < deadline) {
-            if (poll(&p, 1, 100) <= 0) continue;
-            char c;
-            if (read(fds[0], &c, 1) != 1) break;
-            if (c == '\n') {
-                display_ = ":" + number;
-                break;
-            }
-            number.push_back(c);
-        }
-        close(fds[0]);
-    }
-    ~PrivateXServer() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            WaitFor(pid_, 5);
-        }
-    }
-    PrivateXServer(const PrivateXServer&) = delete;
-    PrivateXServer& operator=(const PrivateXServer&) = delete;
-
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
-// The sanitizers still watch the game's memory, but not for leaks at exit: libdbus, which
-// SDL loads to hold off the screen saver, keeps buffers to the end of the process, and
-// its frames carry no pointers a suppression could match.
-std::string GameSanitizerOptions() {
-    const char* inherited = std::getenv("ASAN_OPTIONS");
-    std::string options = (inherited && *inherited) ? std::string(inherited) + ":" : std::string();
-    return "ASAN_OPTIONS=" + options + "detect_leaks=0";
-}
-
-struct Hsv {
-    float h, s, v;
-};
-
-Hsv ToHsv(float r, float g, float b) {
-    float mx = std::max({r, g, b});
-    float mn = std::min({r, g, b});
-    float d = mx - mn;
-    float h = 0;
-    if (d > 0) {
-        if (mx == r)
-            h = 60 * std::fmod((g - b) / d + 6, 6.0f);
-        else if (mx == g)
-            h = 60 * ((b - r) / d + 2);
-        else
-            h = 60 * ((r - g) / d + 4);
-    }
-    return {h, mx > 0 ? d / mx : 0, mx};
-}
-
-float HueDistance(float a, float b) {
-    float d = std::fabs(a - b);
-    return std::min(d, 360 - d);
-}
-
-// A player who has seen level 1's intro and done the tutorial: the shots' times count from a
-// run that starts at the tap, as they did before the campaign had either.
-void SaveReturningPlayer(const std::filesystem::path& data) {
-    const pid_t child = fork();
-    if (child == 0) {
-        engine::Debug::SetStderrEnabled(false);
-        if (!platform::InstallStores(data)) _exit(1);
-        SharedPreferences::SetLevel1IntroVideoShown();
-        SharedPreferences::SetTrainingFinished();
-        engine::PlayerPrefs::Save();
-        platform::CloseStores();
-        _exit(0);
-    }
-    int status = 0;
-    if (child > 0) waitpid(child, &status, 0);
-    EXPECT_TRUE(child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the progress was not saved";
-}
+using namespace shots;
 
 TEST(WindowScreenshot, ARunShowsTheSceneWithTheRunnerInTheLowerHalf) {
     namespace fs = std::filesystem;
@@ -186,8 +39,7 @@ TEST(WindowScreenshot, ARunShowsTheSceneWithTheRunnerInTheLowerHalf) {
         ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (tools/install-deps installs it)";
         pid_t game = Spawn({TOVRIN_EXECUTABLE, "--autoplay", "--seconds", "5", "--screenshot", png.string(), "--at",
                             "4", "--data-dir", (dir / "data").string()},
-                           {"DISPLAY=" + x.display(), "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy",
-                            "WAYLAND_DISPLAY=", GameSanitizerOptions()});
+                           GameEnvironment(x.display()));
         ASSERT_GT(game, 0);
         exitCode = WaitFor(game, kLimits.gameSeconds);
     }
@@ -226,58 +78,6 @@ TEST(WindowScreenshot, ARunShowsTheSceneWithTheRunnerInTheLowerHalf) {
 
     std::error_code ec;
     fs::remove_all(dir, ec);
-}
-
-// A screenshot of the game's window in the given scene, as 8-bit RGB rows; empty on failure.
-struct Shot {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;
-    const unsigned char* At(int x, int y) const {
-        return rgb.data() + 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
-    }
-};
-
-// Writes saved progress into a data folder before the game starts on it.
-using PrepareData = std::function<void(const std::filesystem::path&)>;
-
-
-// Runs the game in a private X server with these options and reads the picture it saved.
-Shot ShotOf(std::vector<std::string> options, const std::string& at, const PrepareData& prepare = {}) {
-    namespace fs = std::filesystem;
-    std::string dirTemplate = (fs::temp_directory_path() / "tovrin-shot-XXXXXX").string();
-    Shot shot;
-    if (!mkdtemp(dirTemplate.data())) return shot;
-    const fs::path dir = dirTemplate;
-    SaveReturningPlayer(dir / "data");
-    if (prepare) prepare(dir / "data");
-    const fs::path png = dir / "out.png";
-    {
-        PrivateXServer x;
-        if (x.display().empty()) return shot;
-        std::vector<std::string> args{TOVRIN_EXECUTABLE, "--seed", "7", "--screenshot", png.string(),
-                                      "--at", at, "--data-dir", (dir / "data").string()};
-        args.insert(args.end(), options.begin(), options.end());
-        pid_t game = Spawn(args,
-                           {"DISPLAY=" + x.display(), "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy",
-                            "WAYLAND_DISPLAY=", GameSanitizerOptions()});
-        if (game <= 0 || WaitFor(game, kLimits.gameSeconds) != 0) return shot;
-    }
-    int channels = 0;
-    if (unsigned char* pixels = stbi_load(png.c_str(), &shot.width, &shot.height, &channels, 3)) {
-        shot.rgb.assign(pixels, pixels + 3 * static_cast<std::size_t>(shot.width) * static_cast<std::size_t>(shot.height));
-        stbi_image_free(pixels);
-    }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    return shot;
-}
-
-Shot TakeShot(const std::string& scene, const std::string& at, const std::string& seconds = "8",
-              const std::vector<std::string>& extra = {}, const PrepareData& prepare = {}) {
-    std::vector<std::string> options{"--autoplay", "--scene", scene, "--seconds", seconds};
-    options.insert(options.end(), extra.begin(), extra.end());
-    return ShotOf(std::move(options), at, prepare);
 }
 
 double MeanBrightness(const Shot& shot) {
@@ -320,34 +120,10 @@ TEST(WindowScreenshot, TheNightLookIsDarkerUnderAnotherSkyAndThePigeonFliesAbove
     }
 }
 
-// Pixels of a fill colour's hue inside a HUD box (reference units, bottom-up as the canvas lays them).
-int FillPixels(const Shot& shot, const scenes::ScreenBox& box, const engine::Color& fill) {
-    const scenes::FullGameValues& values = scenes::kScene;
-    const float scale = std::min(static_cast<float>(shot.width) / values.screen.referenceSize.x,
-                                 static_cast<float>(shot.height) / values.screen.referenceSize.y);
-    const float hue = ToHsv(fill.r, fill.g, fill.b).h;
-    const int left = static_cast<int>(box.x * scale);
-    const int right = std::min(shot.width, static_cast<int>((box.x + box.width) * scale));
-    const int top = std::max(0, shot.height - static_cast<int>((box.y + box.height) * scale));
-    const int bottom = std::min(shot.height, shot.height - static_cast<int>(box.y * scale));
-    int count = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const unsigned char* p = shot.At(x, y);
-            const Hsv c = ToHsv(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
-            if (HueDistance(c.h, hue) < 12 && c.s > 0.6f && c.v > 0.5f) ++count;
-        }
-    }
-    return count;
-}
-
 // Pixels of the Kolo bar's colour inside the meter's box on the HUD.
 int KoloBarPixels(const Shot& shot) {
     return FillPixels(shot, scenes::kScene.economy.meter, scenes::kScene.economy.barFill);
 }
-
-// Frames of a fixed length: the window then plays exactly as the headless game does.
-const std::vector<std::string> kFixedFrames{"--fixed-dt", "0.0333333"};
 
 // The seeded autoplay is filling its meter again by its twenty-fourth second (fixed frames make
 // the run repeat); at launch nothing is in the meter.
@@ -371,34 +147,6 @@ Shot TakeScreenShot(const std::vector<std::string>& options, const std::string& 
     std::vector<std::string> all{"--seconds", "30"};
     all.insert(all.end(), options.begin(), options.end());
     return ShotOf(std::move(all), at);
-}
-
-// The pixels of a screen box (reference units; the test window is the reference size),
-// top row first as the picture holds them.
-std::vector<const unsigned char*> BoxPixels(const Shot& shot, const scenes::ScreenBox& box) {
-    std::vector<const unsigned char*> out;
-    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
-        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
-            const int row = shot.height - 1 - y;
-            if (x >= 0 && x < shot.width && row >= 0 && row < shot.height) out.push_back(shot.At(x, row));
-        }
-    }
-    return out;
-}
-
-// Near-white pixels: the screen's texts are white over darker boxes.
-int TextPixels(const Shot& shot, const scenes::ScreenBox& box) {
-    int n = 0;
-    for (const unsigned char* p : BoxPixels(shot, box)) n += p[0] > 225 && p[1] > 225 && p[2] > 225;
-    return n;
-}
-
-int DifferingPixels(const Shot& a, const Shot& b, const scenes::ScreenBox& box) {
-    const auto pa = BoxPixels(a, box);
-    const auto pb = BoxPixels(b, box);
-    int n = 0;
-    for (std::size_t i = 0; i < std::min(pa.size(), pb.size()); ++i) n += std::memcmp(pa[i], pb[i], 3) != 0;
-    return n;
 }
 
 TEST(WindowScreenshot, TheScreenShowsTheStartButtonsTheCountingHudAndTheResults) {
@@ -455,37 +203,18 @@ TEST(WindowScreenshot, ARunningPowerUpShowsItsCountdownInItsHudPlace) {
     EXPECT_LT(CountdownPixels(after, scenes::Countdown::SHIELD), 20) << "the shield's countdown outlived the shield";
 }
 
-// Level-1 progress 1 and three stored bones, written by a child process: the folder's lock
-// stays with whoever opened the stores until it exits, and the game must get it.
+// Level-1 progress 1 and three stored bones.
 void SaveBoneUnlocked(const std::filesystem::path& data) {
-    const pid_t child = fork();
-    if (child == 0) {
-        engine::Debug::SetStderrEnabled(false);
-        if (!platform::InstallStores(data)) _exit(1);
+    WriteStores(data, [] {
         SharedPreferences::SetLevel_1CurrCheckPoint(1);
         SharedPreferences::SetTotalBonesPurchased(3);
-        platform::CloseStores();
-        _exit(0);
-    }
-    int status = 0;
-    if (child > 0) waitpid(child, &status, 0);
-    EXPECT_TRUE(child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the progress was not saved";
-}
-
-// Pixels within a few steps of a colour inside a HUD box; for the pale hues FillPixels passes over.
-int ColourPixels(const Shot& shot, const scenes::ScreenBox& box, const engine::Color& colour) {
-    int n = 0;
-    for (const unsigned char* p : BoxPixels(shot, box)) {
-        n += std::abs(p[0] - colour.r * 255) < 20 && std::abs(p[1] - colour.g * 255) < 20 &&
-             std::abs(p[2] - colour.b * 255) < 20;
-    }
-    return n;
+    });
 }
 
 // With the bone unlocked its widget stands in its place from the run's start, its count in the
 // box over its right edge; the other four special kinds are locked and hidden.
 TEST(WindowScreenshot, TheBoneButtonShowsItsCountOnceLevelOneHasProgress) {
-    const Shot shot = TakeShot(scenes::kFullGameScene, "5", "6", kFixedFrames, SaveBoneUnlocked);
+    const Shot shot = TakeShot(scenes::kFullGameScene, "5", "6", kFixedFrames, {SaveBoneUnlocked});
     ASSERT_FALSE(shot.rgb.empty()) << "no screenshot during the run (tools/install-deps installs Xvfb)";
     const scenes::FullGameValues::Hud& hud = scenes::kScene.hud;
     const scenes::ScreenBox bone = scenes::CountdownBox(hud, scenes::Countdown::BONE);

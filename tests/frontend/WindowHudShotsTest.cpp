@@ -1,0 +1,101 @@
+// The in-run screen's pop-ups and panels in the window: the points over a broken obstacle,
+// and the pause panel's checkpoint, reached with the Escape key.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "scenes/FullGameScene.h"
+#include "scenes/FullGameValues.h"
+#include "tests/frontend/WindowShots.h"
+
+namespace tovrin::frontend {
+namespace {
+
+using namespace shots;
+
+// With seed 7 and fixed frames the automatic player's bone breaks an obstacle at 29.93 s; its
+// pop-up starts at this canvas point (the obstacle's screen point, raised 0.7) and lasts 41
+// frames. The pop-up of the break before is gone by 30.27 s, the next break comes at 32.67 s.
+struct SeededBreak {
+    const char* justAfter = "30.4";
+    const char* twoSecondsLater = "32.4";
+    float x = 178;
+    float y = 446;
+};
+constexpr SeededBreak kBreak{};
+
+TEST(WindowHudShots, ABrokenObstacleShowsItsPointsAboveItForLessThanTwoSeconds) {
+    const engine::Color& colour = scenes::kScene.hudPieces.popUpColor;
+    const std::filesystem::path out = TestOutputFolder();
+    const Shot after = TakeShot(scenes::kFullGameScene, kBreak.justAfter, "34", kFixedFrames,
+                                {{}, {}, out / "just-after-the-break.png"});
+    const Shot later = TakeShot(scenes::kFullGameScene, kBreak.twoSecondsLater, "34", kFixedFrames,
+                                {{}, {}, out / "two-seconds-later.png"});
+    ASSERT_FALSE(after.empty()) << "no screenshot after the break (tools/install-deps installs Xvfb)";
+    ASSERT_FALSE(later.empty()) << "no screenshot two seconds later";
+
+    // The text rises from the point: a pop-up's width either side, a few text heights up.
+    const scenes::ScreenBox above{kBreak.x - 100, kBreak.y, 200, 160};
+    const scenes::ScreenBox below{kBreak.x - 100, kBreak.y - 150, 200, 150};
+    EXPECT_GT(ColourPixels(after, above, colour), 200) << "no \"+points\" text above the broken obstacle";
+    EXPECT_LT(ColourPixels(after, below, colour), 10) << "the pop-up shows below the obstacle";
+    EXPECT_LT(ColourPixels(later, WholeScreen(later), colour), 10) << "the pop-up outlived its frames";
+}
+
+// The columns a text's pixels span in a box, from the first to the last; near-white ones, or
+// those of a colour.
+int TextSpan(const Shot& shot, const scenes::ScreenBox& box, const engine::Color* colour = nullptr) {
+    int first = shot.width;
+    int last = -1;
+    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+        const scenes::ScreenBox column{static_cast<float>(x), box.y, 1, box.height};
+        if ((colour ? ColourPixels(shot, column, *colour) : TextPixels(shot, column)) == 0) continue;
+        first = std::min(first, x);
+        last = std::max(last, x);
+    }
+    return last < first ? 0 : last - first + 1;
+}
+
+// A number of two digits or more: its span, in font sizes, is wider than any one digit's and
+// narrower than any two digits'.
+bool TwoDigitsOrMore(int span, int fontSize) { return static_cast<float>(span) > 0.75f * static_cast<float>(fontSize); }
+
+// The automatic player starts the escape from the level select and picks the bone; once the
+// HUD counts two-digit cubits, Escape pauses the run and the panel shows that distance, not
+// the previous attempt's stored 0, beside the target of 500.
+TEST(WindowHudShots, EscapeDuringARunShowsThePausePanelWithTheCheckpointsCount) {
+    std::vector<std::string> options{"--autoplay", "--autoplay-option", "1", "--seconds", "60"};
+    options.insert(options.end(), kFixedFrames.begin(), kFixedFrames.end());
+    LiveGame game(options, SaveAtTheEscape);
+    ASSERT_TRUE(game.ready()) << game.problem();
+    const scenes::FullGameValues::CampaignScreens& campaign = scenes::kScene.campaignScreens;
+    const scenes::FullGameValues::HudPieces& pieces = scenes::kScene.hudPieces;
+    const scenes::FullGameValues::Screen& screen = scenes::kScene.screen;
+    const engine::Color& countColour = screen.koloColor;
+    const scenes::ScreenBox hudCount = Inside(campaign.checkPointDisplay, campaign.checkPointCount);
+
+    bool counting = false;
+    const Shot running = game.WaitUntil(
+        [&](const Shot& shot) { return TwoDigitsOrMore(TextSpan(shot, hudCount), screen.counterFontSize); }, 30,
+        &counting);
+    SavePng(running, TestOutputFolder() / "running.png");
+    ASSERT_TRUE(counting) << "the escape's count never reached two digits on the HUD";
+    EXPECT_EQ(ColourPixels(running, pieces.pauseCheckpointCount, countColour), 0) << "a count shows before the pause";
+
+    ASSERT_TRUE(game.PressKey("Escape"));
+    bool paused = false;
+    const Shot shot = game.WaitUntil(
+        [&](const Shot& s) { return TextPixels(s, pieces.pauseCheckpointTarget) > 20; }, 10, &paused);
+    SavePng(shot, TestOutputFolder() / "paused.png");
+    ASSERT_TRUE(paused) << "Escape did not open the pause panel's checkpoint";
+    EXPECT_GT(TextPixels(shot, screen.pauseTitle), 40) << "no pause title";
+    EXPECT_TRUE(TwoDigitsOrMore(TextSpan(shot, pieces.pauseCheckpointCount, &countColour), screen.labelFontSize))
+        << "the panel's count is not the distance run so far";
+    EXPECT_TRUE(TwoDigitsOrMore(TextSpan(shot, pieces.pauseCheckpointTarget), screen.labelFontSize))
+        << "no target of 500";
+}
+
+}  // namespace
+}  // namespace tovrin::frontend
