@@ -427,8 +427,8 @@ struct FullGameValues {
         // The tiles of both panels, top down.
         ScreenBox firstTile{30, 560, 480, 200};
         float tileStep = 220;
-        ScreenBox tileName{10, 145, 230, 45};  // inside a tile
-        ScreenBox tileProgress{240, 145, 230, 45};
+        ScreenBox tileName{10, 145, 170, 45};  // inside a tile
+        ScreenBox tileProgress{180, 145, 290, 45};  // wide enough for "100% complete" on one line
         ScreenBox tileSlider{10, 120, 460, 20};
         ScreenBox tilePlay{340, 55, 130, 55};
         ScreenBox tileVideo{340, 5, 130, 45};
