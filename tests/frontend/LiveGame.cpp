@@ -20,7 +20,7 @@ namespace {
 struct LiveTuning {
     double windowSeconds = 30;  // wall seconds for the game's window to show
     int grabPauseMs = 40;       // between two looks at the window
-    int keyHoldMs = 60;         // a key stays down this long, a few of the game's frames
+    int keyHoldMs = 60;         // a key or button stays down this long, a few of the game's frames
     int quitSeconds = 10;       // for the game to close after it is asked to
 };
 constexpr LiveTuning kTuning{};
@@ -43,6 +43,8 @@ struct XCalls {
     XErrorHandler (*setErrorHandler)(XErrorHandler) = nullptr;
     Bool (*testQueryExtension)(Display*, int*, int*, int*, int*) = nullptr;
     int (*testFakeKeyEvent)(Display*, unsigned int, Bool, unsigned long) = nullptr;
+    int (*testFakeMotionEvent)(Display*, int, int, int, unsigned long) = nullptr;
+    int (*testFakeButtonEvent)(Display*, unsigned int, Bool, unsigned long) = nullptr;
 
     bool Load() {
         xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
@@ -55,7 +57,9 @@ struct XCalls {
                Find(xlib, keysymToKeycode, "XKeysymToKeycode") && Find(xlib, setInputFocus, "XSetInputFocus") &&
                Find(xlib, sync, "XSync") && Find(xlib, setErrorHandler, "XSetErrorHandler") &&
                Find(xtest, testQueryExtension, "XTestQueryExtension") &&
-               Find(xtest, testFakeKeyEvent, "XTestFakeKeyEvent");
+               Find(xtest, testFakeKeyEvent, "XTestFakeKeyEvent") &&
+               Find(xtest, testFakeMotionEvent, "XTestFakeMotionEvent") &&
+               Find(xtest, testFakeButtonEvent, "XTestFakeButtonEvent");
     }
     template <typename F>
     static bool Find(void* library, F& to, const char* name) {
@@ -88,6 +92,8 @@ struct LiveGame::Client {
     XCalls x;
     Display* display = nullptr;
     Window window = 0;
+    int left = 0;  // of the window on the screen
+    int top = 0;
     int width = 0;
     int height = 0;
 
@@ -111,6 +117,8 @@ struct LiveGame::Client {
             if (x.getWindowAttributes(display, children[i], &a) && a.map_state == IsViewable &&
                 a.width * a.height > width * height) {
                 window = children[i];
+                left = a.x;
+                top = a.y;
                 width = a.width;
                 height = a.height;
             }
@@ -243,6 +251,21 @@ bool LiveGame::PressKey(const std::string& keysym) {
     c.x.sync(c.display, False);
     std::this_thread::sleep_for(std::chrono::milliseconds(kTuning.keyHoldMs));
     c.x.testFakeKeyEvent(c.display, code, False, 0);
+    c.x.sync(c.display, False);
+    return true;
+}
+
+bool LiveGame::Click(const scenes::ScreenBox& box) {
+    if (!ready_) return false;
+    Client& c = *client_;
+    // Reference units from the lower left to window pixels from the upper left, then the screen's.
+    const int x = c.left + static_cast<int>(box.x + box.width / 2);
+    const int y = c.top + c.height - 1 - static_cast<int>(box.y + box.height / 2);
+    c.x.testFakeMotionEvent(c.display, -1, x, y, 0);
+    c.x.testFakeButtonEvent(c.display, Button1, True, 0);
+    c.x.sync(c.display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(kTuning.keyHoldMs));
+    c.x.testFakeButtonEvent(c.display, Button1, False, 0);
     c.x.sync(c.display, False);
     return true;
 }

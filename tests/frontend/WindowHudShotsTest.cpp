@@ -2,7 +2,6 @@
 // and the pause panel's checkpoint, reached with the Escape key.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,24 +42,6 @@ TEST(WindowHudShots, ABrokenObstacleShowsItsPointsAboveItForLessThanTwoSeconds) 
     EXPECT_LT(ColourPixels(after, below, colour), 10) << "the pop-up shows below the obstacle";
     EXPECT_LT(ColourPixels(later, WholeScreen(later), colour), 10) << "the pop-up outlived its frames";
 }
-
-// The columns a text's pixels span in a box, from the first to the last; near-white ones, or
-// those of a colour.
-int TextSpan(const Shot& shot, const scenes::ScreenBox& box, const engine::Color* colour = nullptr) {
-    int first = shot.width;
-    int last = -1;
-    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
-        const scenes::ScreenBox column{static_cast<float>(x), box.y, 1, box.height};
-        if ((colour ? ColourPixels(shot, column, *colour) : TextPixels(shot, column)) == 0) continue;
-        first = std::min(first, x);
-        last = std::max(last, x);
-    }
-    return last < first ? 0 : last - first + 1;
-}
-
-// A number of two digits or more: its span, in font sizes, is wider than any one digit's and
-// narrower than any two digits'.
-bool TwoDigitsOrMore(int span, int fontSize) { return static_cast<float>(span) > 0.75f * static_cast<float>(fontSize); }
 
 // The automatic player starts the escape from the level select and picks the bone; once the
 // HUD counts two-digit cubits, Escape pauses the run and the panel shows that distance, not

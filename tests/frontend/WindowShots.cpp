@@ -284,6 +284,20 @@ int ColourPixels(const Shot& shot, const scenes::ScreenBox& box, const engine::C
     return n;
 }
 
+int TextSpan(const Shot& shot, const scenes::ScreenBox& box, const engine::Color* colour) {
+    int first = shot.width;
+    int last = -1;
+    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+        const scenes::ScreenBox column{static_cast<float>(x), box.y, 1, box.height};
+        if ((colour ? ColourPixels(shot, column, *colour) : TextPixels(shot, column)) == 0) continue;
+        first = std::min(first, x);
+        last = std::max(last, x);
+    }
+    return last < first ? 0 : last - first + 1;
+}
+
+bool TwoDigitsOrMore(int span, int fontSize) { return static_cast<float>(span) > 0.75f * static_cast<float>(fontSize); }
+
 scenes::ScreenBox WholeScreen(const Shot& shot) {
     return {0, 0, static_cast<float>(shot.width), static_cast<float>(shot.height)};
 }

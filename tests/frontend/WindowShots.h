@@ -111,6 +111,12 @@ int DifferingPixels(const Shot& a, const Shot& b, const scenes::ScreenBox& box);
 int FillPixels(const Shot& shot, const scenes::ScreenBox& box, const engine::Color& fill);
 // Pixels within a few steps of a colour inside a box; for the pale hues FillPixels passes over.
 int ColourPixels(const Shot& shot, const scenes::ScreenBox& box, const engine::Color& colour);
+// The columns a text's pixels span in a box, from the first to the last; near-white ones, or
+// those of a colour.
+int TextSpan(const Shot& shot, const scenes::ScreenBox& box, const engine::Color* colour = nullptr);
+// A number of two digits or more: its span, in font sizes, is wider than any one digit's and
+// narrower than any two digits'.
+bool TwoDigitsOrMore(int span, int fontSize);
 // The whole window as a box.
 scenes::ScreenBox WholeScreen(const Shot& shot);
 
@@ -135,6 +141,9 @@ public:
     Shot WaitUntil(const std::function<bool(const Shot&)>& shown, double seconds, bool* held = nullptr);
     // Presses and releases the key of an X key symbol name ("Escape").
     bool PressKey(const std::string& keysym);
+    // Clicks the left mouse button at the middle of a screen box (reference units, from the
+    // lower left; the test window is the reference size).
+    bool Click(const scenes::ScreenBox& box);
 
 private:
     struct Client;
