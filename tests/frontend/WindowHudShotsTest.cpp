@@ -17,6 +17,8 @@ using namespace shots;
 // With seed 7 and fixed frames the automatic player's bone breaks an obstacle at 29.93 s; its
 // pop-up starts at this canvas point (the obstacle's screen point, raised 0.7) and lasts 41
 // frames. The pop-up of the break before is gone by 30.27 s, the next break comes at 32.67 s.
+// The headless game with the same options plays the same run: its summary's popUps count steps
+// up at each break, which finds the times again when the track's sequence changes.
 struct SeededBreak {
     const char* justAfter = "30.4";
     const char* twoSecondsLater = "32.4";
