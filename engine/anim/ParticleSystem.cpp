@@ -14,6 +14,7 @@ struct ParticleLimits {
     float minDuration = 0.05f;     // shorter cycles are taken as this
     int maxParticlesCap = 100000;  // a larger maxParticles is held to this
     float emitSlack = 1e-4f;       // float sums of frame times fall a hair short of whole particles
+    int firstRoom = 64;            // particles room is made for at the first emission, at most maxParticles
 };
 constexpr ParticleLimits kLimits{};
 
@@ -66,7 +67,10 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
         f(*this);
         return;
     }
-    for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>(true)) f(*ps);
+    // Pooled, so a play or stop in steady play takes nothing from the heap.
+    PooledVector<ParticleSystem*> systems;
+    GetComponentsInChildren(systems, true);
+    for (ParticleSystem* ps : systems) f(*ps);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -102,6 +106,10 @@ void ParticleSystem::Clear(bool withChildren) {
 
 void ParticleSystem::Emit(int count) {
     const int room = main_.maxParticles() - particleCount();
+    // Room made once rather than doubled up through every size, each a new block the first time.
+    if (particles_.capacity() == 0 && count > 0) {
+        particles_.reserve(static_cast<std::size_t>(std::min(main_.maxParticles(), kLimits.firstRoom)));
+    }
     for (int i = 0; i < std::min(count, room); ++i) particles_.push_back(main_.startLifetime());
 }
 

@@ -60,6 +60,9 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Into a list the caller keeps (emptied first), as with GetComponentsInChildren below.
+    template <class T, class Alloc>
+    void GetComponents(std::vector<T*, Alloc>& results) const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -222,6 +225,13 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     AppendOwn(out);
     return out;
+}
+
+template <class T, class Alloc>
+void GameObject::GetComponents(std::vector<T*, Alloc>& results) const {
+    ++detail::g_componentLookups;
+    results.clear();
+    AppendOwn(results);
 }
 
 template <class T>

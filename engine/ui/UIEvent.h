@@ -6,6 +6,7 @@
 // copied component when that lies inside the copied objects.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -20,11 +21,23 @@ class UIEvent {
 public:
     using ListenerId = uint64_t;
 
+    UIEvent() = default;
+    // A copy gets calls of its own, never shared with the original's.
+    UIEvent(const UIEvent& other) : entries_(other.entries_), lastId_(other.lastId_) {
+        for (Entry& e : entries_) e.call = std::make_shared<const Call>(*e.call);
+    }
+    UIEvent& operator=(const UIEvent& other) {
+        if (this != &other) *this = UIEvent(other);
+        return *this;
+    }
+    UIEvent(UIEvent&&) noexcept = default;
+    UIEvent& operator=(UIEvent&&) noexcept = default;
+
     ListenerId AddListener(std::function<void(Args...)> call) {
         if (!call) return 0;
         Entry e;
         e.id = ++lastId_;
-        e.call = [c = std::move(call)](Object*, Args... args) { c(args...); };
+        e.call = std::make_shared<const Call>([c = std::move(call)](Object*, Args... args) { c(args...); });
         entries_.push_back(std::move(e));
         return lastId_;
     }
@@ -37,9 +50,9 @@ public:
         e.id = ++lastId_;
         e.target = Ref<Object>(static_cast<Object*>(target));
         e.hasTarget = true;
-        e.call = [method](Object* o, Args... args) {
+        e.call = std::make_shared<const Call>([method](Object* o, Args... args) {
             if (T* t = dynamic_cast<T*>(o)) (t->*method)(args...);
-        };
+        });
         entries_.push_back(std::move(e));
         return lastId_;
     }
@@ -62,14 +75,22 @@ public:
     }
 
     void Invoke(Args... args) {
-        std::vector<Entry> snapshot = entries_;
+        // The outermost call reuses one kept list (a nested call makes its own), and an entry
+        // copy shares its call, so a click in steady play takes nothing from the heap.
+        std::vector<Entry> nested;
+        std::vector<Entry>& snapshot = invoking_ ? nested : snapshot_;
+        const bool outermost = !invoking_;
+        invoking_ = true;
+        snapshot.assign(entries_.begin(), entries_.end());
         for (const Entry& e : snapshot) {
             if (!e.hasTarget) {
-                e.call(nullptr, args...);
+                (*e.call)(nullptr, args...);
             } else if (Object* o = e.target.get()) {
-                e.call(o, args...);
+                (*e.call)(o, args...);
             }
         }
+        snapshot.clear();
+        if (outermost) invoking_ = false;
     }
 
     // Called from the owning control's RemapReferences.
@@ -80,15 +101,18 @@ public:
     }
 
 private:
+    using Call = std::function<void(Object*, Args...)>;
     struct Entry {
         ListenerId id = 0;
         Ref<Object> target;
         bool hasTarget = false;
-        std::function<void(Object*, Args...)> call;
+        std::shared_ptr<const Call> call;
     };
 
     std::vector<Entry> entries_;
     ListenerId lastId_ = 0;
+    std::vector<Entry> snapshot_;
+    bool invoking_ = false;
 };
 
 }  // namespace engine

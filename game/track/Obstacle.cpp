@@ -36,9 +36,10 @@ void Obstacle::Start() {
         spawner = spawnerObject->GetComponent<ObstacleSpawner>();
     }
     destructionListeners.clear();
-    for (IObstacleDestructionListener* listener : gameObject()->GetComponents<IObstacleDestructionListener>()) {
-        destructionListeners.emplace_back(listener);
-    }
+    engine::PooledVector<IObstacleDestructionListener*> found;
+    gameObject()->GetComponents(found);
+    destructionListeners.reserve(found.size());
+    for (IObstacleDestructionListener* listener : found) destructionListeners.emplace_back(listener);
     animationManager = GetComponent<ObstacleAnimationManager>();
     mScorePoint *= scoreMultiplier;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryPool.h"
 #include "engine/core/Object.h"
 
 namespace tovrin {
@@ -77,7 +78,7 @@ public:
     engine::Ref<PowerUpManager> powerUpManager;
     engine::Ref<ObstacleAnimationManager> animationManager;
     engine::Ref<ObstacleSpawner> spawner;
-    std::vector<engine::Ref<IObstacleDestructionListener>> destructionListeners;
+    engine::PooledVector<engine::Ref<IObstacleDestructionListener>> destructionListeners;
 
 private:
     // Both scene look-ups found something; logs once when not.

@@ -20,6 +20,7 @@ template <class T>
 void GatherInto(const engine::Component& self, engine::PooledVector<engine::Ref<T>>& into) {
     engine::PooledVector<T*> found;
     self.GetComponentsInChildren(found);
+    into.reserve(found.size());
     for (T* t : found) into.emplace_back(t);
 }
 
