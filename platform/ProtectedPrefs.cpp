@@ -5,6 +5,7 @@
 #include <openssl/hmac.h>
 
 #include <array>
+#include <charconv>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -42,52 +43,89 @@ SecretState& State() {
     return state;
 }
 
-std::string Hex(const unsigned char* bytes, std::size_t length) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(length * 2);
-    for (std::size_t i = 0; i < length; ++i) {
-        out.push_back(kDigits[bytes[i] >> 4]);
-        out.push_back(kDigits[bytes[i] & 0x0f]);
+// One HMAC as hex, in fixed room: checks are made and compared on every protected write and
+// read, and these must not take from the heap.
+class HexMac {
+public:
+    void Set(const unsigned char* bytes, std::size_t length) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        length_ = 0;
+        for (std::size_t i = 0; i < length && length_ + 2 <= text_.size(); ++i) {
+            text_[length_++] = kDigits[bytes[i] >> 4];
+            text_[length_++] = kDigits[bytes[i] & 0x0f];
+        }
     }
-    return out;
-}
+    std::string_view view() const { return {text_.data(), length_}; }
+    bool empty() const { return length_ == 0; }
 
-std::string Mac(const std::string& secret, std::string_view message) {
+private:
+    std::array<char, EVP_MAX_MD_SIZE * 2> text_{};
+    std::size_t length_ = 0;
+};
+
+// Empty (logged) when HMAC fails.
+HexMac Mac(std::string_view secret, std::string_view message) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int length = 0;
+    HexMac out;
     if (!HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()),
               reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest.data(), &length)) {
         engine::Debug::LogError("ProtectedPrefs: HMAC-SHA-256 failed");
-        return {};
+        return out;
     }
-    return Hex(digest.data(), length);
+    out.Set(digest.data(), length);
+    return out;
 }
 
-// Length-prefixed fields, so no choice of key and value can imitate another pair.
-std::string ValueMessage(std::string_view key, Kind kind, std::string_view value) {
-    std::string message(kValueLabel);
+void AppendNumber(std::size_t n, std::string& out) {
+    std::array<char, 24> digits{};
+    const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), n);
+    out.append(digits.data(), end);
+}
+
+// Length-prefixed fields, so no choice of key and value can imitate another pair. Built in
+// this thread's kept buffer, valid until the next call.
+std::string_view ValueMessage(std::string_view key, Kind kind, std::string_view value) {
+    static thread_local std::string message;
+    message.assign(kValueLabel);
     message.push_back('\0');
     message.push_back(static_cast<char>(kind));
-    message += std::to_string(key.size());
+    AppendNumber(key.size(), message);
     message.push_back(':');
     message += key;
-    message += std::to_string(value.size());
+    AppendNumber(value.size(), message);
     message.push_back(':');
     message += value;
     return message;
 }
 
-// The secret, or nullopt after logging, once per use and not per key, that it is missing.
-std::optional<std::string> SecretFor(std::string_view key, std::string_view consequence) {
+// <key>#check in this thread's kept buffer, valid until the next call.
+std::string_view CheckName(std::string_view key) {
+    static thread_local std::string name;
+    name.assign(key);
+    name += kCheckSuffix;
+    return name;
+}
+
+// Whether a secret is installed; when not, logs it once per use and not per key.
+bool HaveSecret(std::string_view key, std::string_view consequence) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (!s.secret.empty()) return s.secret;
+    if (!s.secret.empty()) return true;
     if (s.reported.insert(std::string(consequence)).second) {
         engine::Debug::LogError("ProtectedPrefs: no secret keys installed; '" + std::string(key) + "' " +
                                 std::string(consequence) + ", and so is every other protected value");
     }
-    return std::nullopt;
+    return false;
+}
+
+// The HMAC of message under the installed secret, made under the lock so the secret is never
+// copied; empty without a secret.
+HexMac SecretMac(std::string_view message) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.secret.empty()) return {};
+    return Mac(s.secret, message);
 }
 
 bool Adopting() {
@@ -124,17 +162,17 @@ std::optional<std::string> StoredString(std::string_view key) {
 }
 
 ProtectedPrefs::Verdict Check(std::string_view key, Kind kind, const std::optional<std::string>& value) {
-    const auto secret = SecretFor(key, "is read as stored, unchecked");
-    if (!secret) return ProtectedPrefs::Verdict::NoSecret;
+    if (!HaveSecret(key, "is read as stored, unchecked")) return ProtectedPrefs::Verdict::NoSecret;
     if (!value) return ProtectedPrefs::Verdict::Invalid;
-    const auto stored = StoredString(ProtectedPrefs::CheckEntryName(key));
-    if (!stored) {
+    static thread_local std::string stored;
+    if (!engine::PlayerPrefs::ReadString(CheckName(key), stored)) {
         ReportFailedCheck(key, value);
         return ProtectedPrefs::Verdict::Invalid;
     }
-    const std::string expected = Mac(*secret, ValueMessage(key, kind, *value));
-    if (expected.empty() || stored->size() != expected.size() ||
-        CRYPTO_memcmp(stored->data(), expected.data(), expected.size()) != 0) {
+    const HexMac mac = SecretMac(ValueMessage(key, kind, *value));
+    const std::string_view expected = mac.view();
+    if (expected.empty() || stored.size() != expected.size() ||
+        CRYPTO_memcmp(stored.data(), expected.data(), expected.size()) != 0) {
         // Without the old secret an edited value cannot be told from a good one; it is taken as stored.
         if (!expected.empty() && Adopting() && Sign(key, kind, *value)) return ProtectedPrefs::Verdict::Valid;
         ReportFailedCheck(key, value);
@@ -150,18 +188,18 @@ std::optional<std::string> IntText(std::string_view key) {
 }
 
 bool Sign(std::string_view key, Kind kind, std::string_view storedValue) {
-    const auto secret = SecretFor(key, "is not written");
-    if (!secret) {
+    if (!HaveSecret(key, "is not written")) {
         engine::UnsavedProgress::Report(kWritesRefused);
         return false;
     }
-    const std::string check = Mac(*secret, ValueMessage(key, kind, storedValue));
+    const HexMac check = SecretMac(ValueMessage(key, kind, storedValue));
     if (check.empty()) return false;
-    engine::PlayerPrefs::SetString(ProtectedPrefs::CheckEntryName(key), check);
-    const std::string id = ProtectedPrefs::KeyId();
-    if (engine::PlayerPrefs::GetString(ProtectedPrefs::kKeyIdEntry) != id) {
-        engine::PlayerPrefs::SetString(ProtectedPrefs::kKeyIdEntry, id);
-    }
+    engine::PlayerPrefs::SetString(CheckName(key), check.view());
+    const HexMac idMac = SecretMac(kKeyIdLabel);
+    const std::string_view id = idMac.view().substr(0, kKeyIdHexLength);
+    static thread_local std::string storedId;
+    if (!engine::PlayerPrefs::ReadString(ProtectedPrefs::kKeyIdEntry, storedId)) storedId.clear();
+    if (storedId != id) engine::PlayerPrefs::SetString(ProtectedPrefs::kKeyIdEntry, id);
     return true;
 }
 
@@ -188,12 +226,7 @@ bool ProtectedPrefs::HasSecret() {
     return !s.secret.empty();
 }
 
-std::string ProtectedPrefs::KeyId() {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    if (s.secret.empty()) return {};
-    return Mac(s.secret, kKeyIdLabel).substr(0, kKeyIdHexLength);
-}
+std::string ProtectedPrefs::KeyId() { return std::string(SecretMac(kKeyIdLabel).view().substr(0, kKeyIdHexLength)); }
 
 ProtectedPrefs::Verdict ProtectedPrefs::CheckInt(std::string_view key) { return Check(key, Kind::Int, IntText(key)); }
 
@@ -238,9 +271,7 @@ bool ProtectedPrefs::SetString(std::string_view key, std::string_view value) {
     return true;
 }
 
-std::string ProtectedPrefs::CheckEntryName(std::string_view key) {
-    return std::string(key) + std::string(kCheckSuffix);
-}
+std::string ProtectedPrefs::CheckEntryName(std::string_view key) { return std::string(CheckName(key)); }
 
 void ProtectedPrefs::RemoveSecretKeys() {
     auto& s = State();

@@ -1,8 +1,10 @@
 #include "engine/settings/PlayerPrefs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -35,12 +37,23 @@ void EraseEverywhere(SettingsData& data, std::string_view key) {
     Erase(data.strings, key);
 }
 
-// A key holds one kind, so writing it as one kind drops it from the others.
+// A key holds one kind, so writing it as one kind drops it from the others. A key already
+// of this kind is overwritten where it stands: rewriting a known value makes no new entry.
 template <typename Map, typename Value>
 void Store(PrefsState& s, Map& map, std::string_view key, Value&& value) {
-    EraseEverywhere(s.data, key);
-    map.emplace(std::string(key), std::forward<Value>(value));
+    if constexpr (!std::is_same_v<Map, decltype(s.data.ints)>) Erase(s.data.ints, key);
+    if constexpr (!std::is_same_v<Map, decltype(s.data.floats)>) Erase(s.data.floats, key);
+    if constexpr (!std::is_same_v<Map, decltype(s.data.strings)>) Erase(s.data.strings, key);
+    if (const auto it = map.find(key); it != map.end()) {
+        it->second = std::forward<Value>(value);
+    } else {
+        map.emplace(std::string(key), std::forward<Value>(value));
+    }
     s.dirty = true;
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 constexpr std::string_view kSaveFailed = "the settings file could not be written (the log says why)";
@@ -98,7 +111,23 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     return it == s.data.strings.end() ? std::string(defaultValue) : it->second;
 }
 
+bool PlayerPrefs::ReadString(std::string_view key, std::string& out) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    const auto it = s.data.strings.find(key);
+    if (it == s.data.strings.end()) return false;
+    out.assign(it->second);
+    return true;
+}
+
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    // Plain ASCII always reads back as written; only other text needs the repair, which allocates.
+    if (IsAscii(value)) {
+        auto& s = State();
+        std::lock_guard lock(s.mutex);
+        Store(s, s.data.strings, key, value);
+        return;
+    }
     auto storable = SettingsFile::StorableString(value);
     if (storable != value) {
         Debug::LogWarning("PlayerPrefs: string '" + std::string(key) +

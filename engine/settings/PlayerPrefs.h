@@ -18,6 +18,8 @@ public:
     // NaN and infinity cannot be stored; they become 0 with a warning.
     static void SetFloat(std::string_view key, float value);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    // The stored string copied into out (reusing its room); false, out untouched, when none is stored.
+    static bool ReadString(std::string_view key, std::string& out);
     // Bytes that are not UTF-8 become U+FFFD with a warning, as the file could not hold them.
     static void SetString(std::string_view key, std::string_view value);
 

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -62,14 +64,133 @@ std::string Problem(const StoredFile::ReadResult& read) {
     return {};
 }
 
+// The general writer, for documents the plain one below cannot write byte for byte.
+std::string SerializeWithJson(const SettingsData& data) {
+    Json doc = Json::object();
+    doc[kIntsSection] = Json::object();
+    doc[kFloatsSection] = Json::object();
+    doc[kStringsSection] = Json::object();
+    for (const auto& [key, value] : data.ints) doc[kIntsSection][key] = value;
+    for (const auto& [key, value] : data.floats) {
+        // JSON has no NaN or infinity; writing one would leave a file that cannot be read back.
+        if (!std::isfinite(value)) {
+            Debug::LogWarning("Settings: float '" + key + "' is not finite; saved as 0");
+            doc[kFloatsSection][key] = 0.0;
+            continue;
+        }
+        // A double holds every float exactly, and nlohmann writes doubles so they read back exactly.
+        doc[kFloatsSection][key] = static_cast<double>(value);
+    }
+    for (const auto& [key, value] : data.strings) doc[kStringsSection][key] = value;
+    // replace: bytes that are not UTF-8 must never make a save throw.
+    return doc.dump(kTuning.jsonIndent, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+// The characters nlohmann's writer escapes in a string, written as it writes them.
+void AppendEscaped(std::string_view text, std::string& out) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.push_back('"');
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        switch (ch) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (byte < 0x20) {
+                    out += "\\u00";
+                    out.push_back(kHex[byte >> 4]);
+                    out.push_back(kHex[byte & 0x0f]);
+                } else {
+                    out.push_back(ch);
+                }
+        }
+    }
+    out.push_back('"');
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+constexpr std::string_view kSpaces = "                ";
+// One level of nlohmann's indent, and two.
+constexpr std::string_view kIndent = kSpaces.substr(0, static_cast<std::size_t>(kTuning.jsonIndent));
+constexpr std::string_view kIndentTwice = kSpaces.substr(0, static_cast<std::size_t>(2 * kTuning.jsonIndent));
+
+// One section as nlohmann writes it inside the document.
+template <typename Map, typename WriteValue>
+void AppendSection(const char* name, const Map& entries, std::string& out, WriteValue&& writeValue) {
+    out += kIndent;
+    AppendEscaped(name, out);
+    out += ": ";
+    if (entries.empty()) {
+        out += "{}";
+        return;
+    }
+    out += "{\n";
+    bool first = true;
+    for (const auto& [key, value] : entries) {
+        if (!first) out += ",\n";
+        first = false;
+        out += kIndentTwice;
+        AppendEscaped(key, out);
+        out += ": ";
+        writeValue(key, value);
+    }
+    out += '\n';
+    out += kIndent;
+    out += '}';
+}
+
+// The document in the very bytes nlohmann's dump writes, built in place so a save in play
+// takes nothing from the heap. False, with out unspecified, for text that is not plain ASCII,
+// whose repair and escapes are left to nlohmann.
+bool WritePlainJson(const SettingsData& data, std::string& out) {
+    for (const auto& [key, value] : data.ints) {
+        if (!IsAscii(key)) return false;
+    }
+    for (const auto& [key, value] : data.floats) {
+        if (!IsAscii(key)) return false;
+    }
+    for (const auto& [key, value] : data.strings) {
+        if (!IsAscii(key) || !IsAscii(value)) return false;
+    }
+    std::array<char, 64> number{};
+    out += "{\n";
+    // nlohmann keeps the sections in name order: floats, ints, strings.
+    AppendSection(kFloatsSection, data.floats, out, [&](const std::string& key, float value) {
+        // JSON has no NaN or infinity; writing one would leave a file that cannot be read back.
+        if (!std::isfinite(value)) {
+            Debug::LogWarning("Settings: float '" + key + "' is not finite; saved as 0");
+            value = 0.0f;
+        }
+        // A double holds every float exactly, and nlohmann writes doubles so they read back exactly.
+        char* end = nlohmann::detail::to_chars(number.data(), number.data() + number.size(), static_cast<double>(value));
+        out.append(number.data(), end);
+    });
+    out += ",\n";
+    AppendSection(kIntsSection, data.ints, out, [&](const std::string&, std::int32_t value) {
+        const auto [end, ec] = std::to_chars(number.data(), number.data() + number.size(), value);
+        out.append(number.data(), end);
+    });
+    out += ",\n";
+    AppendSection(kStringsSection, data.strings, out,
+                  [&](const std::string&, const std::string& value) { AppendEscaped(value, out); });
+    out += "\n}\n";
+    return true;
+}
+
 }  // namespace
 
 SettingsFile::SettingsFile(std::filesystem::path folder)
-    : folder_(folder.empty() ? fs::path(".") : std::move(folder)) {}
-
-std::filesystem::path SettingsFile::MainPath() const { return folder_ / kTuning.mainName; }
-
-std::filesystem::path SettingsFile::BackupPath() const { return WithSuffix(MainPath(), kTuning.backupSuffix); }
+    : folder_(folder.empty() ? fs::path(".") : std::move(folder)),
+      mainPath_(folder_ / kTuning.mainName),
+      backupPath_(WithSuffix(mainPath_, kTuning.backupSuffix)) {}
 
 std::string SettingsFile::SetAside(const fs::path& path) {
     if (const auto aside = StoredFile::SetAside(path, kTuning.damagedSuffix)) {
@@ -149,13 +270,16 @@ SettingsData SettingsFile::Load() {
     return {};
 }
 
-bool SettingsFile::Save(const SettingsData& data) { return WriteMain(Serialize(data), true); }
+bool SettingsFile::Save(const SettingsData& data) {
+    SerializeInto(data, saveText_);
+    return WriteMain(saveText_, true);
+}
 
 bool SettingsFile::WriteMain(std::string_view text, bool refreshBackup) {
     std::error_code ec;
     // The folder may have been removed while the game ran.
     fs::create_directories(folder_, ec);
-    const auto main = MainPath();
+    const fs::path& main = mainPath_;
     if (ec) {
         Debug::LogError("Settings: cannot save " + Quoted(main) + ": cannot create its folder: " + ec.message());
         return false;
@@ -179,12 +303,12 @@ bool SettingsFile::WriteMain(std::string_view text, bool refreshBackup) {
 
 void SettingsFile::RefreshBackup() {
     if (!goodMain_) return;
-    const auto main = MainPath();
-    const auto backup = BackupPath();
+    const fs::path& main = mainPath_;
+    const fs::path& backup = backupPath_;
     // The good file is linked under a temporary name and renamed over the backup, so there is
     // never a moment without a backup, and a file someone swapped in is never taken for it.
-    const auto linked = StoredFile::TempName(main);
-    if (::link(main.c_str(), linked.c_str()) == 0) {
+    StoredFile::Name linked;
+    if (StoredFile::TempName(main, linked) && ::link(main.c_str(), linked.c_str()) == 0) {
         struct stat info {};
         const bool same =
             ::lstat(linked.c_str(), &info) == 0 && FileId{info.st_dev, info.st_ino} == *goodMain_;
@@ -229,24 +353,14 @@ std::optional<std::filesystem::path> SettingsFile::KeepCopy(std::string_view suf
 }
 
 std::string SettingsFile::Serialize(const SettingsData& data) {
-    Json doc = Json::object();
-    doc[kIntsSection] = Json::object();
-    doc[kFloatsSection] = Json::object();
-    doc[kStringsSection] = Json::object();
-    for (const auto& [key, value] : data.ints) doc[kIntsSection][key] = value;
-    for (const auto& [key, value] : data.floats) {
-        // JSON has no NaN or infinity; writing one would leave a file that cannot be read back.
-        if (!std::isfinite(value)) {
-            Debug::LogWarning("Settings: float '" + key + "' is not finite; saved as 0");
-            doc[kFloatsSection][key] = 0.0;
-            continue;
-        }
-        // A double holds every float exactly, and nlohmann writes doubles so they read back exactly.
-        doc[kFloatsSection][key] = static_cast<double>(value);
-    }
-    for (const auto& [key, value] : data.strings) doc[kStringsSection][key] = value;
-    // replace: bytes that are not UTF-8 must never make a save throw.
-    return doc.dump(kTuning.jsonIndent, ' ', false, Json::error_handler_t::replace) + "\n";
+    std::string text;
+    SerializeInto(data, text);
+    return text;
+}
+
+void SettingsFile::SerializeInto(const SettingsData& data, std::string& out) {
+    out.clear();
+    if (!WritePlainJson(data, out)) out = SerializeWithJson(data);
 }
 
 std::string SettingsFile::StorableString(std::string_view text) {

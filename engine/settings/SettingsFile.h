@@ -27,8 +27,8 @@ public:
     explicit SettingsFile(std::filesystem::path folder);
 
     const std::filesystem::path& Folder() const { return folder_; }
-    std::filesystem::path MainPath() const;
-    std::filesystem::path BackupPath() const;
+    const std::filesystem::path& MainPath() const { return mainPath_; }
+    const std::filesystem::path& BackupPath() const { return backupPath_; }
 
     // Creates the folder when missing and removes temporaries a killed process left. Only regular
     // files are read: anything else at a stored name, and any file over 1 MB, is moved aside to
@@ -48,6 +48,8 @@ public:
     std::optional<std::filesystem::path> KeepCopy(std::string_view suffix);
 
     static std::string Serialize(const SettingsData& data);
+    // The same text into a string the caller keeps, so a save in play reuses its room.
+    static void SerializeInto(const SettingsData& data, std::string& out);
     // The text as it reads back after a save: bytes that are not UTF-8 become U+FFFD.
     static std::string StorableString(std::string_view text);
     // nullopt when the text is not a settings document (not JSON, wrong shape); single entries of
@@ -66,6 +68,9 @@ private:
     std::string SetAside(const std::filesystem::path& path);
 
     std::filesystem::path folder_;
+    std::filesystem::path mainPath_;
+    std::filesystem::path backupPath_;
+    std::string saveText_;  // the last save's text, kept for its room
     // The settings.json this process last read as good or wrote; only that file may become the backup.
     std::optional<FileId> goodMain_;
 };

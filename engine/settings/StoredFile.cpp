@@ -32,14 +32,18 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return name;
 }
 
-std::string RandomSuffix() {
+constexpr std::size_t kRandomDigits = 16;
+
+// ".<16 random hex digits>" after the infix.
+std::array<char, kRandomDigits + 1> RandomSuffix() {
     static thread_local std::mt19937_64 generator{std::random_device{}() ^
                                                   (static_cast<std::uint64_t>(::getpid()) << 32)};
     static constexpr char kDigits[] = "0123456789abcdef";
     std::uint64_t bits = generator();
-    std::string out(16, '0');
-    for (char& c : out) {
-        c = kDigits[bits & 0xf];
+    std::array<char, kRandomDigits + 1> out{};
+    out[0] = '.';
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        out[i] = kDigits[bits & 0xf];
         bits >>= 4;
     }
     return out;
@@ -47,18 +51,18 @@ std::string RandomSuffix() {
 
 // rename that never replaces: renameat2 where the file system has it, else link and unlink
 // (regular files) or a check just before the rename (anything else).
-int RenameNoReplace(const fs::path& from, const fs::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+int RenameNoReplace(const char* from, const char* to) {
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
     struct stat info {};
-    if (::lstat(from.c_str(), &info) != 0) return errno;
+    if (::lstat(from, &info) != 0) return errno;
     if (S_ISREG(info.st_mode)) {
-        if (::link(from.c_str(), to.c_str()) != 0) return errno;
-        ::unlink(from.c_str());
+        if (::link(from, to) != 0) return errno;
+        ::unlink(from);
         return 0;
     }
-    if (::lstat(to.c_str(), &info) == 0) return EEXIST;
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    if (::lstat(to, &info) == 0) return EEXIST;
+    return ::rename(from, to) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -134,13 +138,42 @@ StoredFile::ReadResult StoredFile::Read(const fs::path& path, std::size_t maxByt
     return result;
 }
 
+bool StoredFile::Name::Assign(std::string_view a, std::string_view b, std::string_view c) {
+    if (a.size() + b.size() + c.size() >= bytes_.size()) {
+        clear();
+        return false;
+    }
+    char* at = bytes_.data();
+    at += a.copy(at, a.size());
+    at += b.copy(at, b.size());
+    at += c.copy(at, c.size());
+    *at = '\0';
+    length_ = static_cast<std::size_t>(at - bytes_.data());
+    return true;
+}
+
+bool StoredFile::TempName(const fs::path& target, Name& out) {
+    const auto random = RandomSuffix();
+    if (out.Assign(target.native(), kTuning.tempInfix, std::string_view(random.data(), random.size()))) return true;
+    errno = ENAMETOOLONG;
+    return false;
+}
+
 fs::path StoredFile::TempName(const fs::path& target) {
-    return WithSuffix(target, std::string(kTuning.tempInfix) + "." + RandomSuffix());
+    Name name;
+    if (!TempName(target, name)) {
+        const auto random = RandomSuffix();
+        return WithSuffix(target, std::string(kTuning.tempInfix) + std::string(random.data(), random.size()));
+    }
+    return fs::path(name.view());
 }
 
 StoredFile::Temp::Temp(const fs::path& target, mode_t mode) {
     for (int attempt = 0; attempt < kTuning.tempNameTries; ++attempt) {
-        path_ = TempName(target);
+        if (!TempName(target, path_)) {
+            error_ = ENAMETOOLONG;
+            break;
+        }
         fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd_ >= 0) {
             // The umask may have taken bits the file needs, or left bits it must not have.
@@ -190,7 +223,7 @@ bool StoredFile::Temp::WriteSyncedAndClose(std::string_view bytes) {
 
 int StoredFile::Temp::MoveTo(const fs::path& target, bool noReplace) {
     if (path_.empty()) return error_ ? error_ : EBADF;
-    const int err = noReplace ? RenameNoReplace(path_, target)
+    const int err = noReplace ? RenameNoReplace(path_.c_str(), target.c_str())
                               : (::rename(path_.c_str(), target.c_str()) == 0 ? 0 : errno);
     if (err == 0) path_.clear();
     // On failure the destructor removes the temporary.
@@ -211,7 +244,7 @@ std::optional<fs::path> StoredFile::SetAside(const fs::path& path, std::string_v
     for (int n = 0; n <= kTuning.maxAsideCopies; ++n) {
         const auto candidate =
             WithSuffix(path, std::string(suffix) + (n == 0 ? std::string() : "." + std::to_string(n)));
-        const int err = RenameNoReplace(path, candidate);
+        const int err = RenameNoReplace(path.c_str(), candidate.c_str());
         if (err == 0) {
             SyncFolder(path.parent_path());
             return candidate;

@@ -2,8 +2,10 @@
 // The careful file operations every stored file goes through: a stored file is only ever a
 // regular file in the data folder. Symlinks are never followed, FIFOs and devices never block a
 // read, temporaries have names no other writer can share, and nothing is replaced by mistake.
+#include <limits.h>
 #include <sys/types.h>
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,6 +29,25 @@ public:
     // most maxBytes. With readBytes false only the kind and the size are checked.
     static ReadResult Read(const std::filesystem::path& path, std::size_t maxBytes, bool readBytes = true);
 
+    // A file name held in fixed room, so naming a temporary on every save takes nothing from the
+    // heap. A name longer than the system takes reads as empty.
+    class Name {
+    public:
+        // The parts one after the other; false (and empty) when they do not fit.
+        bool Assign(std::string_view a, std::string_view b = {}, std::string_view c = {});
+        const char* c_str() const { return bytes_.data(); }
+        std::string_view view() const { return {bytes_.data(), length_}; }
+        bool empty() const { return length_ == 0; }
+        void clear() {
+            length_ = 0;
+            bytes_[0] = '\0';
+        }
+
+    private:
+        std::array<char, PATH_MAX> bytes_{};
+        std::size_t length_ = 0;
+    };
+
     // A new file beside target named <target>.tmp.<random>, made with O_CREAT|O_EXCL|O_NOFOLLOW so
     // it can never be a file someone planted. Closing without Commit removes it.
     class Temp {
@@ -37,7 +58,7 @@ public:
         Temp& operator=(const Temp&) = delete;
 
         bool IsOpen() const { return fd_ >= 0; }
-        const std::filesystem::path& Path() const { return path_; }
+        std::filesystem::path Path() const { return std::filesystem::path(path_.view()); }
         int Error() const { return error_; }
         // Writes every byte, syncs and closes; false (errno in Error) on any failure.
         bool WriteSyncedAndClose(std::string_view bytes);
@@ -48,7 +69,7 @@ public:
         ino_t Inode() const { return inode_; }
 
     private:
-        std::filesystem::path path_;
+        Name path_;
         int fd_ = -1;
         int error_ = 0;
         dev_t device_ = 0;
@@ -57,6 +78,8 @@ public:
 
     // A fresh <target>.tmp.<random> name; nothing is created.
     static std::filesystem::path TempName(const std::filesystem::path& target);
+    // The same into fixed room; false (ENAMETOOLONG in errno) when the name does not fit.
+    static bool TempName(const std::filesystem::path& target, Name& out);
 
     // Writes bytes under a temporary name and renames it over path (or, with noReplace, only when
     // path does not exist yet). 0 on success, else the errno of the failed step.

@@ -76,6 +76,47 @@ TEST(SettingsFileFormat, EveryValueReadsBackBitForBit) {
     }
 }
 
+// The document as nlohmann writes it whole, the way every earlier build saved.
+std::string WrittenByNlohmann(const SettingsData& data) {
+    Json doc = Json::object();
+    doc["ints"] = Json::object();
+    doc["floats"] = Json::object();
+    doc["strings"] = Json::object();
+    for (const auto& [key, value] : data.ints) doc["ints"][key] = value;
+    for (const auto& [key, value] : data.floats) doc["floats"][key] = std::isfinite(value) ? static_cast<double>(value) : 0.0;
+    for (const auto& [key, value] : data.strings) doc["strings"][key] = value;
+    return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+TEST(SettingsFileFormat, WritesTheBytesNlohmannWrites) {
+    const float floats[] = {0.0f, -0.0f, 1.0f, 0.1f, -123.456f, 1.0f / 3.0f, 16777215.0f, 1e15f, 1e16f, 1e-4f,
+                            1e-5f, 1e-30f, std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+                            std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::quiet_NaN()};
+    SettingsData plain;
+    for (std::size_t i = 0; i < std::size(floats); ++i) plain.floats["f" + std::to_string(i)] = floats[i];
+    for (const std::int32_t value : {0, -1, 7, std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()}) {
+        plain.ints["i" + std::to_string(value)] = value;
+    }
+    plain.strings["escapes"] = "quote \" backslash \\ slash / \b\f\n\r\t";
+    plain.strings["controls"] = std::string("nul\0 \x01 \x1f \x7f", 10);
+    plain.strings[""] = "";
+    plain.strings["odd \"key\"\n"] = "odd key";
+    SettingsData accented = plain;
+    accented.strings["name"] = "Abebe Zo\xc3\xab";
+    SettingsData broken = plain;
+    broken.ints["bad\xff key"] = 1;
+
+    struct Case {
+        const char* what;
+        SettingsData data;
+    };
+    const Case cases[] = {{"empty", {}}, {"plain text", plain}, {"UTF-8 text", accented}, {"bytes that are not UTF-8", broken}};
+    LogCapture log;
+    for (const Case& c : cases) EXPECT_EQ(SettingsFile::Serialize(c.data), WrittenByNlohmann(c.data)) << c.what;
+}
+
 TEST(SettingsFileFormat, NonFiniteFloatIsWrittenAsZeroWithAWarning) {
     LogCapture log;
     SettingsData data;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <ostream>
@@ -92,6 +93,16 @@ TEST_F(StoredFileTest, TemporariesHaveTheirOwnNamesAndVanishUnlessMoved) {
     }
     EXPECT_EQ(Names(), std::set<std::string>{"settings.json"});
     EXPECT_EQ(test::ReadBytes(target), "new");
+}
+
+TEST_F(StoredFileTest, ATemporaryNameTheSystemCannotTakeFailsCleanly) {
+    const fs::path target = At(std::string(PATH_MAX, 'x'));
+    StoredFile::Temp temp(target, 0600);
+    EXPECT_FALSE(temp.IsOpen());
+    EXPECT_EQ(temp.Error(), ENAMETOOLONG);
+    EXPECT_FALSE(temp.WriteSyncedAndClose("lost"));
+    EXPECT_EQ(StoredFile::WriteAtomically(target, "lost", 0600), ENAMETOOLONG);
+    EXPECT_TRUE(Names().empty());
 }
 
 TEST_F(StoredFileTest, WritingWithoutReplacingLeavesAnExistingFile) {
