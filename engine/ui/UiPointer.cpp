@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/MemoryPool.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -54,10 +55,11 @@ PointerEventData EventData(int pointerId, Vector2 position, Vector2 pressPositio
     return d;
 }
 
-// Handlers may destroy or deactivate things: collect first, call after.
+// Handlers may destroy or deactivate things: collect first, call after. Pooled, so a touch in
+// steady play takes nothing from the heap.
 template <class Handler>
-std::vector<Handler*> HandlersOn(GameObject& object) {
-    std::vector<Handler*> out;
+PooledVector<Handler*> HandlersOn(GameObject& object) {
+    PooledVector<Handler*> out;
     for (const auto& c : object.components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (auto* h = dynamic_cast<Handler*>(c.get())) out.push_back(h);
@@ -114,8 +116,12 @@ void UiPointer::Release(int pointerId, Vector2 screen) {
     SendUp(screen);
     pressed_ = nullptr;
     if (!overSame || !released || !released->activeInHierarchy()) return;
-    for (auto* b : released->GetComponents<Button>()) b->Click();
-    for (auto* t : released->GetComponents<Toggle>()) t->Click();
+    PooledVector<Button*> buttons;
+    released->GetComponents(buttons);
+    for (auto* b : buttons) b->Click();
+    PooledVector<Toggle*> toggles;
+    released->GetComponents(toggles);
+    for (auto* t : toggles) t->Click();
 }
 
 void UiPointer::Cancel() {
