@@ -1,5 +1,6 @@
 #include "game/powerups/PowerUp.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -40,6 +41,11 @@ void PowerUp::Start() {
     mover = GetComponent<Mover>();
 }
 
+void PowerUp::OnEnable() {
+    Mover* m = mover.get();
+    if (m && GameManager::GetRunState() == GameManager::RUNNING) m->SetMoving(true);
+}
+
 void PowerUp::ChooseLane() {
     laneX = laneXPositions[static_cast<std::size_t>(engine::Random::Range(0, LaneLayout::kLaneCount))];
 }
@@ -69,6 +75,7 @@ void PowerUp::OnRunEnded() {
 void PowerUp::Hide() {
     collected = false;
     gameObject()->SetActive(false);
+    if (destroyWhenHidden) engine::Destroy(gameObject());
 }
 
 void PowerUp::PlayPickupSound() {

@@ -104,11 +104,15 @@ public:
     static constexpr int kTypeCount = 12;
 
     void Start() override;
+    // Handed out again during a run: the contact that hid it stopped its mover, and a
+    // pick-up left standing would hang where it was placed, active for good.
+    void OnEnable() override;
     void Update() override;
     // The time scale back to 1 and the dash flag down, then hidden.
     void OnRunEnded() override;
 
-    // Back to the pool: ready to be collected again, and inactive.
+    // Back to the pool: ready to be collected again, and inactive. A one-off copy is
+    // destroyed instead.
     void Hide();
     // Sound A for homing pick-ups, sound B for the others.
     void PlayPickupSound();
@@ -133,6 +137,9 @@ public:
     engine::Ref<Mover> mover;
     // Set on the first contact with the runner; the kinds that test it ignore later ones.
     bool collected = false;
+    // A copy that no pool hands out again (the Kolo-meter reward): hiding destroys it, or
+    // every filled meter would leave one more object in the scene for good.
+    bool destroyWhenHidden = false;
 
 protected:
     // The kinds' own start-up, which runs before the shared one.

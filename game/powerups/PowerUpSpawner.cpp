@@ -114,6 +114,7 @@ void PowerUpSpawner::DropRewardCopy() {
     engine::GameObject* copy =
         engine::Instantiate(reward->gameObject(), transform()->position(), transform()->rotation());
     if (!copy) return;
+    if (auto* pickUp = copy->GetComponent<PowerUp>()) pickUp->destroyWhenHidden = true;
     copy->SetActive(true);
     ++drops_.meterReward;
 }

@@ -356,6 +356,35 @@ TEST_F(PowerUpSpawnerTest, AFullMeterCopiesTheBoundPowerUpAtTheDropper) {
     EXPECT_EQ(dropper->drops().meterReward, 2);
 }
 
+// Each filled meter makes a new copy; hidden (taken, passed or at the run end) it is gone
+// again, so a long run does not keep one more object per filled meter. The dropper's own
+// pick-up, the copies' source here, is only hidden.
+TEST_F(PowerUpSpawnerTest, AMeterRewardCopyIsDestroyedOnceHidden) {
+    engine::Engine& scene = engine::Engine::Current();
+    dropper->SelectBone();
+    StartRun();
+    const std::size_t before = scene.objectCount();
+    runManager->NotifyKoloMeterFull();
+    const auto bones = engine::FindObjectsOfType<tovrin::Bone>();
+    ASSERT_EQ(bones.size(), 1u);
+    engine::Ref<engine::GameObject> taken = bones[0]->gameObject();
+    bones[0]->Hide();
+    Step();
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(scene.objectCount(), before);
+
+    runManager->NotifyKoloMeterFull();
+    runManager->NotifyKoloMeterFull();
+    Step();
+    EXPECT_EQ(scene.objectCount(), before + 2);
+    runManager->NotifyRunEnded();
+    Step();
+    EXPECT_EQ(scene.objectCount(), before);
+    EXPECT_EQ(dropper->drops().meterReward, 3);
+    ASSERT_TRUE(dropper->boneDrop);
+    EXPECT_FALSE(dropper->boneDrop->gameObject()->destroyPending());
+}
+
 }  // namespace
 
 namespace {

@@ -163,6 +163,21 @@ TEST_F(PowerUpTest, EachKindReactsToTheRunnerWithItsOwnEventsSoundsAndSwitches) 
     EXPECT_TRUE(journal->Of("dash")[0].on);
 }
 
+// The pools hand a taken pick-up out again later in the run: it rides the track toward the
+// runner once more instead of hanging, active for good, where it was placed.
+TEST_F(PowerUpTest, APickUpHandedOutAgainDuringARunRidesTheTrackAgain) {
+    auto* feather = Place<tovrin::Feather>();
+    runManager->EnterState(tovrin::GameManager::RUNNING);
+    runManager->runSpeed = 40;
+    runManager->NotifySpeedChanged();
+    feather->OnTriggerEnter(*runnerBody);
+    ASSERT_FALSE(feather->gameObject()->activeSelf());
+    feather->transform()->position({0, 0, 300});
+    feather->gameObject()->SetActive(true);
+    StepSeconds(1);
+    EXPECT_NEAR(feather->transform()->position().z, 260, 1);
+}
+
 TEST_F(PowerUpTest, TheDurationIsReadOnceForAPickUpTouchedTwice) {
     auto* feather = Place<tovrin::Feather>();
     Saved().SetFeatherTimeLevel(2);
