@@ -39,7 +39,9 @@ void Kolo::Update() {
     attractPoint = target->position() + kTuning.aboveTarget;
     engine::Transform* t = transform();
     const float step = std::clamp(attractSpeed * engine::Time::deltaTime(), 0.0f, 1.0f);
-    t->position(engine::Vector3::Lerp(t->position(), attractPoint, step));
+    flightPosition = engine::Vector3::Lerp(inFlight ? flightPosition : t->position(), attractPoint, step);
+    inFlight = true;
+    t->position(flightPosition);
     if (std::fabs(t->position().z - attractPoint.z) < kTuning.collectReachZ) Collect();
 }
 
@@ -67,6 +69,8 @@ void Kolo::Collect() {
 }
 
 void Kolo::AttractTo(engine::Transform* target) {
+    // A second pull while flying keeps the flight where it is.
+    if (!attracted) inFlight = false;
     attractTarget = target;
     attracted = true;
 }
@@ -79,6 +83,7 @@ void Kolo::Recycle() {
 
 void Kolo::Unattract() {
     attracted = false;
+    inFlight = false;
     attractTarget = nullptr;
     if (Mover* m = mover.get()) m->SetMoving(true);
 }

@@ -56,6 +56,12 @@ public:
 
 private:
     void Unattract();
+
+    // Where the attracted coin's own flight has brought it. A coin of a line is a child of
+    // the line, which the track keeps carrying; flying on from here rather than from where
+    // the line has dragged it lets the coin close in at any run speed.
+    engine::Vector3 flightPosition{};
+    bool inFlight = false;
 };
 
 }  // namespace tovrin

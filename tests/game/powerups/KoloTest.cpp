@@ -139,6 +139,35 @@ TEST_F(KoloTest, TheMagnetPullsAKoloInAndCollectsItWithinTenAlongTheTrack) {
     EXPECT_FALSE(coin->attracted);
 }
 
+// A coin of a line is a child of the line, which the track keeps carrying after the magnet
+// has taken the coin. Caught behind its aim (the magnet switched on beside the line), the
+// coin still closes in and is collected, and the line goes back to its pool, at a run speed
+// whose carry would otherwise hold it out of reach for good.
+TEST_F(KoloTest, TheMagnetCollectsACoinOfALineThatTheTrackCarriesOn) {
+    body->enabled(false);
+    headCollider->enabled(false);
+    SetFrameLength(0.05);
+    BeginBuild();
+    auto* line = Make("KoloLine");
+    line->transform()->position({0, 5, -20});
+    auto* row = line->AddComponent<tovrin::KoloLine>();
+    auto* c = Make("Coin", line);
+    c->tag(std::string(tovrin::tags::kKolo));
+    c->AddComponent<engine::SphereCollider>(2.0f)->isTrigger(true);
+    Kolo* coin = c->AddComponent<Kolo>();
+    coin->attractSpeed = 2;
+    row->coins.emplace_back(coin);
+    EndBuild();
+    MagnetOn(true);
+    constexpr float kRunSpeed = 60;
+    for (int i = 0; i < 200 && line->activeSelf(); ++i) {
+        line->transform()->Translate({0, 0, -kRunSpeed * 0.05f});
+        Step();
+    }
+    EXPECT_EQ(driver->GetRunKolo(), 1);
+    EXPECT_FALSE(line->activeSelf());
+}
+
 TEST_F(KoloTest, TheMagnetIgnoresEveryOtherTagWhateverItCarries) {
     Kolo* gem = PlaceCoin({0, 3, 30}, CurrencyKind::GEM, tovrin::tags::kPowerUp);
     MagnetOn(true);
