@@ -23,6 +23,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/powerups/KoloMeter.h"
 #include "game/powerups/PowerUpSpawner.h"
+#include "game/powerups/ThrowAble.h"
 #include "game/track/ObjectPooler.h"
 #include "game/track/Obstacle.h"
 #include "game/track/ObstacleSpawner.h"
@@ -391,8 +392,10 @@ void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
 
     const PlayerAction* action = driver.mPlayerAction.get();
     const bool throwing = action && (action->boneActive || action->fireActive);
+    if (!ahead || ahead->obstacle != thrownAt_.get()) thrownAt_ = nullptr;
     if (throwing && ahead && ahead->breakable && ahead->nearZ < speed * kTuning.throwAheadSeconds &&
-        now > action->nextThrowTime) {
+        now > action->nextThrowTime && !thrownAt_ && !ProjectileOnItsWay(*ahead)) {
+        thrownAt_ = ahead->obstacle;
         return StartTap(frame);
     }
 
@@ -412,6 +415,24 @@ void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
         const Threat* middle = NextThreat(LaneLayout::kMiddleLane, now);
         if (!middle || middle->nearZ > clear) StartSwipe(frame, {lane < LaneLayout::kMiddleLane ? 1.0f : -1.0f, 0});
     }
+}
+
+// A fire projectile flies on through what it burns, so one already in the lane takes the
+// next obstacles too; a bone on its way breaks the first it meets.
+bool AutoPlayer::ProjectileOnItsWay(const Threat& t) {
+    const ObjectPooler* pools = ObjectPooler::Instance();
+    if (!pools) return false;
+    for (const ObjectPooler::Pool<ThrowAble>* pool : {&pools->bonePool(), &pools->firePool()}) {
+        for (const engine::Ref<ThrowAble>& ref : pool->instances) {
+            const ThrowAble* projectile = ref.get();
+            if (!projectile || !projectile->gameObject()->activeInHierarchy()) continue;
+            const engine::Vector3 at = projectile->transform()->position();
+            if (at.z < t.nearWorldZ && at.x >= t.left && at.x <= t.right && at.y >= t.bottom && at.y <= t.top) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 int AutoPlayer::PickUpLane(float runnerZ, float speed) {
@@ -531,6 +552,10 @@ void AutoPlayer::Consider(Obstacle& obstacle, float runnerZ, float runSpeed) {
     t.nearZ = lo.z - (runnerZ + runnerRadius_);
     t.farZ = farZ;
     t.top = hi.y;
+    t.bottom = lo.y;
+    t.left = lo.x;
+    t.right = hi.x;
+    t.nearWorldZ = lo.z;
     t.breakable = obstacle.CompareTag(tags::kObstacle);
     const Mover* mover = obstacle.GetComponent<Mover>();
     t.speed = mover ? mover->GetSpeed() + (mover->addExtraSpeed ? mover->extraSpeed : 0.0f) : runSpeed;

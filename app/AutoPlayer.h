@@ -119,6 +119,10 @@ private:
         float farZ = 0;   // from the runner's back to the obstacle's far face
         float speed = 0;  // how fast it comes
         float top = 0;
+        float bottom = 0;
+        float left = 0;   // the obstacle's extent across the track, in world x
+        float right = 0;
+        float nearWorldZ = 0;
         Answer answer = Answer::NONE;
         bool breakable = false;
     };
@@ -154,6 +158,8 @@ private:
     // The first threat of the lane not in hand, after `after` when given; null when none.
     const Threat* NextThreat(int lane, double now, const Threat* after = nullptr) const;
     bool LaneIsSafe(int lane, float speed) const;
+    // Whether one of the runner's projectiles is already flying at this obstacle's face.
+    static bool ProjectileOnItsWay(const Threat& t);
     int ChooseDodgeLane(int lane, float speed, double now);
     // Taps the named control at its place on the screen once it has been shown for a while.
     void TapWhenShown(engine::InputFrame& frame, std::string_view control, double afterSeconds);
@@ -206,6 +212,9 @@ private:
     // The threat last judged, and whether this approach of it is let pass on purpose.
     engine::Ref<Obstacle> judged_;
     bool letPass_ = false;
+    // The obstacle ahead that has had its throw: one projectile each, as a person aims, so
+    // no burst of misses flies on past what the first one broke.
+    engine::Ref<Obstacle> thrownAt_;
     // Game times at which the last jump lands and the last slide lifts the head again.
     double nextSpecialAt_ = 0;
     int specialTurn_ = 0;

@@ -24,6 +24,8 @@
 #include "game/player/PlayerAction.h"
 #include "game/player/PlayerMovement.h"
 #include "game/powerups/PowerUp.h"
+#include "game/powerups/ThrowAble.h"
+#include "game/track/ObjectPooler.h"
 #include "scenes/FullGameScene.h"
 #include "scenes/GameScenes.h"
 #include "tests/platform/StoreSandbox.h"
@@ -212,29 +214,75 @@ TEST_F(AutoPlayerTest, ThrowsOnlyWhileAThrowingModeRuns) {
     EXPECT_EQ(action->throwCount(), afterMode);
 }
 
+// One projectile for each obstacle ahead, as a person aims: no burst of misses flies on past
+// what the first one broke, nor a second fire after one already on its way, so through half a
+// minute of each throwing mode neither pool needs more projectiles than it started with.
+TEST_F(AutoPlayerTest, ThrowsOneProjectilePerObstacleSoThePoolsNeedNoMore) {
+    pickUpsOnTrack = false;
+    Launch(7, 1.0);
+    StepPlaying(5);
+    Level1GameManager* driver = Driver();
+    ASSERT_NE(driver, nullptr);
+    const PlayerAction* action = driver->mPlayerAction.get();
+    const ObjectPooler* pools = ObjectPooler::Instance();
+    ASSERT_TRUE(action && pools);
+    const std::size_t bones = pools->bonePool().instances.size();
+    const std::size_t fires = pools->firePool().instances.size();
+    ASSERT_GT(bones, 0u);
+    ASSERT_GT(fires, 0u);
+    struct Mode {
+        const char* name;
+        bool fire;
+    };
+    for (const Mode mode : {Mode{"bone", false}, Mode{"fire", true}}) {
+        SCOPED_TRACE(mode.name);
+        const int before = action->throwCount();
+        for (int second = 0; second < 30 && !driver->IsDead(); ++second) {
+            if (!action->boneActive && !action->fireActive) {
+                mode.fire ? driver->NotifyFireCollected() : driver->NotifyBoneCollected();
+            }
+            StepPlaying(1);
+        }
+        EXPECT_GE(action->throwCount() - before, 5);
+        EXPECT_LE(pools->bonePool().instances.size(), bones);
+        EXPECT_LE(pools->firePool().instances.size(), fires);
+        StepPlaying(6);  // the mode runs out and the last throws land or retire
+    }
+}
+
 // Every break shows a pop-up, and finished pop-ups take their copies with them: through five
-// minutes of breaking, no scene ever holds more copies than the pop-ups of its last second
-// (a lightning strike breaks several at once) could still be using, however many it has shown.
+// minutes of breaking, no scene ever holds more copies (a text and a burst each) than the
+// pop-ups of its last three seconds could still be using, however many it has shown.
 TEST_F(AutoPlayerTest, PopUpsOfBrokenObstaclesLeaveNothingBehind) {
     Launch(7, 1.0);
     int mostShownInAScene = 0;
-    int mostCopies = 0;
+    const BreakScore* scene = nullptr;
+    std::vector<int> shown;  // the scene's pop-ups so far, at the end of each of its seconds
     for (int second = 0; second < 300; ++second) {
         StepPlaying(1);
-        if (const BreakScore* popUp = BreakScore::Instance()) {
-            mostShownInAScene = std::max(mostShownInAScene, popUp->shownCount());
+        const BreakScore* popUp = BreakScore::Instance();
+        const int count = popUp ? popUp->shownCount() : 0;
+        // A reload brings a new counter, perhaps at the old one's address.
+        if (popUp != scene || (!shown.empty() && count < shown.back())) {
+            scene = popUp;
+            shown.clear();
         }
+        shown.push_back(count);
+        mostShownInAScene = std::max(mostShownInAScene, count);
         int copies = 0;
         for (const engine::GameObject* root : engineInstance->activeScene().GetRootGameObjects()) {
             copies += root->name() == "PopUpBurst(Clone)";
             for (const engine::GameObject* child : root->children()) copies += child->name() == "PopUpText(Clone)";
         }
-        mostCopies = std::max(mostCopies, copies);
+        const int recent = shown.back() - (shown.size() > 3 ? shown[shown.size() - 4] : 0);
+        if (copies > 2 * recent) {
+            ADD_FAILURE() << copies << " copies at " << second << " s, " << recent << " pop-ups in the last 3 s";
+            break;
+        }
     }
     player->Observe();
     EXPECT_GT(player->Tally().popUps, 20);
-    ASSERT_GT(mostShownInAScene, 12);
-    EXPECT_LE(mostCopies, 12);
+    EXPECT_GT(mostShownInAScene, 12);
 }
 
 TEST_F(AutoPlayerTest, TheSameSeedPlaysTheSameGame) {
