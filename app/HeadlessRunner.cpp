@@ -49,6 +49,9 @@ void AddAutoPlayTally(RunSummary& summary, AutoPlayer* player, const AppOptions&
                              {"fire", static_cast<int>(pools->firePool().instances.size())},
                              {"fireAsh", static_cast<int>(pools->fireAshPool().instances.size())}};
     }
+    if (const engine::Engine* engine = engine::Engine::TryCurrent()) {
+        summary.sceneObjects = static_cast<long long>(engine->objectCount());
+    }
 }
 
 RunSummary RunHeadless(const AppOptions& options) {
@@ -98,6 +101,7 @@ std::string SummaryJson(const RunSummary& s) {
         j["popUps"] = a->popUps;
         j["drops"] = {{"periodic", a->dropsPeriodic}, {"meterReward", a->dropsMeterReward}, {"onDemand", a->dropsOnDemand}};
         j["poolSizes"] = s.poolSizes;
+        j["sceneObjects"] = s.sceneObjects;
         j["look"] = a->looks;
         j["level"] = a->levels;
         j["checkpoint"] = a->checkpoints;

@@ -27,6 +27,8 @@ struct RunSummary {
     long long analyticsEvents = 0;
     // Instances in the projectile and fire-ash pools at exit, by pool.
     std::map<std::string, int> poolSizes;
+    // Every object the engine holds at exit, templates and pooled instances included.
+    long long sceneObjects = 0;
 };
 
 // With --autoplay, an automatic player seeded from --seed, plugged into the current engine's

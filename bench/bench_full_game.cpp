@@ -2,9 +2,10 @@
 // --autoplay` runs it: simulated seconds per wall second, heap allocations per frame of
 // steady play after a warm-up (counted by a global operator new), with and without the
 // frames in which the pools' sweep destroys idle instances, component look-ups per frame,
-// the scene's object count early and late in one long run, and the peak resident memory of
-// the process. Played with the save-me offers declined, and with each run's video revive
-// taken, so the offer's countdown ticks are counted too.
+// the scene's object count early and late in one long run (and how much of it the pools'
+// instances hold), and the peak resident memory of the process. Played with the save-me
+// offers declined, and with each run's video revive taken, so the offer's countdown ticks
+// are counted too.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/AutoPlayer.h"
 #include "bench/CountingNew.h"
@@ -30,7 +32,14 @@
 #include "game/hud/GUIManager.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/media/Ads.h"
+#include "game/powerups/FireAshParticle.h"
+#include "game/powerups/Kolo.h"
+#include "game/powerups/PowerUp.h"
+#include "game/powerups/ThrowAble.h"
+#include "game/shop/PrizeBox.h"
 #include "game/track/ObjectPooler.h"
+#include "game/track/Obstacle.h"
+#include "game/world/Platform.h"
 #include "platform/InstallStores.h"
 #include "scenes/FullGameScene.h"
 #include "scenes/GameScenes.h"
@@ -200,14 +209,52 @@ long long HudCounterAllocations() {
     return g_allocations.load() - before;
 }
 
+std::size_t Subtree(const engine::GameObject* object) {
+    std::size_t n = 1;
+    for (const engine::GameObject* child : object->children()) n += Subtree(child);
+    return n;
+}
+
+template <class T>
+std::size_t ObjectsOf(const tovrin::ObjectPooler::Pool<T>& pool) {
+    std::size_t n = 0;
+    for (const auto& instance : pool.instances) {
+        if (const T* kept = instance.get()) n += Subtree(kept->gameObject());
+    }
+    return n;
+}
+template <class T>
+std::size_t ObjectsOf(const std::vector<tovrin::ObjectPooler::Pool<T>>& family) {
+    std::size_t n = 0;
+    for (const auto& pool : family) n += ObjectsOf(pool);
+    return n;
+}
+
+// The objects of every pooled instance, children included: the part of the scene that follows
+// the run's demand, growing in a busy stretch and shrinking at the sweeps.
+std::size_t PooledObjects() {
+    const tovrin::ObjectPooler* p = tovrin::ObjectPooler::Instance();
+    if (!p) return 0;
+    return ObjectsOf(p->bonePool()) + ObjectsOf(p->firePool()) + ObjectsOf(p->obstaclePools()) +
+           ObjectsOf(p->platformPools()) + ObjectsOf(p->specialKoloPool()) + ObjectsOf(p->undergroundKoloPool()) +
+           ObjectsOf(p->koloPool()) + ObjectsOf(p->prizeBoxPool()) + ObjectsOf(p->powerUpPools()) +
+           ObjectsOf(p->fireAshPool());
+}
+
+struct ObjectCount {
+    std::size_t all = 0;
+    std::size_t pooled = 0;  // of `all`, in the pools' instances
+};
+
 // The scene's objects after 60 s and after 600 s of one long run: recycled scenery and pools
-// that stop growing keep the two apart only by the pools' slack.
-std::pair<std::size_t, std::size_t> ObjectCounts() {
+// that stop growing keep the two apart only by the pools' slack, so the objects outside the
+// pools match.
+std::pair<ObjectCount, ObjectCount> ObjectCounts() {
     Game game(kTuning.steadySkill);
     game.Play(kTuning.objectCountEarly);
-    const std::size_t early = game.engine.objectCount();
+    const ObjectCount early{game.engine.objectCount(), PooledObjects()};
     game.Play(kTuning.objectCountLate - kTuning.objectCountEarly);
-    return {early, game.engine.objectCount()};
+    return {early, {game.engine.objectCount(), PooledObjects()}};
 }
 
 // The most resident memory the process has had, from the kernel's own record.
@@ -287,8 +334,10 @@ int main(int argc, char** argv) {
                 static_cast<double>(restarting.popUps) / kTuning.measuredSeconds);
     std::printf("HUD counters: %lld heap allocations over %d updates of each once warm (target: 0)\n", hud,
                 kTuning.hudUpdates);
-    std::printf("scene objects after %.0f s of one run: %zu, after %.0f s: %zu\n", kTuning.objectCountEarly,
-                objectsEarly, kTuning.objectCountLate, objectsLate);
+    std::printf("scene objects after %.0f s of one run: %zu, after %.0f s: %zu; outside the pools' instances: %zu "
+                "and %zu\n",
+                kTuning.objectCountEarly, objectsEarly.all, kTuning.objectCountLate, objectsLate.all,
+                objectsEarly.all - objectsEarly.pooled, objectsLate.all - objectsLate.pooled);
     std::printf("peak resident memory: %.1f MB (target: under 64 MB)\n", PeakResidentMegabytes());
 
     tovrin::platform::CloseStores();
