@@ -55,6 +55,7 @@ struct PlayerTuning {
     float slideShare = 0.85f;              // of the slide time, what is counted on to keep the head down
     float centreAfterSeconds = 1.2f;       // with nothing this close, the runner drifts back to the middle lane
     float throwAheadSeconds = 1.5f;        // a breakable obstacle this close is worth a throw
+    float projectileReach = 3.0f;          // above or below an obstacle's face, a projectile still meets it
     double homeSeconds = 0.5;              // real time on the home screen before tapping start
     double restartSeconds = 1.0;           // real time spent on the results before tapping to play again
     float jumpableShare = 0.5f;            // of the jump's height: obstacles up to this are jumped
@@ -393,8 +394,12 @@ void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
     const PlayerAction* action = driver.mPlayerAction.get();
     const bool throwing = action && (action->boneActive || action->fireActive);
     if (!ahead || ahead->obstacle != thrownAt_.get()) thrownAt_ = nullptr;
+    // A projectile flies straight on from the hand: thrown from the top of a jump or halfway
+    // to the next lane, it misses what it was aimed at.
+    const engine::Transform* hand = action ? action->throwPoint.get() : nullptr;
+    const engine::Vector3 from = (hand ? hand : movement->transform())->position();
     if (throwing && ahead && ahead->breakable && ahead->nearZ < speed * kTuning.throwAheadSeconds &&
-        now > action->nextThrowTime && !thrownAt_ && !ProjectileOnItsWay(*ahead)) {
+        now > action->nextThrowTime && !thrownAt_ && Meets(*ahead, from) && !ProjectileOnItsWay(*ahead)) {
         thrownAt_ = ahead->obstacle;
         return StartTap(frame);
     }
@@ -417,6 +422,11 @@ void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
     }
 }
 
+bool AutoPlayer::Meets(const Threat& t, const engine::Vector3& at) {
+    return at.x >= t.left && at.x <= t.right && at.y >= t.bottom - kTuning.projectileReach &&
+           at.y <= t.top + kTuning.projectileReach;
+}
+
 // A fire projectile flies on through what it burns, so one already in the lane takes the
 // next obstacles too; a bone on its way breaks the first it meets.
 bool AutoPlayer::ProjectileOnItsWay(const Threat& t) {
@@ -427,7 +437,7 @@ bool AutoPlayer::ProjectileOnItsWay(const Threat& t) {
             const ThrowAble* projectile = ref.get();
             if (!projectile || !projectile->gameObject()->activeInHierarchy()) continue;
             const engine::Vector3 at = projectile->transform()->position();
-            if (at.z < t.nearWorldZ && at.x >= t.left && at.x <= t.right && at.y >= t.bottom && at.y <= t.top) {
+            if (at.z < t.nearWorldZ && Meets(t, at)) {
                 return true;
             }
         }

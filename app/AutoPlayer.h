@@ -160,6 +160,8 @@ private:
     bool LaneIsSafe(int lane, float speed) const;
     // Whether one of the runner's projectiles is already flying at this obstacle's face.
     static bool ProjectileOnItsWay(const Threat& t);
+    // Whether a projectile flying straight on from here meets the obstacle's face.
+    static bool Meets(const Threat& t, const engine::Vector3& at);
     int ChooseDodgeLane(int lane, float speed, double now);
     // Taps the named control at its place on the screen once it has been shown for a while.
     void TapWhenShown(engine::InputFrame& frame, std::string_view control, double afterSeconds);

@@ -243,7 +243,7 @@ TEST_F(AutoPlayerTest, ThrowsOneProjectilePerObstacleSoThePoolsNeedNoMore) {
             }
             StepPlaying(1);
         }
-        EXPECT_GE(action->throwCount() - before, 5);
+        EXPECT_GE(action->throwCount() - before, 3);
         EXPECT_LE(pools->bonePool().instances.size(), bones);
         EXPECT_LE(pools->firePool().instances.size(), fires);
         StepPlaying(6);  // the mode runs out and the last throws land or retire
