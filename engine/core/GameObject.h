@@ -42,6 +42,12 @@ public:
     void SetActive(bool active);
     bool isTemplate() const { return isTemplate_; }
     bool destroyPending() const { return destroyPending_; }
+    // Asks for the cache lines of the flags and the transform's stamps and position, for a loop
+    // over many objects that reads them a few turns later.
+    void PrefetchState() const {
+        __builtin_prefetch(&destroyPending_);
+        __builtin_prefetch(reinterpret_cast<const char*>(&transform_) + 63);
+    }
 
     Transform* transform() { return &transform_; }
     const Transform* transform() const { return &transform_; }
@@ -108,17 +114,19 @@ private:
     SharedText name_;
     mutable SharedText cloneName_;
     SharedText tag_;
-    int layer_ = 0;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = false;
-    bool isTemplate_ = false;
-    bool destroyPending_ = false;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
     std::size_t ownerSlot_ = 0;  // its place in the engine's list of objects
     ChildList children_;
     ComponentList components_;
     std::vector<uint32_t, PoolAllocator<uint32_t>> componentClasses_;  // each component's class number, in order
+    // Just before the transform, whose stamps and position lead it: loops over many objects
+    // find what they check first in one or two cache lines.
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool isTemplate_ = false;
+    bool destroyPending_ = false;
     Transform transform_{this};
 };
 

@@ -133,18 +133,19 @@ private:
     }
     void RefreshFromParent() const;
 
-    GameObject* owner_;
-    Vector3 localPosition_{};
-    Quaternion localRotation_{};
-    Vector3 localScale_{1, 1, 1};
-    uint64_t changed_ = NextStamp();
-    uint64_t turned_ = changed_;
+    // What a check for change and a read of the position need, together at the front: 64 bytes.
     bool hasParent_ = false;
     mutable bool stale_ = true;
+    uint64_t changed_ = NextStamp();
+    uint64_t turned_ = changed_;
+    mutable ChangeStamps worldStamps_{};
+    Vector3 localPosition_{};
     mutable Vector3 worldPosition_{};
+    GameObject* owner_;
+    Quaternion localRotation_{};
+    Vector3 localScale_{1, 1, 1};
     mutable Quaternion worldRotation_{};
     mutable Vector3 worldScale_{1, 1, 1};
-    mutable ChangeStamps worldStamps_{};
     // The parent-space offset of the position, with the stamp of the local change it was made
     // for: a parent that only moved shifts its children by what they already hold.
     mutable bool offsetKept_ = false;

@@ -74,7 +74,10 @@ protected:
     // The offset of a local point from the transform's world position.
     static Vector3 Offset(const WorldFrame& f, const Vector3& local) { return f.rotation * Vector3::Scale(f.scale, local); }
     // Subclasses call this from every setting that changes the shape.
-    void ShapeChanged() { shapeKept_ = false; }
+    void ShapeChanged() {
+        shapeKept_ = false;
+        ++shapeSettings_;
+    }
     // Logs and refuses a negative or non-finite size setting.
     bool AcceptSize(float value, std::string_view what) const;
 
@@ -85,6 +88,8 @@ private:
     int proxy_ = -1;
     bool isTrigger_ = false;
     bool reportedBadShape_ = false;
+    // Counts the shape settings' changes: the physics world keeps its own copy of the recipe.
+    uint32_t shapeSettings_ = 0;
     // The last world shape, what it was made from, and the transform stamps it holds for.
     mutable bool shapeKept_ = false;
     mutable ShapeRecipe keptRecipe_;

@@ -73,6 +73,7 @@ void PhysicsWorld::Add(Collider& c) {
     Proxy p;
     p.collider = &c;
     p.object = c.gameObject();
+    p.transform = p.object->transform();
     p.serial = c.serial_;
     p.controller = ComponentCast<CharacterController>(&c) != nullptr;
     // Sorted in at the next step; until then nothing reads its bounds.
@@ -195,6 +196,34 @@ void PhysicsWorld::MoveBodies(float dt) {
     }
 }
 
+void PhysicsWorld::RefreshShape(Proxy& p) {
+    const Transform::ChangeStamps now = p.transform->WorldChangeStamps();
+    const Collider* c = p.collider;
+    if (p.recipeKept && p.settings == c->shapeSettings_ && now.turn == p.kept.turn) {
+        if (now.any == p.kept.any) return;
+        // Built as the collider builds a moved shape, so it is the very one it would give.
+        p.shape = p.recipe.At(p.transform->position());
+    } else {
+        p.shape = c->WorldShape();
+        p.recipe = c->keptRecipe_;
+        p.settings = c->shapeSettings_;
+        p.recipeKept = true;
+    }
+    p.kept = now;
+    p.finite = p.shape.IsFinite();
+    const Bounds bb = p.shape.bounds();
+    p.lo = bb.min();
+    p.hi = bb.max();
+}
+
+Shape PhysicsWorld::FreshShape(const Proxy& p) {
+    const Transform::ChangeStamps now = p.transform->WorldChangeStamps();
+    if (p.recipeKept && p.settings == p.collider->shapeSettings_ && now.turn == p.kept.turn) {
+        return now.any == p.kept.any ? p.shape : p.recipe.At(p.transform->position());
+    }
+    return p.collider->WorldShape();
+}
+
 void PhysicsWorld::RefreshProxies() {
     if (deadProxies_ > 0) {
         std::erase_if(proxies_, [](const Proxy& p) { return p.collider == nullptr; });
@@ -203,25 +232,24 @@ void PhysicsWorld::RefreshProxies() {
     }
     const std::size_t n = proxies_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        // Colliders and their objects lie scattered on the heap; with thousands of them each
-        // read is a cache miss unless it is asked for a few proxies ahead.
+        // Colliders and their objects lie scattered on the heap; each read is a cache miss
+        // unless it is asked for a few proxies ahead.
         if (i + kTuning.prefetchAhead < n) {
             const Proxy& ahead = proxies_[i + kTuning.prefetchAhead];
-            __builtin_prefetch(ahead.collider);
-            __builtin_prefetch(ahead.object);
-            __builtin_prefetch(ahead.object->transform());
+            __builtin_prefetch(&ahead.collider->shapeSettings_);
+            ahead.object->PrefetchState();
         }
         Proxy& p = proxies_[i];
         Collider* c = p.collider;
         p.skip = true;
         p.minZ = p.maxZ = Mathf::Infinity;
-        if (c->gameObject()->destroyPending()) {
+        if (p.object->destroyPending()) {
             // Going away at the end of the frame: its contacts end now, silently.
             DropContactsOf(p.serial);
             continue;
         }
-        p.shape = c->WorldShape();
-        if (!p.shape.IsFinite()) {
+        RefreshShape(p);
+        if (!p.finite) {
             if (!c->reportedBadShape_) {
                 c->reportedBadShape_ = true;
                 Debug::LogWarning("Physics: the collider on '" + c->name() +
@@ -235,14 +263,12 @@ void PhysicsWorld::RefreshProxies() {
         p.dynamic = p.controller || p.body;
         p.margin = kTuning.contactSlop;
         if (p.controller) p.margin = std::max(p.margin, static_cast<CharacterController*>(c)->skinWidth());
-        const Bounds bb = p.shape.bounds();
-        const Vector3 lo = bb.min(), hi = bb.max();
-        p.minX = lo.x - p.margin;
-        p.maxX = hi.x + p.margin;
-        p.minY = lo.y - p.margin;
-        p.maxY = hi.y + p.margin;
-        p.minZ = lo.z - p.margin;
-        p.maxZ = hi.z + p.margin;
+        p.minX = p.lo.x - p.margin;
+        p.maxX = p.hi.x + p.margin;
+        p.minY = p.lo.y - p.margin;
+        p.maxY = p.hi.y + p.margin;
+        p.minZ = p.lo.z - p.margin;
+        p.maxZ = p.hi.z + p.margin;
     }
 }
 
@@ -476,7 +502,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
         const int layer = g->layer();
         if (layer < 0 || layer > 31 || !((static_cast<uint32_t>(layerMask) >> layer) & 1u)) continue;
         if (g->destroyPending()) continue;
-        const Shape s = c->WorldShape();
+        const Shape s = FreshShape(p);
         if (!s.IsFinite()) continue;
         ShapeRayHit h;
         if (!RaycastShape(s, ray, best, h)) continue;
@@ -498,8 +524,8 @@ void PhysicsWorld::CollectSolids(const Bounds& area, const CharacterController& 
     for (const Proxy& p : proxies_) {
         Collider* c = p.collider;
         if (!c || c == &mover || c->isTrigger()) continue;
-        if (c->gameObject()->destroyPending() || c->transform()->IsChildOf(own)) continue;
-        const Shape s = c->WorldShape();
+        if (p.object->destroyPending() || p.transform->IsChildOf(own)) continue;
+        const Shape s = FreshShape(p);
         if (!s.IsFinite() || !s.bounds().Intersects(area)) continue;
         out.push_back({c, s});
     }

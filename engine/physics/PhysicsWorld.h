@@ -22,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ray.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Shape.h"
 
@@ -75,19 +76,30 @@ public:
 
 private:
     struct Proxy {
-        Collider* collider = nullptr;  // null once it left; compacted at the next step
-        GameObject* object = nullptr;  // the collider's, kept here to fetch it early
-        uint64_t serial = 0;
-        int bodySlot = -1;  // with bodySerial: the body it belongs to, if that is still registered
-        uint64_t bodySerial = 0;
-        Rigidbody* body = nullptr;  // resolved each step
-        Shape shape;
+        // What the sweep reads, first.
         float minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;  // bounds grown by margin
+        uint64_t serial = 0;
         float margin = 0;
         bool controller = false;
         bool trigger = false;
         bool dynamic = false;
         bool skip = false;  // being destroyed or a broken shape: takes part in nothing
+        Rigidbody* body = nullptr;  // resolved each step
+        Collider* collider = nullptr;  // null once it left; compacted at the next step
+        GameObject* object = nullptr;  // the collider's, kept here to fetch it early
+        const Transform* transform = nullptr;  // the object's
+        int bodySlot = -1;  // with bodySerial: the body it belongs to, if that is still registered
+        uint64_t bodySerial = 0;
+        // The world shape as of the stamps below, with its bounds before the margin and what it
+        // is made from: most colliders only move between steps, and then the shape is made
+        // afresh from the recipe here without reading the collider.
+        Shape shape;
+        Vector3 lo, hi;
+        Collider::ShapeRecipe recipe;
+        Transform::ChangeStamps kept;
+        uint32_t settings = 0;  // the collider's shape settings the recipe is for
+        bool recipeKept = false;
+        bool finite = false;
     };
     struct Contact {
         uint64_t first = 0;  // serials, first < second
@@ -130,6 +142,10 @@ private:
     void SortFound();
     void MoveBodies(float deltaTime);
     void RefreshProxies();
+    // Brings the proxy's shape up to its transform and its collider's settings.
+    static void RefreshShape(Proxy& p);
+    // The collider's shape as its transform is now, as Collider::WorldShape gives it.
+    static Shape FreshShape(const Proxy& p);
     void SortProxies();
     void FindContacts();
     // Shapes of a pair the broad phase let through (p before q in the sweep); adds the contact.

@@ -378,6 +378,52 @@ TEST_F(PhysicsWorldTest, SweepAndPruneFindsWhatTestingEveryPairFinds) {
 }
 
 // Switched on in a FixedUpdate inside a volume: its Start still comes before the contact.
+// The world keeps each collider's shape from step to step; any change made in between, to
+// the object, a parent or the collider's own settings, must reach the next step's contacts.
+TEST_F(PhysicsWorldTest, ChangesBetweenStepsReachTheNextStep) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* parent, GameObject* trigger)> change;
+    };
+    // An 8 x 1 x 1 trigger under a parent at (0, 0, 3) misses a body box at the origin until the change.
+    const Case cases[] = {
+        {"the parent moves", [](GameObject* p, GameObject*) { p->transform()->position({0, 0, 0.5f}); }},
+        {"the trigger moves", [](GameObject*, GameObject* t) { t->transform()->localPosition({0, 0, -2.5f}); }},
+        {"the parent turns a quarter",
+         [](GameObject* p, GameObject*) { p->transform()->rotation(engine::Quaternion::Euler(0, 90, 0)); }},
+        {"the trigger turns a quarter",
+         [](GameObject*, GameObject* t) { t->transform()->localRotation(engine::Quaternion::Euler(0, 90, 0)); }},
+        {"the parent is scaled", [](GameObject* p, GameObject*) { p->transform()->localScale({1, 1, 6}); }},
+        {"its size is set",
+         [](GameObject*, GameObject* t) { t->GetComponent<BoxCollider>()->size({8, 1, 6}); }},
+        {"its centre is set",
+         [](GameObject*, GameObject* t) { t->GetComponent<BoxCollider>()->center({0, 0, -3}); }},
+        {"it is set off a moving parent",
+         [](GameObject*, GameObject* t) { t->transform()->SetParent(nullptr, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestartEngine();
+        events.clear();
+        BeginBuild();
+        GameObject* parent = Make("Parent");
+        parent->transform()->position({0, 0, 3});
+        GameObject* trigger = Box("Trigger", {0, 0, 3}, true, {8, 1, 1});
+        trigger->SetParent(parent);
+        Probe(Body(Box("Runner", {0, 0, 0}, false))->gameObject());
+        EndBuild();
+        // Steps in which only the parent moves along x, as the track moves, keep the trigger clear.
+        for (int i = 0; i < 3; ++i) {
+            parent->transform()->Translate({0.01f, 0, 0});
+            Step();
+        }
+        ASSERT_THAT(events, IsEmpty());
+        c.change(parent, trigger);
+        Step();
+        EXPECT_THAT(events, ElementsAre("Runner.OnTriggerEnter:Trigger"));
+    }
+}
+
 TEST_F(PhysicsWorldTest, StartRunsBeforeTheFirstContactMessage) {
     class Arrival : public engine::Component {
     public:
