@@ -1,15 +1,23 @@
 #pragma once
-// The dash-potion checkpoint run: the runner collects dash potions.
-// Until its counting lands it begins as a plain checkpoint: the icon and the count shown.
-#include "game/checkpoints/CheckPoint.h"
+// The dash-potion checkpoint of level 1: collect dash potions. It hears the dash state; only
+// the start of a dash is a pick-up, its end is not counted.
+#include "game/checkpoints/CollectCheckPoint.h"
+#include "game/powerups/PowerUp.h"
 
 namespace tovrin {
 
-class DashPotionCheckPoint : public CheckPoint {
+class DashPotionCheckPoint : public CollectCheckPoint, public IDashStateListener {
 public:
-    void Begin() override { ResetIconDisplay(); }
-    DayNightManager::TimeOfDay GetTimeOfDay() override { return timeOfDay; }
-    int CurrentCount() override { return currentCount; }
+    static const CollectKind kKind;
+
+    DashPotionCheckPoint() : CollectCheckPoint(kKind) {}
+
+    void OnDashStateChanged(bool active) override {
+        if (active) Count();
+    }
+
+protected:
+    void ListenForEvents(GameManager& manager) override;
 };
 
 }  // namespace tovrin

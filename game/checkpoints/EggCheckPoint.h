@@ -1,15 +1,21 @@
 #pragma once
-// The egg checkpoint run: the runner collects eggs, and dives underground with each.
-// Until its counting lands it begins as a plain checkpoint: the icon and the count shown.
-#include "game/checkpoints/CheckPoint.h"
+// The egg checkpoint of level 2: collect eggs; completion unlocks no special power-up.
+#include "game/checkpoints/CollectCheckPoint.h"
+#include "game/powerups/PowerUp.h"
 
 namespace tovrin {
 
-class EggCheckPoint : public CheckPoint {
+class EggCheckPoint : public CollectCheckPoint, public IEggCollectedListener {
 public:
-    void Begin() override { ResetIconDisplay(); }
-    DayNightManager::TimeOfDay GetTimeOfDay() override { return timeOfDay; }
-    int CurrentCount() override { return currentCount; }
+    static const CollectKind kKind;
+    static constexpr std::string_view kAnalyticsName = "EggCheckPoint";
+
+    EggCheckPoint() : CollectCheckPoint(kKind) {}
+
+    void OnEggCollected() override { Count(); }
+
+protected:
+    void ListenForEvents(GameManager& manager) override;
 };
 
 }  // namespace tovrin

@@ -1,15 +1,20 @@
 #pragma once
-// The feather checkpoint run: the runner collects feathers.
-// Until its counting lands it begins as a plain checkpoint: the icon and the count shown.
-#include "game/checkpoints/CheckPoint.h"
+// The feather checkpoint of level 2: collect feathers; the first pick-up may show the shared use hint.
+#include "game/checkpoints/CollectCheckPoint.h"
+#include "game/powerups/PowerUp.h"
 
 namespace tovrin {
 
-class FeatherCheckPoint : public CheckPoint {
+class FeatherCheckPoint : public CollectCheckPoint, public IFeatherCollectedListener {
 public:
-    void Begin() override { ResetIconDisplay(); }
-    DayNightManager::TimeOfDay GetTimeOfDay() override { return timeOfDay; }
-    int CurrentCount() override { return currentCount; }
+    static const CollectKind kKind;
+
+    FeatherCheckPoint() : CollectCheckPoint(kKind) {}
+
+    void OnFeatherCollected() override { Count(); }
+
+protected:
+    void ListenForEvents(GameManager& manager) override;
 };
 
 }  // namespace tovrin

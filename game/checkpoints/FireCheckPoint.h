@@ -1,15 +1,20 @@
 #pragma once
-// The fire checkpoint run: the runner collects fire.
-// Until its counting lands it begins as a plain checkpoint: the icon and the count shown.
-#include "game/checkpoints/CheckPoint.h"
+// The fire checkpoint of level 3: collect fire stones; the first pick-up may show the shared use hint.
+#include "game/checkpoints/CollectCheckPoint.h"
+#include "game/powerups/PowerUp.h"
 
 namespace tovrin {
 
-class FireCheckPoint : public CheckPoint {
+class FireCheckPoint : public CollectCheckPoint, public IFireCollectedListener {
 public:
-    void Begin() override { ResetIconDisplay(); }
-    DayNightManager::TimeOfDay GetTimeOfDay() override { return timeOfDay; }
-    int CurrentCount() override { return currentCount; }
+    static const CollectKind kKind;
+
+    FireCheckPoint() : CollectCheckPoint(kKind) {}
+
+    void OnFireCollected() override { Count(); }
+
+protected:
+    void ListenForEvents(GameManager& manager) override;
 };
 
 }  // namespace tovrin

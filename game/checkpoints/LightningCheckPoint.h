@@ -1,15 +1,21 @@
 #pragma once
-// The lightning checkpoint run: the runner collects lightning.
-// Until its counting lands it begins as a plain checkpoint: the icon and the count shown.
-#include "game/checkpoints/CheckPoint.h"
+// The lightning checkpoint of level 3: collect lightning; it also shows its target from the first frame.
+#include "game/checkpoints/CollectCheckPoint.h"
+#include "game/powerups/PowerUp.h"
 
 namespace tovrin {
 
-class LightningCheckPoint : public CheckPoint {
+class LightningCheckPoint : public CollectCheckPoint, public ILightningCollectedListener {
 public:
-    void Begin() override { ResetIconDisplay(); }
-    DayNightManager::TimeOfDay GetTimeOfDay() override { return timeOfDay; }
-    int CurrentCount() override { return currentCount; }
+    static const CollectKind kKind;
+
+    LightningCheckPoint() : CollectCheckPoint(kKind) {}
+
+    void Start() override;
+    void OnLightningCollected() override { Count(); }
+
+protected:
+    void ListenForEvents(GameManager& manager) override;
 };
 
 }  // namespace tovrin

@@ -72,6 +72,8 @@ public:
     virtual DayNightManager::TimeOfDay GetCurrentTimeOfDay() const = 0;
     virtual Level* GetCurrentLevel() const = 0;
     virtual void StopDifficultyRamp() = 0;
+    // A collect checkpoint starts the run at the difficulty of its stored progress.
+    virtual void SetDifficultyLevel(int) {}
 
     void AddKoloCollectedListener(IKoloCollectedListener* listener);
     void RemoveKoloCollectedListener(IKoloCollectedListener* listener);

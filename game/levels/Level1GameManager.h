@@ -64,6 +64,7 @@ public:
     DayNightManager::TimeOfDay GetCurrentTimeOfDay() const override;
     Level* GetCurrentLevel() const override { return run.currentLevel.get(); }
     void StopDifficultyRamp() override;
+    void SetDifficultyLevel(int level) override { run.difficultyLevel = level; }
 
     void OnRunStarted() override;
 

@@ -32,6 +32,7 @@ public:
     }
     tovrin::Level* GetCurrentLevel() const override { return currentLevel.get(); }
     void StopDifficultyRamp() override {}
+    void SetDifficultyLevel(int level) override { difficulty = level; }
 
     int difficulty = 1;
     // The level being played, for the panels that hand a choice to it.
