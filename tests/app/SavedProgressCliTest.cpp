@@ -182,9 +182,11 @@ class SavedProgressCli : public ::testing::Test {
 protected:
     fs::path Fresh(const std::string& name) const { return root.Path() / name; }
     // A folder a player has played in: a finished run's high score in settings.json and its backup.
+    // The backup is the file as it was before the latest save, so the session plays on into a
+    // second run, whose start saves again after the high score.
     fs::path Played(const std::string& name) const {
         const fs::path dir = Fresh(name);
-        const auto first = Play(dir, {"--autoplay", "--autoplay-skill", "0", "--seconds", "20", "--seed", "3"});
+        const auto first = Play(dir, {"--autoplay", "--autoplay-skill", "0", "--seconds", "40", "--seed", "3"});
         EXPECT_EQ(first.exitCode, 0) << first.err;
         const auto again = Play(dir, {"--autoplay", "--seconds", "0.5", "--seed", "3"});
         EXPECT_EQ(again.exitCode, 0) << again.err;

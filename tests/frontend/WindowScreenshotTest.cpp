@@ -125,11 +125,11 @@ int KoloBarPixels(const Shot& shot) {
     return FillPixels(shot, scenes::kScene.economy.meter, scenes::kScene.economy.barFill);
 }
 
-// The seeded autoplay is filling its meter again by its twenty-fourth second (fixed frames make
+// The seeded autoplay is filling its meter again in its forty-third second (fixed frames make
 // the run repeat); at launch nothing is in the meter.
 TEST(WindowScreenshot, TheKoloBarShowsInItsHudBoxOnceCoinsAreCollected) {
     const Shot launch = TakeShot(scenes::kFullGameScene, "0.5");
-    const Shot playing = TakeShot(scenes::kFullGameScene, "24", "25", kFixedFrames);
+    const Shot playing = TakeShot(scenes::kFullGameScene, "43", "44", kFixedFrames);
     ASSERT_FALSE(launch.rgb.empty()) << "no screenshot at launch (tools/install-deps installs Xvfb)";
     ASSERT_FALSE(playing.rgb.empty()) << "no screenshot during the run";
     EXPECT_EQ(KoloBarPixels(launch), 0) << "the bar shows before any coin";
@@ -244,11 +244,11 @@ int LowerHalfPixels(const Shot& shot, const engine::Color& color) {
     return n;
 }
 
-// With seed 7 and fixed frames the automatic player takes an egg just before its twenty-fifth
-// second; its dive lasts the egg's ten seconds, and the run goes on past the fortieth.
+// With seed 7 and fixed frames the automatic player takes an egg in its thirty-sixth second;
+// its dive lasts the egg's ten seconds, and the run goes on past the fiftieth.
 TEST(WindowScreenshot, AnEggDiveShowsTheTunnelCamerasViewAndTheTrackAgainAfterSurfacing) {
-    const Shot diving = TakeShot(scenes::kFullGameScene, "26.4", "27.4", kFixedFrames);
-    const Shot surfaced = TakeShot(scenes::kFullGameScene, "40", "41", kFixedFrames);
+    const Shot diving = TakeShot(scenes::kFullGameScene, "37", "38", kFixedFrames);
+    const Shot surfaced = TakeShot(scenes::kFullGameScene, "51", "52", kFixedFrames);
     ASSERT_FALSE(diving.rgb.empty()) << "no screenshot during the dive (tools/install-deps installs Xvfb)";
     ASSERT_FALSE(surfaced.rgb.empty()) << "no screenshot after the dive";
     const int half = diving.width * diving.height / 2;

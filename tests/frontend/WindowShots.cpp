@@ -176,6 +176,8 @@ void SaveReturningPlayer(const std::filesystem::path& data) {
     WriteStores(data, [] {
         SharedPreferences::SetLevel1IntroVideoShown();
         SharedPreferences::SetTrainingFinished();
+        SharedPreferences::SetTrainingLebomboCheckPoint();
+        SharedPreferences::SetTrainingDashPotionCheckPoint();
     });
 }
 

@@ -69,8 +69,8 @@ bool SavePng(const Shot& shot, const std::filesystem::path& file);
 // after the game has exited.
 using PrepareData = std::function<void(const std::filesystem::path&)>;
 
-// A player who has seen level 1's intro and done the tutorial: the shots' times count from a
-// run that starts at the tap, as they did before the campaign had either.
+// A player who has seen level 1's intro, done the tutorial and read level 1's checkpoint hints:
+// the shots' times count from a run that starts at the tap and is never held by a message.
 void SaveReturningPlayer(const std::filesystem::path& data);
 // Level 1 at its escape, with its two collect checkpoints passed.
 void SaveAtTheEscape(const std::filesystem::path& data);
