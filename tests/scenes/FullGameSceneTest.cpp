@@ -100,10 +100,13 @@ bool IsSweepLine(const std::string& text) {
 class FullGameSceneTest : public tovrin_test::SceneFixture {
 protected:
     // Launches the scene and plays its first level from the home screen's start button, as a
-    // player who has seen the level's intro and done the tutorial.
+    // player who has seen the level's intro, done the tutorial and read its checkpoints' hints
+    // (nobody here would put a hint away, and a hint holds the game still).
     void Launch(uint32_t seed, const char* scene = FirstScene()) {
         SharedPreferences::SetLevel1IntroVideoShown();
         SharedPreferences::SetTrainingFinished();
+        SharedPreferences::SetTrainingLebomboCheckPoint();
+        SharedPreferences::SetTrainingDashPotionCheckPoint();
         engine::Random::InitState(seed);
         RegisterGameScenes();
         engine::InputSystem::Get().AddSource(finger);
