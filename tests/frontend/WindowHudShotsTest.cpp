@@ -14,16 +14,16 @@ namespace {
 
 using namespace shots;
 
-// With seed 7 and fixed frames the automatic player's bone breaks an obstacle at 30.37 s; its
-// pop-up starts at this canvas point (the obstacle's screen point, raised 0.7) and lasts 41
-// frames. The pop-up of the break before is gone by 30.27 s, the next break comes after 50 s.
+// With seed 7 and fixed frames the automatic player's bone breaks its first obstacle at 20.30 s;
+// its pop-up starts at this canvas point (the obstacle's screen point, raised 0.7) and lasts 41
+// frames. The next break comes at 25.8 s.
 // The headless game with the same options plays the same run: its summary's popUps count steps
 // up at each break, which finds the times again when the track's sequence changes.
 struct SeededBreak {
-    const char* justAfter = "30.8";
-    const char* twoSecondsLater = "32.8";
-    float x = 145;
-    float y = 331;
+    const char* justAfter = "20.8";
+    const char* twoSecondsLater = "22.8";
+    float x = 275;
+    float y = 352;
 };
 constexpr SeededBreak kBreak{};
 
