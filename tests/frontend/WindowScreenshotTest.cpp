@@ -125,11 +125,11 @@ int KoloBarPixels(const Shot& shot) {
     return FillPixels(shot, scenes::kScene.economy.meter, scenes::kScene.economy.barFill);
 }
 
-// The seeded autoplay is filling its meter again in its forty-third second (fixed frames make
-// the run repeat); at launch nothing is in the meter.
+// The seeded autoplay fills its meter for the third time at 39 s and the bar stays full for two
+// seconds (fixed frames make the run repeat); at launch nothing is in the meter.
 TEST(WindowScreenshot, TheKoloBarShowsInItsHudBoxOnceCoinsAreCollected) {
     const Shot launch = TakeShot(scenes::kFullGameScene, "0.5");
-    const Shot playing = TakeShot(scenes::kFullGameScene, "43", "44", kFixedFrames);
+    const Shot playing = TakeShot(scenes::kFullGameScene, "39.5", "40.5", kFixedFrames);
     ASSERT_FALSE(launch.rgb.empty()) << "no screenshot at launch (tools/install-deps installs Xvfb)";
     ASSERT_FALSE(playing.rgb.empty()) << "no screenshot during the run";
     EXPECT_EQ(KoloBarPixels(launch), 0) << "the bar shows before any coin";
@@ -244,11 +244,15 @@ int LowerHalfPixels(const Shot& shot, const engine::Color& color) {
     return n;
 }
 
-// With seed 7 and fixed frames the automatic player takes an egg in its thirty-sixth second;
-// its dive lasts the egg's ten seconds, and the run goes on past the fiftieth.
+// With seed 3 and fixed frames the automatic player takes an egg at 22.7 s (seed 7 meets none
+// in its first two minutes); the dive lasts the egg's ten seconds, and the run goes on past the
+// fortieth. The headless game with the same options plays the same run: its summary's EGG
+// count finds the time again when the track's sequence changes.
 TEST(WindowScreenshot, AnEggDiveShowsTheTunnelCamerasViewAndTheTrackAgainAfterSurfacing) {
-    const Shot diving = TakeShot(scenes::kFullGameScene, "37", "38", kFixedFrames);
-    const Shot surfaced = TakeShot(scenes::kFullGameScene, "51", "52", kFixedFrames);
+    std::vector<std::string> options = kFixedFrames;
+    options.insert(options.end(), {"--seed", "3"});
+    const Shot diving = TakeShot(scenes::kFullGameScene, "24.2", "25.2", options);
+    const Shot surfaced = TakeShot(scenes::kFullGameScene, "38", "39", options);
     ASSERT_FALSE(diving.rgb.empty()) << "no screenshot during the dive (tools/install-deps installs Xvfb)";
     ASSERT_FALSE(surfaced.rgb.empty()) << "no screenshot after the dive";
     const int half = diving.width * diving.height / 2;
