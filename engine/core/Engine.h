@@ -85,6 +85,9 @@ public:
     // Depth first over the persistent scene, then the active scene; templates are skipped.
     template <class F>
     void ForEachObject(F&& f, bool includeInactive = false);
+    // The first object in that order for which match(object) holds; the walk stops there.
+    template <class F>
+    GameObject* FindFirstObject(F&& match, bool includeInactive = false);
     template <class T>
     T* FindObjectOfType(bool includeInactive = false);
     template <class T>
@@ -131,6 +134,8 @@ private:
     GameObject* CloneRecursive(const GameObject* original, GameObject* parent, CloneScratch& scratch, bool isRoot);
     template <class F>
     void Walk(GameObject* object, F& f, bool includeInactive);
+    template <class F>
+    GameObject* FindFirst(GameObject* object, F& match, bool includeInactive);
 
     std::vector<GameObject*> objects_;  // owned; each knows its place (ownerSlot_)
     std::unique_ptr<Scene> persistentScene_;
@@ -192,15 +197,31 @@ void Engine::ForEachObject(F&& f, bool includeInactive) {
     }
 }
 
+template <class F>
+GameObject* Engine::FindFirst(GameObject* object, F& match, bool includeInactive) {
+    if (object->isTemplate() || (!includeInactive && !object->activeInHierarchy())) return nullptr;
+    if (match(*object)) return object;
+    for (std::size_t i = 0; i < object->children().size(); ++i) {
+        if (GameObject* found = FindFirst(object->children()[i], match, includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+template <class F>
+GameObject* Engine::FindFirstObject(F&& match, bool includeInactive) {
+    for (Scene* s : {persistentScene_.get(), activeScene_.get()}) {
+        for (std::size_t i = 0; i < s->roots_.size(); ++i) {
+            if (GameObject* found = FindFirst(s->roots_[i], match, includeInactive)) return found;
+        }
+    }
+    return nullptr;
+}
+
 template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) {
     T* found = nullptr;
     ++detail::g_componentLookups;
-    ForEachObject(
-        [&](GameObject& g) {
-            if (!found) found = g.FirstOwn<T>();
-        },
-        includeInactive);
+    FindFirstObject([&](GameObject& g) { return (found = g.FirstOwn<T>()) != nullptr; }, includeInactive);
     return found;
 }
 

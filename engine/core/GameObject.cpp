@@ -121,19 +121,11 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c, Component::
 }
 
 GameObject* GameObject::Find(std::string_view name) {
-    GameObject* found = nullptr;
-    Engine::Current().ForEachObject([&](GameObject& g) {
-        if (!found && *g.name_ == name) found = &g;
-    });
-    return found;
+    return Engine::Current().FindFirstObject([&](const GameObject& g) { return *g.name_ == name; });
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    GameObject* found = nullptr;
-    Engine::Current().ForEachObject([&](GameObject& g) {
-        if (!found && *g.tag_ == tag) found = &g;
-    });
-    return found;
+    return Engine::Current().FindFirstObject([&](const GameObject& g) { return *g.tag_ == tag; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
