@@ -84,7 +84,7 @@ bool Transform::IsChildOf(const Transform* other) const {
 }
 
 void Transform::position(const Vector3& world) {
-    const Transform* p = parent();
+    const Transform* p = hasParent_ ? parent() : nullptr;
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
     Moved();
 }
@@ -106,6 +106,12 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {
+    if (!hasParent_) {
+        // A root's world values are its local ones: the same sums, without the parent look-ups.
+        localPosition_ = localPosition_ + (space == Space::World ? delta : localRotation_ * delta);
+        Moved();
+        return;
+    }
     if (space == Space::World) {
         position(position() + delta);
     } else {
