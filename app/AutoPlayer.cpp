@@ -11,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/Tags.h"
+#include "game/checkpoints/CollectCheckPoint.h"
 #include "game/checkpoints/EscapeCheckPoint.h"
 #include "game/checkpoints/EscapeCheckPointOptionsManager.h"
 #include "game/checkpoints/FreeRunnerCheckPoint.h"
@@ -69,6 +70,7 @@ struct PlayerTuning {
     double tileSeconds = 0.3;              // real time a panel of tiles shows before a tile's press
     double completeSeconds = 0.3;          // real time the complete-level button shows before a press
     double infoPanelSeconds = 0.5;         // real time a checkpoint's information panel is read before OK
+    double leaveSeconds = 0.5;             // real time between a passed checkpoint and each press that leaves its run
 };
 constexpr PlayerTuning kTuning{};
 
@@ -235,8 +237,9 @@ void AutoPlayer::Observe() {
         done_.looks.emplace_back(night ? "night" : "day");
         const Level* level = driver->GetCurrentLevel();
         const CheckPoint* checkPoint = level ? level->CurrentCheckPoint() : nullptr;
+        const bool freeRun = dynamic_cast<const FreeRunnerCheckPoint*>(checkPoint) != nullptr;
         done_.levels.push_back(level ? level->LevelNumber() : 0);
-        done_.checkpoints.push_back(checkPoint ? checkPoint->checkpointIndex : -1);
+        done_.checkpoints.push_back(checkPoint && !freeRun ? checkPoint->checkpointIndex : -1);
     }
     if (!runEndCounted_ && driver->HasRunEnded()) {
         runEndCounted_ = true;
@@ -315,6 +318,7 @@ void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
         shownSince_ = -1;
     }
     if (GameManager::GetRunState() != GameManager::RUNNING) return;
+    if (LeavePassedRun(frame, driver)) return;
     // The escape's distance is run: the level is won at once.
     const Level* level = driver.GetCurrentLevel();
     const auto* escape = level ? dynamic_cast<const EscapeCheckPoint*>(level->CurrentCheckPoint()) : nullptr;
@@ -630,7 +634,23 @@ void AutoPlayer::OnRunEnded() {
     if (driver->HasWonLevel() || escapeWins) {
         winCounted_ = true;
         ++done_.levelsWon;
+        done_.levelsWonAt.push_back(engine::Time::realtimeSinceStartup());
     }
+}
+
+bool AutoPlayer::LeavePassedRun(engine::InputFrame& frame, const Level1GameManager& driver) {
+    // Only a collect checkpoint is passed while its run goes on; the escape's passing wins the
+    // level through its own button, and a free run passes nothing.
+    const Level* level = driver.GetCurrentLevel();
+    const auto* collect = level ? dynamic_cast<const CollectCheckPoint*>(level->CurrentCheckPoint()) : nullptr;
+    if (!collect || !collect->isReached) return false;
+    const engine::GameObject* paused = engine::GameObject::Find(objects::kPausePanel);
+    if (paused && paused->activeInHierarchy()) {
+        TapWhenShown(frame, objects::kPauseHomeButton, kTuning.leaveSeconds);
+    } else {
+        TapWhenShown(frame, objects::kPauseButton, kTuning.leaveSeconds);
+    }
+    return true;
 }
 
 void AutoPlayer::PlayHome(engine::InputFrame& frame, const Level1GameManager& driver) {
@@ -696,6 +716,10 @@ bool AutoPlayer::PlayOptions(engine::InputFrame& frame, const Level1GameManager&
 }
 
 void AutoPlayer::PlaySaveMe(engine::InputFrame& frame, const Level1GameManager& driver) {
+    // A run whose checkpoint is passed has nothing left to play for: the offer runs out.
+    const Level* level = driver.GetCurrentLevel();
+    const auto* collect = level ? dynamic_cast<const CollectCheckPoint*>(level->CurrentCheckPoint()) : nullptr;
+    if (collect && collect->isReached) return;
     switch (revive_) {
         case AutoRevive::NONE:
             return;

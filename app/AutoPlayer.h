@@ -6,6 +6,8 @@
 // slide, a tap to throw while a throwing mode runs. It misses on purpose now and then, so
 // runs end. The screens around the runs it plays through their controls: it taps the first
 // level's start button on the home screen and the tap-to-play-again area on the results.
+// Once a run has passed its collect checkpoint it leaves the run through the pause panel, as
+// a player would: only the next run plays the next checkpoint.
 //
 // It draws from its own generator and never from the game's, so the game's random sequence
 // does not depend on whether it plays.
@@ -45,7 +47,7 @@ struct AutoPlayTally {
     long long popUps = 0;  // points pop-ups shown over broken obstacles
     std::vector<std::string> looks;  // "day" or "night", one per run
     std::vector<int> levels;         // the level each run played (a free run: its environment)
-    std::vector<int> checkpoints;    // the checkpoint each run played, its place in its level
+    std::vector<int> checkpoints;    // the checkpoint each run played, its place in its level; -1 in a free run
     int carriedAway = 0;             // runs that ended with the chaser holding the runner
     long long eggDives = 0;          // dives that reached the underground
     long long undergroundKolo = 0;   // Kolo laid in the underground rows
@@ -58,6 +60,7 @@ struct AutoPlayTally {
     long long gemsSpent = 0;         // gems paid for them
     int checkpointsPassed = 0;       // stored campaign checkpoints reached since the player began
     int levelsWon = 0;               // campaign levels won in the runs
+    std::vector<double> levelsWonAt;  // the game time of each of those wins, in seconds since launch
     int escapeBest = 0;              // the longest distance an escape run reached, in cubits
 };
 
@@ -179,6 +182,8 @@ private:
     void PlayHome(engine::InputFrame& frame, const Level1GameManager& driver);
     // The power-up choice before an escape or a free run; true while the panel is up.
     bool PlayOptions(engine::InputFrame& frame, const Level1GameManager& driver);
+    // Pause, then home, once the run's collect checkpoint is passed; true while it does so.
+    bool LeavePassedRun(engine::InputFrame& frame, const Level1GameManager& driver);
     double Draw();
 
     std::mt19937 rng_;

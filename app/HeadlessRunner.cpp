@@ -88,6 +88,9 @@ std::string SummaryJson(const RunSummary& s) {
         j["gemsSpent"] = a->gemsSpent;
         j["checkpointsPassed"] = a->checkpointsPassed;
         j["levelsWon"] = a->levelsWon;
+        nlohmann::json wonAt = nlohmann::json::array();
+        for (double at : a->levelsWonAt) wonAt.push_back(std::round(at * 1e3) / 1e3);
+        j["levelsWonAt"] = wonAt;
         j["escapeBest"] = a->escapeBest;
         j["distance"] = std::round(a->distance * 1e3) / 1e3;
         j["score"] = a->score;
@@ -104,7 +107,10 @@ std::string SummaryJson(const RunSummary& s) {
         j["sceneObjects"] = s.sceneObjects;
         j["look"] = a->looks;
         j["level"] = a->levels;
-        j["checkpoint"] = a->checkpoints;
+        // A free run plays no checkpoint of the campaign.
+        nlohmann::json checkpoints = nlohmann::json::array();
+        for (int c : a->checkpoints) checkpoints.push_back(c >= 0 ? nlohmann::json(c) : nlohmann::json(nullptr));
+        j["checkpoint"] = checkpoints;
         j["analyticsEvents"] = s.analyticsEvents;
         j["carriedAway"] = a->carriedAway;
         j["eggDives"] = a->eggDives;

@@ -142,7 +142,7 @@ GUIManager* BuildInRunScreen(const FullGameValues::Screen& values, const FullGam
                                         Localization::GetTranslation("Resume"), values, values.buttonColor);
     resume->onClick().AddListener([pausePanel] { SetShown(pausePanel, false); });
     resume->onClick().AddListener(pauser, &GamePauser::pauseButtonClicked);
-    engine::Button* toHome = TextButton("HomeButton", paused, values.homeButton, Localization::GetTranslation("Home"),
+    engine::Button* toHome = TextButton(objects::kPauseHomeButton, paused, values.homeButton, Localization::GetTranslation("Home"),
                                         values, values.buttonColor);
     toHome->onClick().AddListener(screen, &GUIManager::quitGame);
     paused->SetActive(false);

@@ -51,6 +51,8 @@ inline constexpr std::string_view kDistanceText = "DistanceText";
 inline constexpr std::string_view kKoloText = "KoloText";
 inline constexpr std::string_view kPauseButton = "PauseButton";
 inline constexpr std::string_view kPausePanel = "PausePanel";
+// The pause panel's way out of the run, back to the home screen.
+inline constexpr std::string_view kPauseHomeButton = "HomeButton";
 inline constexpr std::string_view kResultsPanel = "ResultsPanel";
 inline constexpr std::string_view kResultScore = "ResultScore";
 inline constexpr std::string_view kRestartTouchArea = "RestartTouchArea";

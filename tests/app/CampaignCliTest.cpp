@@ -98,9 +98,29 @@ TEST_F(CampaignCli, FreeRunsPlayTheOpenEnvironmentAndLeaveTheCampaignAlone) {
     EXPECT_EQ(summary.value("levelsWon", -1), 0);
     EXPECT_EQ(summary.value("escapeBest", -1), 0);
     EXPECT_EQ(summary.value("checkpointsPassed", -1), 0);
+    // Every run plays environment 1's world and no checkpoint of the campaign.
+    for (const auto& level : summary["level"]) EXPECT_EQ(level, 1) << summary.dump();
+    for (const auto& checkpoint : summary["checkpoint"]) EXPECT_TRUE(checkpoint.is_null()) << summary.dump();
     const auto stored = Settings(dataDir, {}, {{"LevelsComplete", true}, {"Leve2_1CurrCheckPoint", true}});
     EXPECT_EQ(stored[0], 1);
     EXPECT_EQ(stored[1], 0);
+}
+
+// One bone short of the target: the first bone passes the checkpoint, and the player leaves
+// that run from the pause panel at once, so the next run plays the dash potions.
+TEST_F(CampaignCli, ARunThatPassesItsCollectCheckpointIsLeftForTheNext) {
+    Settings(dataDir, {{"BonesCollected", true, 24}, {"TrainingFinished", true, 1}, {"Level1IntroVideoShown", false, 1},
+                       {"TrainingLebomboCheckPoint", false, 1}, {"TrainingDashPotionCheckPoint", false, 1}});
+    const auto summary = Play(dataDir, "--autoplay --seconds 120 --seed 7 --summary-json");
+    ASSERT_FALSE(summary.is_discarded());
+    const auto& checkpoints = summary["checkpoint"];
+    ASSERT_GE(checkpoints.size(), 2u) << summary.dump();
+    EXPECT_EQ(checkpoints[0], 0);
+    EXPECT_EQ(checkpoints[1], 1) << summary.dump();
+    EXPECT_EQ(summary.value("checkpointsPassed", 0), 1);
+    const auto stored = Settings(dataDir, {}, {{"BonesCollected", true}, {"Level_1CurrCheckPoint", true}});
+    EXPECT_EQ(stored[0], 25);
+    EXPECT_EQ(stored[1], 1);
 }
 
 }  // namespace
