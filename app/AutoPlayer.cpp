@@ -318,7 +318,7 @@ void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
         shownSince_ = -1;
     }
     if (GameManager::GetRunState() != GameManager::RUNNING) return;
-    if (LeavePassedRun(frame, driver)) return;
+    if (leavePassedRuns_ && LeavePassedRun(frame, driver)) return;
     // The escape's distance is run: the level is won at once.
     const Level* level = driver.GetCurrentLevel();
     const auto* escape = level ? dynamic_cast<const EscapeCheckPoint*>(level->CurrentCheckPoint()) : nullptr;
@@ -719,7 +719,7 @@ void AutoPlayer::PlaySaveMe(engine::InputFrame& frame, const Level1GameManager& 
     // A run whose checkpoint is passed has nothing left to play for: the offer runs out.
     const Level* level = driver.GetCurrentLevel();
     const auto* collect = level ? dynamic_cast<const CollectCheckPoint*>(level->CurrentCheckPoint()) : nullptr;
-    if (collect && collect->isReached) return;
+    if (leavePassedRuns_ && collect && collect->isReached) return;
     switch (revive_) {
         case AutoRevive::NONE:
             return;

@@ -112,6 +112,8 @@ public:
     void SetOption(int option) { option_ = option; }
     // Free runs in this environment (1 to 3) instead of the campaign; 0 for the campaign.
     void SetFreeRun(int environment) { freeRun_ = environment; }
+    // Whether it leaves a run once the run's collect checkpoint is passed (the default).
+    void SetLeavePassedRuns(bool leave) { leavePassedRuns_ = leave; }
 
 private:
     enum class Gesture { NONE, SWIPE, TAP };
@@ -191,6 +193,7 @@ private:
     AutoRevive revive_ = AutoRevive::NONE;
     int option_ = 0;
     int freeRun_ = 0;
+    bool leavePassedRuns_ = true;
     // The option picked for the choice on screen; 0 while none is up.
     int optionChoice_ = 0;
     int checkpointsAtStart_ = -1;

@@ -69,6 +69,9 @@ struct Game {
         engine::Random::InitState(kTuning.seed);
         player = std::make_shared<tovrin::app::AutoPlayer>(kTuning.seed, skill);
         player->SetRevive(revive);
+        // The figures are of play, not of loading levels: the player stays in a run past its
+        // checkpoint instead of leaving it for the next one.
+        player->SetLeavePassedRuns(false);
         engine::InputSystem::Get().AddSource(player);
         engine.LoadSceneNow(tovrin::scenes::kFullGameScene);
     }
