@@ -197,6 +197,30 @@ TEST_F(FullGameSceneTest, TheLaunchStartsARunWhoseObstaclesComeTowardTheRunner) 
     EXPECT_LT(obstacle->transform()->position().z, before - 0.4f * driver->runSpeed);
 }
 
+// The bone checkpoint starts the run from the stored share of its 25 bones: none gives
+// difficulty 0, which the run's first speed-up step makes 1; 15 give 13 (the ceiling of 12.6)
+// and 30 more speed, before that same step.
+struct OpeningPace {
+    int bonesStored;
+    int difficulty;
+    float speedGain;
+};
+
+class FullGameOpeningPaceTest : public FullGameSceneTest, public testing::WithParamInterface<OpeningPace> {};
+
+TEST_P(FullGameOpeningPaceTest, LevelOnesFirstStepStartsFromTheStoredBones) {
+    const OpeningPace& pace = GetParam();
+    SharedPreferences::SetBonesCollected(pace.bonesStored);
+    Launch(7);
+    Step();
+    ASSERT_EQ(GameManager::GetRunState(), GameManager::RUNNING);
+    EXPECT_EQ(driver->GetDifficultyLevel(), pace.difficulty + 1);
+    EXPECT_FLOAT_EQ(driver->runSpeed, kScene.run.startSpeed + pace.speedGain + 2.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bones, FullGameOpeningPaceTest,
+                         testing::Values(OpeningPace{0, 0, 0}, OpeningPace{15, 13, 30}));
+
 TEST_F(FullGameSceneTest, TwoMinutesOfAHitARevivedRunAndItsEnd) {
     Launch(7);
 
