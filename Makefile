@@ -15,6 +15,9 @@ test: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target tovrin
+	ctest --test-dir build/release --output-on-failure --no-tests=error
 
 bench: deps
 	cmake --preset release
