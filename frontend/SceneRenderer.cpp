@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "frontend/Curvature.h"
@@ -115,6 +116,49 @@ void main() {
 }
 )";
 
+// A sprite's four corners come from the vertex number, its centre and size from its instance:
+// the centre is bent as a mesh corner would be, the corners spread in view space, facing the camera.
+const char* kSpriteVertexShader = R"(
+layout(location = 0) in vec4 iCentreSize;
+layout(location = 1) in vec4 iColor;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform vec3 uCameraPosition;
+uniform vec2 uCurvature;
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
+out vec2 vCorner;
+flat out vec4 vColor;
+)";
+
+const char* kSpriteVertexMain = R"(
+void main() {
+    vCorner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
+    vec4 view = uView * vec4(CurvedPosition(iCentreSize.xyz, uCameraPosition, uCurvature), 1.0);
+    view.xy += vCorner * (0.5 * iCentreSize.w);
+    float d = max(view.z, 0.0);
+    float f = 1.0;
+    if (uFogMode == 1) f = (uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.0001);
+    else if (uFogMode == 2) f = exp(-uFogParams.z * d);
+    else if (uFogMode == 3) f = exp(-(uFogParams.z * d) * (uFogParams.z * d));
+    vColor = vec4(mix(uFogColor, iColor.rgb, clamp(f, 0.0, 1.0)), iColor.a);
+    gl_Position = uProjection * view;
+}
+)";
+
+// A round spot with a soft rim rather than the square of the quad.
+const char* kSpriteFragmentShader = R"(#version 330 core
+in vec2 vCorner;
+flat in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float r = dot(vCorner, vCorner);
+    if (r > 1.0) discard;
+    fragColor = vec4(vColor.rgb, vColor.a * min(1.0, 3.0 * (1.0 - r)));
+}
+)";
+
 // The instance attributes: a mat4 and a mat3 take one location per column.
 struct InstanceAttribute {
     GLuint location;
@@ -175,6 +219,8 @@ SceneRenderer::~SceneRenderer() {
         glDeleteBuffers(1, &m.ebo);
     }
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+    if (spriteVao_) glDeleteVertexArrays(1, &spriteVao_);
+    if (spriteBuffer_) glDeleteBuffers(1, &spriteBuffer_);
 }
 
 bool SceneRenderer::Init() {
@@ -202,7 +248,78 @@ bool SceneRenderer::Init() {
         }
     }
     glGenBuffers(1, &instanceBuffer_);
+    return InitSprites();
+}
+
+bool SceneRenderer::InitSprites() {
+    const std::string vertex = std::string("#version 330 core\n") + kSpriteVertexShader + CurvatureGlsl() + kSpriteVertexMain;
+    SpriteProgram& p = spriteProgram_;
+    if (!p.shader.Build("particles", vertex.c_str(), kSpriteFragmentShader)) return false;
+    p.view = p.shader.Uniform("uView");
+    p.projection = p.shader.Uniform("uProjection");
+    p.cameraPosition = p.shader.Uniform("uCameraPosition");
+    p.curvature = p.shader.Uniform("uCurvature");
+    p.fogMode = p.shader.Uniform("uFogMode");
+    p.fogColor = p.shader.Uniform("uFogColor");
+    p.fogParams = p.shader.Uniform("uFogParams");
+    glGenVertexArrays(1, &spriteVao_);
+    glBindVertexArray(spriteVao_);
+    glGenBuffers(1, &spriteBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer_);
+    static_assert(sizeof(ParticleSprite) == 8 * sizeof(float), "sprites are uploaded as 8 packed floats");
+    const auto stride = static_cast<GLsizei>(sizeof(ParticleSprite));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(ParticleSprite, position)));
+    glVertexAttribDivisor(0, 1);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(ParticleSprite, color)));
+    glVertexAttribDivisor(1, 1);
+    glBindVertexArray(0);
     return true;
+}
+
+// Once a frame for all cameras: where a particle is does not depend on who looks at it.
+void SceneRenderer::CollectSprites() {
+    sprites_.clear();
+    engine::Engine* e = engine::Engine::TryCurrent();
+    if (!e) return;
+    e->FindObjectsOfType(particleSystems_);
+    CollectParticleSprites(particleSystems_, engine::Time::time(), sprites_);
+    if (sprites_.empty()) return;
+    const Curvature bend = Curvature::FromShaderGlobals();
+    spriteCurvature_[0] = bend.x;
+    spriteCurvature_[1] = bend.y;
+    glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites_.size() * sizeof(ParticleSprite)), sprites_.data(),
+                 GL_STREAM_DRAW);
+}
+
+// Over the camera's shapes, tested against their depth but writing none, so sprites
+// never hide one another.
+void SceneRenderer::DrawSprites(const float* view, const float* projection, const Vector3& cameraPosition,
+                                int fogMode) {
+    if (sprites_.empty()) return;
+    const SpriteProgram& p = spriteProgram_;
+    p.shader.Use();
+    glUniformMatrix4fv(p.view, 1, GL_FALSE, view);
+    glUniformMatrix4fv(p.projection, 1, GL_FALSE, projection);
+    glUniform3f(p.cameraPosition, cameraPosition.x, cameraPosition.y, cameraPosition.z);
+    glUniform2f(p.curvature, spriteCurvature_[0], spriteCurvature_[1]);
+    glUniform1i(p.fogMode, fogMode);
+    const Color fog = engine::RenderSettings::fogColor();
+    glUniform3f(p.fogColor, fog.r, fog.g, fog.b);
+    glUniform3f(p.fogParams, engine::RenderSettings::fogStartDistance(), engine::RenderSettings::fogEndDistance(),
+                engine::RenderSettings::fogDensity());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(spriteVao_);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(sprites_.size()));
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 uint32_t SceneRenderer::Mesh(engine::PrimitiveType shape, int capsuleTenths, const MeshForm& form) {
@@ -263,6 +380,7 @@ void SceneRenderer::Render(int width, int height) {
         for (; j > 0 && c->depth() < cameras_[j - 1]->depth(); --j) cameras_[j] = cameras_[j - 1];
         cameras_[j] = c;
     }
+    CollectSprites();
 
     for (engine::Camera* c : cameras_) {
         if (c->targetTexture().empty() || !targets_.Bind(c->targetTexture(), width, height)) continue;
@@ -366,7 +484,10 @@ void SceneRenderer::DrawCamera(engine::Camera& camera, int width, int height, co
 
     CollectItems(cameraPosition, target);
     GroupDraws(items_, instances_, batches_);
-    if (batches_.empty()) return;
+    if (batches_.empty()) {
+        DrawSprites(view.m, projection.m, cameraPosition, fogMode);
+        return;
+    }
     ++pass_;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(DrawInstance)),
@@ -416,6 +537,7 @@ void SceneRenderer::DrawCamera(engine::Camera& camera, int width, int height, co
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    DrawSprites(view.m, projection.m, cameraPosition, fogMode);
 }
 
 }  // namespace tovrin::frontend

@@ -1,6 +1,7 @@
 #pragma once
 // A particle emitter as a model: playing, paused or stopped, emission on or off, how many
 // particles are alive, and which renderer's surface it emits from. The window draws it.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,8 @@ public:
     bool isStopped() const { return !playing_ && !paused_ && particles_.empty(); }
     float time() const { return time_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
+    // Seconds each alive particle has left, oldest first; particles emitted together are neighbours.
+    std::span<const float> particleLifetimesLeft() const { return particles_; }
 
     // Runs the system on by this much scaled time.
     void Advance(float seconds);

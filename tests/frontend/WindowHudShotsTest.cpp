@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/ParticleSprites.h"
 #include "scenes/FullGameScene.h"
 #include "scenes/FullGameValues.h"
 #include "tests/frontend/WindowShots.h"
@@ -27,6 +28,16 @@ struct SeededBreak {
 };
 constexpr SeededBreak kBreak{};
 
+// The next break's burst, 0.3 s on: its sparks, none fading yet, rise above the green box in
+// front of the camera that hides the rest (the first break's burst is behind a high bar).
+struct SeededBurst {
+    const char* before = "25.7";
+    const char* at = "26.1";
+    float x = 275;
+    float y = 330;
+};
+constexpr SeededBurst kBurst{};
+
 TEST(WindowHudShots, ABrokenObstacleShowsItsPointsAboveItForLessThanTwoSeconds) {
     const engine::Color& colour = scenes::kScene.hudPieces.popUpColor;
     const std::filesystem::path out = TestOutputFolder();
@@ -43,6 +54,21 @@ TEST(WindowHudShots, ABrokenObstacleShowsItsPointsAboveItForLessThanTwoSeconds) 
     EXPECT_GT(ColourPixels(after, above, colour), 200) << "no \"+points\" text above the broken obstacle";
     EXPECT_LT(ColourPixels(after, below, colour), 10) << "the pop-up shows below the obstacle";
     EXPECT_LT(ColourPixels(later, WholeScreen(later), colour), 10) << "the pop-up outlived its frames";
+}
+
+// The burst plays where the obstacle broke: sparks round the pop-up's starting point that
+// were not there a moment before the break.
+TEST(WindowHudShots, ABrokenObstacleBurstsIntoSparksRoundThePointItBrokeAt) {
+    const std::filesystem::path out = TestOutputFolder();
+    const Shot before = TakeShot(scenes::kFullGameScene, kBurst.before, "34", kFixedFrames,
+                                 {{}, {}, out / "before-the-break.png"});
+    const Shot burst = TakeShot(scenes::kFullGameScene, kBurst.at, "34", kFixedFrames, {{}, {}, out / "burst.png"});
+    ASSERT_FALSE(before.empty()) << "no screenshot before the break";
+    ASSERT_FALSE(burst.empty()) << "no screenshot of the burst";
+    const engine::Color& spark = kParticleLook.color;
+    const scenes::ScreenBox round{kBurst.x - 60, kBurst.y - 40, 120, 80};
+    EXPECT_LT(ColourPixels(before, round, spark), 10) << "sparks before the break";
+    EXPECT_GT(ColourPixels(burst, round, spark), 60) << "no sparks round the broken obstacle";
 }
 
 // The automatic player starts the escape from the level select and picks the bone; once the
