@@ -15,9 +15,17 @@ namespace engine {
 template <class T>
 class ListenerList {
 public:
+    ListenerList() = default;
+    // A copy takes the entries, never the original's open walks.
+    ListenerList(const ListenerList& other) : entries_(other.entries_) {}
+    ListenerList& operator=(const ListenerList& other) {
+        entries_ = other.entries_;
+        return *this;
+    }
+
     void Add(T* listener) {
         if (!listener) return;
-        if (walks_.empty()) PruneDead();
+        if (!walks_) PruneDead();
         entries_.push_back(Ref<T>(listener));
     }
 
@@ -47,15 +55,16 @@ public:
 
     template <class F>
     void ForEach(F&& f) {
-        std::size_t next = 0;
-        walks_.push_back(&next);
-        while (next < entries_.size()) {
-            Ref<T> entry = entries_[next];  // a copy: the call may grow the list
-            ++next;
+        // Open walks are chained through the callers' frames, so a walk takes nothing from the heap.
+        Walk walk{0, walks_};
+        walks_ = &walk;
+        while (walk.next < entries_.size()) {
+            Ref<T> entry = entries_[walk.next];  // a copy: the call may grow the list
+            ++walk.next;
             if (T* t = entry.get()) f(*t);
         }
-        walks_.pop_back();
-        if (walks_.empty()) PruneDead();
+        walks_ = walk.outer;
+        if (!walks_) PruneDead();
     }
 
     template <class... P, class... A>
@@ -66,8 +75,8 @@ public:
 private:
     void EraseAt(std::size_t i) {
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
-        for (std::size_t* next : walks_) {
-            if (i < *next) --*next;
+        for (Walk* w = walks_; w; w = w->outer) {
+            if (i < w->next) --w->next;
         }
     }
     void PruneDead() {
@@ -75,8 +84,13 @@ private:
                        entries_.end());
     }
 
+    struct Walk {
+        std::size_t next;  // the entry this walk tells next
+        Walk* outer;       // the walk this one runs inside, if any
+    };
+
     std::vector<Ref<T>> entries_;
-    std::vector<std::size_t*> walks_;
+    Walk* walks_ = nullptr;  // the innermost open walk
 };
 
 }  // namespace engine

@@ -17,12 +17,21 @@ namespace {
 constexpr std::size_t kSizeClass = 64;
 constexpr std::size_t kPooledClasses = 64;  // frames up to 4 KiB are pooled
 
+// A released frame holds the link to the next free one of its class, so giving frames back
+// never grows a list on the heap.
+struct FreeFrame {
+    FreeFrame* next;
+};
+
 struct FramePool {
-    std::vector<void*> free[kPooledClasses];
+    FreeFrame* free[kPooledClasses] = {};
     std::size_t systemAllocations = 0;
     ~FramePool() {
-        for (auto& list : free) {
-            for (void* p : list) ::operator delete(p);
+        for (FreeFrame*& list : free) {
+            while (FreeFrame* f = list) {
+                list = f->next;
+                ::operator delete(f);
+            }
         }
     }
 };
@@ -39,10 +48,10 @@ std::size_t ClassOf(std::size_t size) { return (size + kSizeClass - 1) / kSizeCl
 void* RoutineFramePool::Allocate(std::size_t size) {
     std::size_t cls = ClassOf(size);
     FramePool& pool = Pool();
-    if (cls < kPooledClasses && !pool.free[cls].empty()) {
-        void* p = pool.free[cls].back();
-        pool.free[cls].pop_back();
-        return p;
+    if (cls < kPooledClasses && pool.free[cls]) {
+        FreeFrame* f = pool.free[cls];
+        pool.free[cls] = f->next;
+        return f;
     }
     pool.systemAllocations++;
     return ::operator new(cls < kPooledClasses ? cls * kSizeClass : size);
@@ -51,7 +60,10 @@ void* RoutineFramePool::Allocate(std::size_t size) {
 void RoutineFramePool::Release(void* p, std::size_t size) {
     std::size_t cls = ClassOf(size);
     if (cls < kPooledClasses) {
-        Pool().free[cls].push_back(p);
+        FramePool& pool = Pool();
+        auto* f = static_cast<FreeFrame*>(p);
+        f->next = pool.free[cls];
+        pool.free[cls] = f;
     } else {
         ::operator delete(p);
     }

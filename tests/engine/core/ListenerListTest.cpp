@@ -158,6 +158,17 @@ const WalkCase kWalkCases[] = {
          }
      },
      "ABC" "BCD" "D", "BCD"},
+    // A copy made mid-walk is a list of its own: changing it moves no walk of the original.
+    {"ACopyMadeDuringTheWalkIsChangedApart",
+     "ABCD",
+     [](Walk& w, char c, int) {
+         if (c == 'C' && w.First("copy")) {
+             ListenerList<Listener> copy = w.list;
+             copy.Remove(w.Of('A'));
+             copy.Remove(w.Of('B'));
+         }
+     },
+     "ABCD", "ABCD"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ListenerList, ListenerWalkTest, ::testing::ValuesIn(kWalkCases),
