@@ -25,6 +25,7 @@ public:
     // A copy gets calls of its own, never shared with the original's.
     UIEvent(const UIEvent& other) : entries_(other.entries_), lastId_(other.lastId_) {
         for (Entry& e : entries_) e.call = std::make_shared<const Call>(*e.call);
+        snapshot_.reserve(entries_.size());
     }
     UIEvent& operator=(const UIEvent& other) {
         if (this != &other) *this = UIEvent(other);
@@ -38,7 +39,7 @@ public:
         Entry e;
         e.id = ++lastId_;
         e.call = std::make_shared<const Call>([c = std::move(call)](Object*, Args... args) { c(args...); });
-        entries_.push_back(std::move(e));
+        Append(std::move(e));
         return lastId_;
     }
 
@@ -53,7 +54,7 @@ public:
         e.call = std::make_shared<const Call>([method](Object* o, Args... args) {
             if (T* t = dynamic_cast<T*>(o)) (t->*method)(args...);
         });
-        entries_.push_back(std::move(e));
+        Append(std::move(e));
         return lastId_;
     }
 
@@ -102,6 +103,15 @@ public:
 
 private:
     using Call = std::function<void(Object*, Args...)>;
+    struct Entry;
+
+    // The snapshot's room is made as listeners are added (while building), not at the first
+    // click; never during a call, which is walking the snapshot.
+    void Append(Entry&& e) {
+        entries_.push_back(std::move(e));
+        if (!invoking_) snapshot_.reserve(entries_.size());
+    }
+
     struct Entry {
         ListenerId id = 0;
         Ref<Object> target;
