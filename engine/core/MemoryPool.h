@@ -2,8 +2,9 @@
 // Free lists by size class for what the engine makes and unmakes all through play:
 // objects, components, their life tokens and small arrays. A block given back is handed
 // out again for the next request of its class, so play that has warmed up makes and
-// destroys objects without the heap. Game thread only; blocks are never given back to
-// the system.
+// destroys objects without the heap. A class with no free block cuts a new one from room
+// it takes from the system a slab at a time. Game thread only; nothing is ever given back
+// to the system.
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -14,7 +15,8 @@ class MemoryPool {
 public:
     static void* Allocate(std::size_t size);
     static void Release(void* p, std::size_t size) noexcept;
-    // Blocks taken from the system so far (reuse does not count).
+    // Heap allocations made so far: one per slab (per block in address-checked builds);
+    // reuse and cutting from a slab do not count.
     static std::size_t systemAllocations();
 };
 
