@@ -26,6 +26,7 @@
 #include "engine/core/MemoryPool.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
 #include "engine/input/InputSystem.h"
 #include "game/core/GameManager.h"
 #include "game/hud/BreakScore.h"
@@ -117,7 +118,12 @@ struct AllocationCount {
     long long framesWithAllocations = 0;
     long long sweepFrames = 0;  // running frames in which the pools swept
     long long sweepAllocations = 0;
-    long long poolGrowth = 0;  // blocks the engine's free lists took from the heap in running frames
+    long long poolGrowth = 0;  // heap allocations the engine's free lists made in running frames
+    long long poolGrowthFrames = 0;
+    // Running frames' allocations apart from the free lists' growth, which only a new peak of
+    // live objects causes; counted apart so that growth cannot hide anything else.
+    long long otherAllocations = 0;
+    long long otherFrames = 0;
     long long allFrames = 0;
     long long allAllocations = 0;
     // Frames of the save-me countdown after the one that opened the panel: the offer's ticks,
@@ -130,6 +136,12 @@ struct AllocationCount {
     int runs = 0;
     long long revives = 0;
 };
+
+// Heap allocations the engine's free lists have made (a slab of object and component blocks,
+// a routine frame): each one for a new peak of what is alive at once.
+std::size_t FreeListGrowth() {
+    return engine::MemoryPool::systemAllocations() + engine::RoutineFramePool::systemAllocations();
+}
 
 // Frames in which a run goes on (not the crash, the offer or the reload to the next run)
 // are steady play; the rest is counted apart.
@@ -147,7 +159,7 @@ AllocationCount CountAllocations(double skill, tovrin::app::AutoRevive revive = 
                              !driver->IsDead() && !driver->HasRunEnded();
         const tovrin::ObjectPooler* pools = tovrin::ObjectPooler::Instance();
         const int sweepsBefore = pools ? pools->sweepsRun() : 0;
-        const std::size_t poolBefore = engine::MemoryPool::systemAllocations();
+        const std::size_t poolBefore = FreeListGrowth();
         const engine::GameObject* panel = driver ? driver->mSaveMePanel.get() : nullptr;
         const bool offerBefore = panel && panel->activeSelf();
         const tovrin::Ads* ads = driver ? driver->mAds.get() : nullptr;
@@ -180,7 +192,11 @@ AllocationCount CountAllocations(double skill, tovrin::app::AutoRevive revive = 
             count.runningAllocations += made;
             count.worstRunningFrame = std::max(count.worstRunningFrame, made);
             if (made > 0) ++count.framesWithAllocations;
-            count.poolGrowth += static_cast<long long>(engine::MemoryPool::systemAllocations() - poolBefore);
+            const auto grown = static_cast<long long>(FreeListGrowth() - poolBefore);
+            count.poolGrowth += grown;
+            if (grown > 0) ++count.poolGrowthFrames;
+            count.otherAllocations += made - grown;
+            if (made > grown) ++count.otherFrames;
             if (swept) {
                 ++count.sweepFrames;
                 count.sweepAllocations += made;
@@ -316,11 +332,13 @@ int main(int argc, char** argv) {
                 "allocate (%d run; target: 0)\n",
                 kTuning.warmUpSeconds, perFrame(steady.runningAllocations, steady.runningFrames),
                 steady.worstRunningFrame, steady.framesWithAllocations, steady.runningFrames, steady.runs);
-    std::printf("  in the %lld frames the pools swept: %.3f per frame; in the others: %.3f per frame; of all these, "
-                "%lld were the engine's free lists growing to a new peak\n",
+    std::printf("  in the %lld frames the pools swept: %.3f per frame; in the others: %.3f per frame\n",
                 steady.sweepFrames, perFrame(steady.sweepAllocations, steady.sweepFrames),
-                perFrame(steady.runningAllocations - steady.sweepAllocations, steady.runningFrames - steady.sweepFrames),
-                steady.poolGrowth);
+                perFrame(steady.runningAllocations - steady.sweepAllocations, steady.runningFrames - steady.sweepFrames));
+    std::printf("  of all these, %lld in %lld frames were the engine's free lists growing to a new peak of live "
+                "objects (the object counts below); the rest: %.3f per frame, %lld frames allocate (target: 0)\n",
+                steady.poolGrowth, steady.poolGrowthFrames, perFrame(steady.otherAllocations, steady.runningFrames),
+                steady.otherFrames);
     std::printf("with runs ending and restarting (skill %.1f, %d runs): %.3f per running frame, %.3f per frame with "
                 "the crashes and reloads\n",
                 kTuning.skill, restarting.runs, perFrame(restarting.runningAllocations, restarting.runningFrames),
@@ -329,7 +347,7 @@ int main(int argc, char** argv) {
                 kTuning.skill, reviving.runs, reviving.revives,
                 perFrame(reviving.runningAllocations, reviving.runningFrames));
     std::printf("  the save-me offer's ticks: %lld heap allocations over %lld frames (target: 0); the %lld frames "
-                "with a press on the panel: %lld (the button's listeners are copied for the call)\n",
+                "with a press on the panel: %lld (target: 0)\n",
                 reviving.offerAllocations + restarting.offerAllocations, reviving.offerFrames + restarting.offerFrames,
                 reviving.pressFrames, reviving.pressAllocations);
     std::printf("points pop-ups: %.2f per simulated second of steady play (%lld in %.0f s), %.2f with runs ending\n",
