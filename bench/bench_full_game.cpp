@@ -63,10 +63,23 @@ struct BenchTuning {
 };
 constexpr BenchTuning kTuning{};
 
+// Every launch starts as a first launch, in a data folder of its own under this one, so that
+// the progress one part of the bench stores does not change the play of the next.
+std::filesystem::path g_benchFolder;
+
+void StartFromEmptyFolder() {
+    static int launches = 0;
+    tovrin::platform::CloseStores();
+    const std::filesystem::path folder = g_benchFolder / std::to_string(++launches);
+    std::filesystem::create_directories(folder);
+    tovrin::platform::InstallStores(folder);
+}
+
 // One launch of the game with the automatic player plugged in.
 struct Game {
     explicit Game(double skill, tovrin::app::AutoRevive revive = tovrin::app::AutoRevive::NONE)
         : clock(kTuning.frameSeconds) {
+        StartFromEmptyFolder();
         engine::Random::InitState(kTuning.seed);
         player = std::make_shared<tovrin::app::AutoPlayer>(kTuning.seed, skill);
         player->SetRevive(revive);
@@ -305,13 +318,13 @@ public:
 
 int main(int argc, char** argv) {
     engine::Debug::SetStderrEnabled(false);
-    // Saved progress in a folder of its own, as a first launch.
+    // Saved progress in folders of its own, each launch as a first launch.
     char folder[] = "/tmp/tovrin-bench-XXXXXX";
     if (!mkdtemp(folder)) {
         std::perror("bench_full_game: mkdtemp");
         return 1;
     }
-    tovrin::platform::InstallStores(folder);
+    g_benchFolder = folder;
     tovrin::scenes::RegisterGameScenes();
 
     benchmark::Initialize(&argc, argv);
