@@ -21,13 +21,19 @@ float SmoothStep(float a, float b, float t) { return a + (b - a) * (3 * t * t - 
 
 }  // namespace
 
+void TunnelWarp::Queue::Grow(std::size_t capacity) {
+    std::vector<float> grown(capacity);
+    for (std::size_t i = 0; i < count; ++i) grown[i] = (*this)[i];
+    data.swap(grown);
+    head = 0;
+}
+
+void TunnelWarp::Queue::reserve(std::size_t capacity) {
+    if (capacity > data.size()) Grow(capacity);
+}
+
 void TunnelWarp::Queue::push(float v) {
-    if (count == data.size()) {
-        std::vector<float> grown(data.empty() ? 16 : 2 * data.size());
-        for (std::size_t i = 0; i < count; ++i) grown[i] = (*this)[i];
-        data.swap(grown);
-        head = 0;
-    }
+    if (count == data.size()) Grow(data.empty() ? 16 : 2 * data.size());
     data[(head + count) % data.size()] = v;
     ++count;
 }
@@ -50,6 +56,9 @@ void TunnelWarp::Start() {
         warpMarker = engine::Instantiate(source, tunnelRoot.get());
     }
     HideMarker();
+    // A queue holds at most a delay's zeros and one ramp beyond what is left of the last.
+    for (Queue* queue : {&xSource, &xDelay}) queue->reserve(2 * static_cast<std::size_t>(XRamp()) + 2);
+    for (Queue* queue : {&ySource, &yDelay}) queue->reserve(2 * static_cast<std::size_t>(YRamp()) + 2);
     QueueZeros();
     if (engine::GameObject* marker = warpMarker.get()) warpMarkerBase = marker->transform()->position();
 }

@@ -28,9 +28,11 @@ public:
         bool empty() const { return count == 0; }
         void push(float v);
         float pop();  // 0 when empty
+        void reserve(std::size_t capacity);  // room made ahead, so that pumping never grows it
         float operator[](std::size_t i) const { return data[(head + i) % data.size()]; }
 
     private:
+        void Grow(std::size_t capacity);
         std::vector<float> data;
         std::size_t head = 0;
         std::size_t count = 0;
