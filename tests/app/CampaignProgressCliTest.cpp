@@ -30,23 +30,6 @@ nlohmann::json Play(const fs::path& dataDir) {
         tovrin_test::LastLineOfGame(dataDir, "--autoplay --seconds 120 --seed 7 --summary-json"), nullptr, false);
 }
 
-// Saved progress written by the game's own settings code, in a child so the stores it opens
-// are closed again before the game starts on the folder.
-void SaveProgress(const fs::path& dataDir, const std::function<void()>& write) {
-    const pid_t child = fork();
-    if (child == 0) {
-        engine::Debug::SetStderrEnabled(false);
-        if (!platform::InstallStores(dataDir)) _exit(1);
-        write();
-        engine::PlayerPrefs::Save();
-        platform::CloseStores();
-        _exit(0);
-    }
-    int status = 0;
-    if (child > 0) waitpid(child, &status, 0);
-    ASSERT_TRUE(child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the progress was not saved";
-}
-
 int IntroPlays(const fs::path& dataDir) {
     const std::string log = engine::test::ReadBytes(dataDir / "tovrin.log");
     int n = 0;
@@ -77,7 +60,7 @@ TEST(CampaignProgressCli, AFreshFolderPlaysTheIntroOnceThenRunsOfTheFirstCheckpo
 TEST(CampaignProgressCli, TwoCompletedLevelsPlayLevelThreeByNight) {
     engine::test::TempFolder folder;
     const fs::path dataDir = folder.Path() / "data";
-    SaveProgress(dataDir, [] {
+    tovrin_test::SaveProgress(dataDir, [] {
         SharedPreferences::SetLevelsComplete(2);
         SharedPreferences::SetLevel2Unlocked(true);
         SharedPreferences::SetLevel3Unlocked(true);

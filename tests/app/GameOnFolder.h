@@ -2,11 +2,17 @@
 // Runs the game executable headless on a data folder, as a player's launch would, for the
 // command-line tests; only for test targets that define TOVRIN_EXECUTABLE.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "engine/core/Log.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "platform/InstallStores.h"
 #include "platform/SecretKeysFile.h"
 #include "tests/engine/settings/TempFolder.h"
 
@@ -27,6 +33,23 @@ inline std::string LastLineOfGame(const std::filesystem::path& dataDir, const st
     const auto start = text.rfind('\n', end);
     const auto first = start == std::string::npos ? 0 : start + 1;
     return text.substr(first, end + 1 - first);
+}
+
+// Saved progress written by the game's own settings code, in a child so the stores it opens
+// are closed again before the game starts on the folder.
+inline void SaveProgress(const std::filesystem::path& dataDir, const std::function<void()>& write) {
+    const pid_t child = fork();
+    if (child == 0) {
+        ::engine::Debug::SetStderrEnabled(false);
+        if (!tovrin::platform::InstallStores(dataDir)) _exit(1);
+        write();
+        ::engine::PlayerPrefs::Save();
+        tovrin::platform::CloseStores();
+        _exit(0);
+    }
+    int status = 0;
+    if (child > 0) waitpid(child, &status, 0);
+    EXPECT_TRUE(child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the progress was not saved";
 }
 
 }  // namespace tovrin_test

@@ -205,7 +205,7 @@ TEST(WindowScreenshot, ARunningPowerUpShowsItsCountdownInItsHudPlace) {
 
 // Level-1 progress 1 and three stored bones.
 void SaveBoneUnlocked(const std::filesystem::path& data) {
-    WriteStores(data, [] {
+    SaveProgress(data, [] {
         SharedPreferences::SetLevel_1CurrCheckPoint(1);
         SharedPreferences::SetTotalBonesPurchased(3);
     });

@@ -142,21 +142,6 @@ bool SavePng(const Shot& shot, const std::filesystem::path& file) {
     return stbi_write_png(file.c_str(), shot.width, shot.height, 3, shot.rgb.data(), 3 * shot.width) != 0;
 }
 
-void WriteStores(const std::filesystem::path& data, const std::function<void()>& write) {
-    const pid_t child = fork();
-    if (child == 0) {
-        engine::Debug::SetStderrEnabled(false);
-        if (!platform::InstallStores(data)) _exit(1);
-        write();
-        engine::PlayerPrefs::Save();
-        platform::CloseStores();
-        _exit(0);
-    }
-    int status = 0;
-    if (child > 0) waitpid(child, &status, 0);
-    EXPECT_TRUE(child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the progress was not saved";
-}
-
 int ReadStores(const std::filesystem::path& data, const std::function<int()>& read) {
     const pid_t child = fork();
     if (child == 0) {
@@ -173,7 +158,7 @@ int ReadStores(const std::filesystem::path& data, const std::function<int()>& re
 }
 
 void SaveReturningPlayer(const std::filesystem::path& data) {
-    WriteStores(data, [] {
+    SaveProgress(data, [] {
         SharedPreferences::SetLevel1IntroVideoShown();
         SharedPreferences::SetTrainingFinished();
         SharedPreferences::SetTrainingLebomboCheckPoint();
@@ -182,7 +167,7 @@ void SaveReturningPlayer(const std::filesystem::path& data) {
 }
 
 void SaveAtTheEscape(const std::filesystem::path& data) {
-    WriteStores(data, [] { SharedPreferences::SetLevel_1CurrCheckPoint(2); });
+    SaveProgress(data, [] { SharedPreferences::SetLevel_1CurrCheckPoint(2); });
 }
 
 Shot ShotOf(std::vector<std::string> options, const std::string& at, const ShotSetup& setup) {

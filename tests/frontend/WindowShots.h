@@ -12,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "scenes/FullGameValues.h"
+#include "tests/app/GameOnFolder.h"
 
 namespace tovrin::frontend::shots {
 
@@ -76,7 +77,7 @@ void SaveReturningPlayer(const std::filesystem::path& data);
 void SaveAtTheEscape(const std::filesystem::path& data);
 // Runs `write` on the data folder's stores in a child process: the folder's lock stays with
 // whoever opened the stores until it exits, and the game must get it.
-void WriteStores(const std::filesystem::path& data, const std::function<void()>& write);
+using tovrin_test::SaveProgress;
 // A value read from the data folder's stores in a child process, from 0 to 255; -1 on failure.
 int ReadStores(const std::filesystem::path& data, const std::function<int()>& read);
 
