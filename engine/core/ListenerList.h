@@ -39,6 +39,9 @@ public:
         }
     }
 
+    // Room for this many entries, so adding up to there takes nothing from the heap.
+    void Reserve(std::size_t n) { entries_.reserve(n); }
+
     bool Contains(const T* listener) const {
         return std::any_of(entries_.begin(), entries_.end(), [&](const Ref<T>& r) { return r.get() == listener; });
     }

@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <limits>
 #include <string>
@@ -23,15 +24,25 @@ struct FreeFrame {
     FreeFrame* next;
 };
 
+// Frames of a class are cut from slabs of this many, so a new peak of live routines in
+// play seldom reaches the system allocator.
+constexpr std::size_t kSlabFrames = 32;
+
+// Each slab starts with the link to the slab made before it; its frames follow.
+struct Slab {
+    Slab* next;
+};
+constexpr std::size_t kSlabHeader = (sizeof(Slab) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+                                    alignof(std::max_align_t);
+
 struct FramePool {
     FreeFrame* free[kPooledClasses] = {};
+    Slab* slabs = nullptr;
     std::size_t systemAllocations = 0;
     ~FramePool() {
-        for (FreeFrame*& list : free) {
-            while (FreeFrame* f = list) {
-                list = f->next;
-                ::operator delete(f);
-            }
+        while (Slab* s = slabs) {
+            slabs = s->next;
+            ::operator delete(s);
         }
     }
 };
@@ -48,13 +59,26 @@ std::size_t ClassOf(std::size_t size) { return (size + kSizeClass - 1) / kSizeCl
 void* RoutineFramePool::Allocate(std::size_t size) {
     std::size_t cls = ClassOf(size);
     FramePool& pool = Pool();
-    if (cls < kPooledClasses && pool.free[cls]) {
-        FreeFrame* f = pool.free[cls];
-        pool.free[cls] = f->next;
-        return f;
+    if (cls >= kPooledClasses) {
+        pool.systemAllocations++;
+        return ::operator new(size);
     }
-    pool.systemAllocations++;
-    return ::operator new(cls < kPooledClasses ? cls * kSizeClass : size);
+    if (!pool.free[cls]) {
+        const std::size_t frameBytes = cls * kSizeClass;
+        auto* slab = static_cast<Slab*>(::operator new(kSlabHeader + kSlabFrames * frameBytes));
+        pool.systemAllocations++;
+        slab->next = pool.slabs;
+        pool.slabs = slab;
+        char* frames = reinterpret_cast<char*>(slab) + kSlabHeader;
+        for (std::size_t i = kSlabFrames; i-- > 0;) {
+            auto* f = reinterpret_cast<FreeFrame*>(frames + i * frameBytes);
+            f->next = pool.free[cls];
+            pool.free[cls] = f;
+        }
+    }
+    FreeFrame* f = pool.free[cls];
+    pool.free[cls] = f->next;
+    return f;
 }
 
 void RoutineFramePool::Release(void* p, std::size_t size) {
@@ -108,6 +132,14 @@ void detail::SetWait(Routine::Handle h, const RoutineWait& wait) {
 }
 
 // ---- scheduler ----------------------------------------------------------------------
+
+RoutineScheduler::RoutineScheduler() {
+    active_.reserve(kInitialSlots);
+    free_.reserve(kInitialSlots);
+    for (std::size_t i = 0; i < kInitialSlots; ++i) slots_.emplace_back();
+    // Handed out in slot order, as if each had been made on demand.
+    for (std::size_t i = kInitialSlots; i-- > 0;) free_.push_back(&slots_[i]);
+}
 
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 

@@ -22,7 +22,7 @@ struct RoutineState {
 
 class RoutineScheduler {
 public:
-    RoutineScheduler() = default;
+    RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
@@ -46,6 +46,9 @@ private:
     void Kill(RoutineState* s);
     void Release(RoutineState* s);
     void NoteWait(const RoutineWait& w);
+
+    // Slots made up front, so a new peak of live routines in play takes none from the heap.
+    static constexpr std::size_t kInitialSlots = 1024;
 
     // Live routines in start order, which is also the order they resume in.
     std::vector<RoutineState*> active_;

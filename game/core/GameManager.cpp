@@ -29,6 +29,9 @@ GameManager::GameManager(const GameManager& other)
 void GameManager::Awake() {
     instance = this;
     runState = HOME;
+    // Movers and bones on the track sign up as they start, all run long.
+    speedChangedListeners.Reserve(kTrackListenerRoom);
+    trainingStepListeners.Reserve(kTrackListenerRoom);
 }
 
 void GameManager::RemapReferences(const engine::CloneMap& map) {

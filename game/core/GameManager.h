@@ -183,6 +183,8 @@ protected:
 
 private:
     static int runState;
+    // Room from the start in the lists that track objects join; more than the track ever holds.
+    static constexpr std::size_t kTrackListenerRoom = 256;
 
     engine::ListenerList<IKoloCollectedListener> koloCollectedListeners;
     engine::ListenerList<IEnergyCollectedListener> energyCollectedListeners;

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryPool.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/core/GameManagerListeners.h"
@@ -39,8 +40,9 @@ public:
     // mark per instance (-1 never handed out, else hand-outs since the last sweep).
     template <class T>
     struct Pool {
-        std::vector<engine::Ref<T>> instances;
-        std::vector<std::int32_t> marks;
+        // From the engine's free lists, so a pool outgrowing its room in play reuses freed blocks.
+        engine::PooledVector<engine::Ref<T>> instances;
+        engine::PooledVector<std::int32_t> marks;
     };
 
     void Awake() override;

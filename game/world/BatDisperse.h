@@ -1,7 +1,7 @@
 #pragma once
 // Bats circling over an obstacle: when a projectile breaks it they stop circling and a
 // burst of them flies off; the next use of the obstacle has them circling again.
-#include <vector>
+#include "engine/core/MemoryPool.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -22,8 +22,8 @@ public:
     void OnObstacleDestroyed() override;
 
     // Scene values: the circling bats, whose emission stops, and the bursts played on a break.
-    std::vector<engine::Ref<engine::ParticleSystem>> flyingBats;
-    std::vector<engine::Ref<engine::ParticleSystem>> disperseBursts;
+    engine::PooledVector<engine::Ref<engine::ParticleSystem>> flyingBats;
+    engine::PooledVector<engine::Ref<engine::ParticleSystem>> disperseBursts;
 };
 
 }  // namespace tovrin

@@ -23,6 +23,7 @@ namespace {
 
 using tovrin::Obstacle;
 using tovrin::ObjectPooler;
+using Marks = decltype(ObjectPooler::Pool<Obstacle>::marks);
 
 // A pooler with one template of every kind, two instances per pool, and three obstacle
 // kinds for level 1.
@@ -91,7 +92,7 @@ protected:
 
 TEST_F(ObjectPoolerTest, StartUpBuildsTheFourRunIndependentPoolsInactive) {
     EXPECT_EQ(pooler->bonePool().instances.size(), 2u);
-    EXPECT_EQ(pooler->bonePool().marks, (std::vector<std::int32_t>{-1, -1}));
+    EXPECT_EQ(pooler->bonePool().marks, (Marks{-1, -1}));
     EXPECT_EQ(pooler->undergroundKoloPool().instances.size(), 2u);
     EXPECT_EQ(pooler->prizeBoxPool().instances.size(), 2u);
     ASSERT_EQ(pooler->powerUpPools().size(), 1u);
@@ -124,7 +125,7 @@ TEST_F(ObjectPoolerTest, LevelBuildTakesTheLevelsTemplates) {
         EXPECT_EQ(pooler->levelNumber, c.level);
         ASSERT_EQ(pooler->obstaclePools().size(), c.kinds);
         EXPECT_EQ(pooler->obstaclePools()[0].instances[0]->gameObject()->name(), c.firstObstacle);
-        EXPECT_EQ(pooler->obstaclePools()[0].marks, (std::vector<std::int32_t>{-1, -1}));
+        EXPECT_EQ(pooler->obstaclePools()[0].marks, (Marks{-1, -1}));
         EXPECT_EQ(pooler->koloPool().instances[0]->gameObject()->name(), c.kolo);
         EXPECT_EQ(pooler->firePool().instances[0]->gameObject()->name(), c.fire);
         EXPECT_EQ(pooler->fireAshPool().instances[0]->gameObject()->name(), c.ash);
@@ -181,7 +182,7 @@ TEST_F(ObjectPoolerTest, HandOutsCountInTheMarksAndGrowWhenAllAreInUse) {
     EXPECT_EQ(pooler->GetObstacle(10), first);
     EXPECT_EQ(pooler->GetObstacle(10), first);
     EXPECT_EQ(first, pool.instances[0].get());
-    EXPECT_EQ(pool.marks, (std::vector<std::int32_t>{3, -1}));
+    EXPECT_EQ(pool.marks, (Marks{3, -1}));
 
     first->gameObject()->SetActive(true);
     Obstacle* second = pooler->GetObstacle(10);
@@ -192,7 +193,7 @@ TEST_F(ObjectPoolerTest, HandOutsCountInTheMarksAndGrowWhenAllAreInUse) {
     ASSERT_EQ(pool.instances.size(), 3u);
     EXPECT_EQ(grown, pool.instances[2].get());
     EXPECT_FALSE(grown->gameObject()->activeInHierarchy());
-    EXPECT_EQ(pool.marks, (std::vector<std::int32_t>{3, 1, 1}));
+    EXPECT_EQ(pool.marks, (Marks{3, 1, 1}));
     EXPECT_EQ(pooler->obstaclePoolSize, 3);
 
     // The grown size is what the next level build prefills.
@@ -316,10 +317,10 @@ TEST_F(ObjectPoolerTest, SweepDestroysInstancesIdleSinceTheLastSweepAndLogsTheMa
     e[0]->gameObject()->SetActive(true);  // in use without a hand-out: stays -1
     for (int i = 1; i <= 3; ++i) pooler->GetObstacle(1)->gameObject()->SetActive(true);
     pooler->GetObstacle(1);
-    EXPECT_EQ(pool.marks, (std::vector<std::int32_t>{-1, 1, 1, 1, 1}));
+    EXPECT_EQ(pool.marks, (Marks{-1, 1, 1, 1, 1}));
     pooler->SweepPools();  // nothing was at 0 yet: nothing goes
     EXPECT_EQ(pool.instances.size(), 5u);
-    EXPECT_EQ(pool.marks, (std::vector<std::int32_t>{-1, 0, 0, 0, 0}));
+    EXPECT_EQ(pool.marks, (Marks{-1, 0, 0, 0, 0}));
 
     for (int i = 0; i < 4; ++i) EXPECT_EQ(pooler->GetObstacle(1), e[4].get());
     e[1]->gameObject()->SetActive(false);
@@ -331,7 +332,7 @@ TEST_F(ObjectPoolerTest, SweepDestroysInstancesIdleSinceTheLastSweepAndLogsTheMa
     EXPECT_EQ(pool.instances[0], e[0]);
     EXPECT_EQ(pool.instances[1], e[3]);
     EXPECT_EQ(pool.instances[2], e[4]);
-    EXPECT_EQ(pool.marks, (std::vector<std::int32_t>{-1, 0, 0}));
+    EXPECT_EQ(pool.marks, (Marks{-1, 0, 0}));
     ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(log.lines()[0].text, "-1 0 0 0 4 \n");
     EXPECT_EQ(log.lines()[1].text, "-1 0 0 0 4 \n\n");
@@ -349,8 +350,8 @@ TEST_F(ObjectPoolerTest, SweepLogsOneLinePerObstacleKindAndSweepsBonesAndSpecial
     log.Clear();
     pooler->SweepPools();
     EXPECT_EQ(log.lines()[0].text, "-1 -1 \n-1 -1 \n-1 -1 \n");
-    EXPECT_EQ(pooler->bonePool().marks, (std::vector<std::int32_t>{0, -1}));
-    EXPECT_EQ(pooler->specialKoloPool().marks, (std::vector<std::int32_t>{0, -1}));
+    EXPECT_EQ(pooler->bonePool().marks, (Marks{0, -1}));
+    EXPECT_EQ(pooler->specialKoloPool().marks, (Marks{0, -1}));
     pooler->SweepPools();  // idle through a whole interval: the bone goes
     EXPECT_EQ(pooler->bonePool().instances.size(), 1u);
     EXPECT_TRUE(bone->gameObject()->destroyPending());
