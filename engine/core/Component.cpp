@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -14,7 +16,11 @@ uint32_t NewComponentClassIndex() {
 
 void CastTable::Record(uint32_t classIndex, int32_t offset) {
     if (classIndex == 0) return;
-    if (offsets.size() <= classIndex) offsets.resize(classIndex + 1, kUnknown);
+    if (offsets.size() <= classIndex) {
+        // Room for every class a game is likely to have, so the table seldom grows in play.
+        if (offsets.capacity() <= classIndex) offsets.reserve(std::max<std::size_t>(classIndex + 1, kRoom));
+        offsets.resize(classIndex + 1, kUnknown);
+    }
     offsets[classIndex] = offset;
 }
 

@@ -37,6 +37,7 @@ uint32_t ComponentClassIndex() {
 struct CastTable {
     static constexpr int32_t kUnknown = INT32_MIN;
     static constexpr int32_t kNone = INT32_MIN + 1;
+    static constexpr std::size_t kRoom = 256;  // class indexes a table has room for at first
     std::vector<int32_t> offsets;
     void Record(uint32_t classIndex, int32_t offset);
 };

@@ -15,6 +15,7 @@ Engine* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 100;
 // Objects queued for destruction that the queues hold without growing.
 constexpr std::size_t kDestroyRoom = 256;
+constexpr std::size_t kFrameListRoom = 1024;  // components a frame list has room for at first
 // Rounds of destroying what unloading a scene creates, before giving up on it.
 constexpr int kMaxUnloadPasses = 8;
 
@@ -34,6 +35,8 @@ Engine::Engine()
     if (g_current) Debug::LogError("Engine: a second engine replaces the current one");
     // Room for a pool sweep's burst of destroys from the start, so none has to grow in play.
     for (auto* list : {&destroyQueue_, &flushObjects_}) list->reserve(kDestroyRoom);
+    // Likewise for the frame lists, which new peaks of live components would grow.
+    for (FrameList* list : {&updateOrder_, &fixedUpdateOrder_, &lateUpdateOrder_}) list->entries.reserve(kFrameListRoom);
     g_current = this;
     Time::state() = TimeState{};
 }

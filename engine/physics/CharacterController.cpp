@@ -21,6 +21,7 @@ struct ControllerTuning {
     int maxSlides = 4;
 };
 constexpr ControllerTuning kTuning{};
+constexpr std::size_t kSolidsRoom = 64;  // obstacles within one move's reach that fit without growing
 
 struct SweepResult {
     float travel = 0;
@@ -120,6 +121,10 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     // Reused between moves so a steady frame allocates nothing; Move never runs inside another.
     static thread_local std::vector<PhysicsWorld::Solid> solids;
     static thread_local std::vector<char> ignored;
+    if (solids.capacity() < kSolidsRoom) {
+        solids.reserve(kSolidsRoom);
+        ignored.reserve(kSolidsRoom);
+    }
     world.CollectSolids(reach, *this, solids);
 
     CollisionFlags flags = CollisionFlags::None;

@@ -20,7 +20,12 @@ constexpr CameraLimits kLimits{};
 
 // Enabled cameras in enable order. Refs, because engine shutdown sends no OnDisable.
 std::vector<Ref<Camera>>& Live() {
-    static std::vector<Ref<Camera>> live;
+    // Room from the start, so cameras switched on in play (the tunnel's) take nothing from the heap.
+    static std::vector<Ref<Camera>> live = [] {
+        std::vector<Ref<Camera>> v;
+        v.reserve(16);
+        return v;
+    }();
     return live;
 }
 
