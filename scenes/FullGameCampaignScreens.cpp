@@ -53,13 +53,6 @@ engine::Button* TextButton(std::string_view name, GameObject* parent, const Scre
     return g->AddComponent<engine::Button>();
 }
 
-engine::Slider* ShareSlider(std::string_view name, GameObject* parent, const ScreenBox& box) {
-    auto* slider = Boxed(name, parent, box)->AddComponent<engine::Slider>();
-    slider->maxValue(100);
-    slider->interactable(false);
-    return slider;
-}
-
 std::string Numbered(std::string_view phrase, int n) {
     return platform::FormatPhrase(Localization::GetTranslation(phrase), {std::to_string(n)});
 }
@@ -228,7 +221,7 @@ void BuildLevelSelect(const FullGameValues::CampaignScreens& values, const FullG
     auto* campaign = Boxed("CampaignProgress", panel, values.campaignShare)->AddComponent<CampaignProgress>();
     campaign->mPercentText = BoxedLabel("Percent", campaign->gameObject(), values.campaignPercent, "",
                                         screen.labelFontSize, screen.textColor);
-    campaign->mProgressSlider = ShareSlider("Slider", campaign->gameObject(), values.campaignSlider);
+    campaign->mProgressSlider = PercentBar("Slider", campaign->gameObject(), values.campaignSlider, false);
     const engine::Ref<GameObject> shown = panel;
     for (int n = 1; n <= 3; ++n) {
         auto* level = n <= static_cast<int>(driver->mLevels.size())
@@ -250,7 +243,7 @@ void BuildLevelSelect(const FullGameValues::CampaignScreens& values, const FullG
         BoxedLabel("Name", open, values.tileName, Numbered("StartLevel", n), screen.labelFontSize, screen.textColor);
         button->mProgressText =
             BoxedLabel("Progress", open, values.tileProgress, "", screen.labelFontSize, screen.textColor);
-        button->mProgressSlider = ShareSlider("Slider", open, values.tileSlider);
+        button->mProgressSlider = PercentBar("Slider", open, values.tileSlider, false);
         engine::Button* play = TextButton(objects::kLevelTilePlayButtons[n - 1], open, values.tilePlay,
                                           Localization::GetTranslation("Play"), screen.buttonFontSize,
                                           screen.buttonColor, screen.textColor);

@@ -117,11 +117,7 @@ void BuildPauseCheckpointInfo(const FullGameValues::HudPieces& values, const Ful
                                screen.labelFontSize, screen.koloColor);
     info->targetText = Label(Boxed("CheckpointTarget", holder, values.pauseCheckpointTarget), "0",
                              screen.labelFontSize, screen.textColor);
-    auto* bar = Boxed("CheckpointBar", holder, values.pauseCheckpointBar)->AddComponent<engine::Slider>();
-    bar->maxValue(100);
-    bar->wholeNumbers(true);
-    bar->interactable(false);
-    info->progressSlider = bar;
+    info->progressSlider = PercentBar("CheckpointBar", holder, values.pauseCheckpointBar, true);
     info->descriptionText = Label(Boxed("CheckpointDescription", holder, values.pauseCheckpointDescription), "",
                                   screen.labelFontSize * 2 / 3, screen.textColor);
 }

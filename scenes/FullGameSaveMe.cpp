@@ -55,11 +55,7 @@ void BuildCheckpointInfo(const FullGameValues::SaveMe& values, const FullGameVal
                                screen.labelFontSize, screen.koloColor);
     info->targetText = Label(Boxed("CheckpointTarget", holder, values.checkpointTarget), "0",
                              screen.labelFontSize, screen.textColor);
-    auto* bar = Boxed("CheckpointBar", holder, values.checkpointBar)->AddComponent<engine::Slider>();
-    bar->maxValue(100);
-    bar->wholeNumbers(true);
-    bar->interactable(false);
-    info->progressSlider = bar;
+    info->progressSlider = PercentBar("CheckpointBar", holder, values.checkpointBar, true);
 }
 
 void BuildSaveMePanel(const FullGameValues::SaveMe& values, const FullGameValues::Screen& screen,

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/Localization.h"
 
@@ -48,6 +49,14 @@ engine::Text* Label(GameObject* g, std::string_view text, int size, const engine
     label->font(platform::Localization::GetTranslatedObject("ScaffoldingObject"));
     label->raycastTarget(false);
     return label;
+}
+
+engine::Slider* PercentBar(std::string_view name, GameObject* parent, const ScreenBox& box, bool wholeNumbers) {
+    auto* bar = Boxed(name, parent, box)->AddComponent<engine::Slider>();
+    bar->maxValue(100);
+    bar->wholeNumbers(wholeNumbers);
+    bar->interactable(false);
+    return bar;
 }
 
 }  // namespace tovrin::scenes

@@ -8,6 +8,7 @@ namespace engine {
 class Color;
 class GameObject;
 class Image;
+class Slider;
 class Text;
 }  // namespace engine
 
@@ -22,5 +23,9 @@ engine::Image* Backing(engine::GameObject* g, const engine::Color& color, bool t
 // Centred text in the language's font; texts never take presses, so a tap on a caption
 // reaches its button.
 engine::Text* Label(engine::GameObject* g, std::string_view text, int size, const engine::Color& color);
+// A bar of percent done, 0 to 100, that shows progress and takes no drags; wholeNumbers
+// rounds it to whole percents.
+engine::Slider* PercentBar(std::string_view name, engine::GameObject* parent, const ScreenBox& box,
+                           bool wholeNumbers);
 
 }  // namespace tovrin::scenes
