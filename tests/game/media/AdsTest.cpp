@@ -39,7 +39,9 @@ TEST_F(AdsTest, OnlyAFinishedVideoRunsTheRewardAndTheResultComesAfterTheCall) {
         EXPECT_EQ(rewards, 0) << c.result;  // the service answers later, never inside the show
         Step();
         EXPECT_EQ(rewards, c.rewards) << c.result;
-        if (c.logged) EXPECT_TRUE(log.Contains(c.logged)) << c.result;
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged)) << c.result;
+        }
         Step(3);
         EXPECT_EQ(rewards, c.rewards) << "one result per show, " << c.result;
     }
