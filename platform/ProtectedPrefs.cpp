@@ -77,6 +77,14 @@ HexMac Mac(std::string_view secret, std::string_view message) {
     return out;
 }
 
+// This thread's buffer, with room for the longest key and message the game writes, so the
+// first write of a new key in play does not grow it.
+std::string& KeptBuffer(std::string& buffer) {
+    constexpr std::size_t kRoom = 160;
+    if (buffer.capacity() < kRoom) buffer.reserve(kRoom);
+    return buffer;
+}
+
 void AppendNumber(std::size_t n, std::string& out) {
     std::array<char, 24> digits{};
     const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), n);
@@ -86,7 +94,8 @@ void AppendNumber(std::size_t n, std::string& out) {
 // Length-prefixed fields, so no choice of key and value can imitate another pair. Built in
 // this thread's kept buffer, valid until the next call.
 std::string_view ValueMessage(std::string_view key, Kind kind, std::string_view value) {
-    static thread_local std::string message;
+    static thread_local std::string kept;
+    std::string& message = KeptBuffer(kept);
     message.assign(kValueLabel);
     message.push_back('\0');
     message.push_back(static_cast<char>(kind));
@@ -101,7 +110,8 @@ std::string_view ValueMessage(std::string_view key, Kind kind, std::string_view 
 
 // <key>#check in this thread's kept buffer, valid until the next call.
 std::string_view CheckName(std::string_view key) {
-    static thread_local std::string name;
+    static thread_local std::string kept;
+    std::string& name = KeptBuffer(kept);
     name.assign(key);
     name += kCheckSuffix;
     return name;

@@ -16,12 +16,13 @@ uint32_t NewComponentClassIndex() {
 
 void CastTable::Record(uint32_t classIndex, int32_t offset) {
     if (classIndex == 0) return;
-    if (offsets.size() <= classIndex) {
-        // Room for every class a game is likely to have, so the table seldom grows in play.
-        if (offsets.capacity() <= classIndex) offsets.reserve(std::max<std::size_t>(classIndex + 1, kRoom));
-        offsets.resize(classIndex + 1, kUnknown);
+    if (classIndex < kRoom) {
+        inPlace[classIndex] = offset + kBias;
+        return;
     }
-    offsets[classIndex] = offset;
+    const std::size_t slot = classIndex - kRoom;
+    if (beyond.size() <= slot) beyond.resize(slot + 1, 0);
+    beyond[slot] = offset + kBias;
 }
 
 }  // namespace detail

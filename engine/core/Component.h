@@ -35,14 +35,28 @@ uint32_t ComponentClassIndex() {
 // to the asked-for part, or kNone. dynamic_cast answers once per pair; after that a look-up
 // compares integers. Offsets are fixed per concrete class, virtual bases included.
 struct CastTable {
-    static constexpr int32_t kUnknown = INT32_MIN;
-    static constexpr int32_t kNone = INT32_MIN + 1;
-    static constexpr std::size_t kRoom = 256;  // class indexes a table has room for at first
-    std::vector<int32_t> offsets;
+    // Entries are kept biased, so the zeroes static storage starts with read as unknown:
+    // a table needs no set-up and learning a class in play never allocates.
+    static constexpr int32_t kBias = 1 << 30;
+    static constexpr int32_t kStoredUnknown = 0;
+    static constexpr int32_t kStoredNone = 1;
+    static constexpr int32_t kUnknown = kStoredUnknown - kBias;
+    static constexpr int32_t kNone = kStoredNone - kBias;
+    static constexpr std::size_t kRoom = 256;  // class indexes held in place; later ones go to `beyond`
+
+    // The entry as kept; an offset is the entry less kBias.
+    int32_t Stored(uint32_t classIndex) const {
+        if (classIndex < kRoom) return inPlace[classIndex];
+        return classIndex - kRoom < beyond.size() ? beyond[classIndex - kRoom] : kStoredUnknown;
+    }
+    int32_t Offset(uint32_t classIndex) const { return Stored(classIndex) - kBias; }
     void Record(uint32_t classIndex, int32_t offset);
+
+    int32_t inPlace[kRoom] = {};
+    std::vector<int32_t> beyond;
 };
 template <class T>
-inline CastTable kCastTable;
+inline constinit CastTable kCastTable;
 
 // Look-ups by type since the start, for the benchmarks' figures.
 inline uint64_t g_componentLookups = 0;
@@ -188,8 +202,7 @@ T* Component::SlowCast(Component* c) {
 namespace detail {
 template <class T>
 inline int32_t KnownOffset(uint32_t classIndex) {
-    const std::vector<int32_t>& offsets = kCastTable<std::remove_cv_t<T>>.offsets;
-    return classIndex < offsets.size() ? offsets[classIndex] : CastTable::kUnknown;
+    return kCastTable<std::remove_cv_t<T>>.Offset(classIndex);
 }
 template <class T>
 inline T* AtOffset(Component* c, int32_t offset) {

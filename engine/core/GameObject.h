@@ -195,19 +195,16 @@ T* GameObject::FirstOwn() const {
             if (!components_[k]->destroyPending_) return components_[k].get();
         }
     } else {
-        const std::vector<int32_t>& table = detail::kCastTable<std::remove_cv_t<T>>.offsets;
-        const int32_t* offsets = table.data();
-        std::size_t known = table.size();
+        const detail::CastTable& table = detail::kCastTable<std::remove_cv_t<T>>;
         for (std::size_t k = 0; k < n; ++k) {
-            const uint32_t index = componentClasses_[k];
-            const int32_t offset = index < known ? offsets[index] : detail::CastTable::kUnknown;
-            if (offset == detail::CastTable::kNone) continue;
+            const int32_t stored = table.Stored(componentClasses_[k]);
+            if (stored == detail::CastTable::kStoredNone) continue;
             Component* c = components_[k].get();
             if (c->destroyPending_) continue;
-            if (offset != detail::CastTable::kUnknown) return detail::AtOffset<T>(c, offset);
+            if (stored != detail::CastTable::kStoredUnknown) {
+                return detail::AtOffset<T>(c, stored - detail::CastTable::kBias);
+            }
             if (T* t = Component::SlowCast<T>(c)) return t;
-            offsets = table.data();  // the slow path learnt this class and may have grown the table
-            known = table.size();
         }
     }
     return nullptr;

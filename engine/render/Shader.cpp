@@ -1,15 +1,48 @@
 #include "engine/render/Shader.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
+// A game sets a handful of globals, some first deep into play (the tunnel's bend on the
+// first dive): a short list with room made up front finds them as fast as a hash map and
+// takes a new name without the heap.
+template <class Value>
+class NamedValues {
+public:
+    NamedValues() { entries_.reserve(kRoom); }
+
+    const Value* Find(std::string_view name) const {
+        for (const auto& [key, value] : entries_) {
+            if (key == name) return &value;
+        }
+        return nullptr;
+    }
+    void Set(std::string_view name, const Value& value) {
+        for (auto& [key, stored] : entries_) {
+            if (key == name) {
+                stored = value;
+                return;
+            }
+        }
+        entries_.emplace_back(std::string(name), value);
+    }
+    void Clear() { entries_.clear(); }  // keeps the room
+
+private:
+    static constexpr std::size_t kRoom = 32;
+    std::vector<std::pair<std::string, Value>> entries_;
+};
+
 struct Globals {
-    std::unordered_map<std::string, float> floats;
-    std::unordered_map<std::string, Vector4> vectors;
+    NamedValues<float> floats;
+    NamedValues<Vector4> vectors;
 };
 
 Globals& State() {
@@ -19,38 +52,39 @@ Globals& State() {
 
 }  // namespace
 
-void Shader::SetGlobalFloat(const std::string& name, float value) {
+void Shader::SetGlobalFloat(std::string_view name, float value) {
     if (!std::isfinite(value)) {
-        Debug::LogWarning("Shader: global " + name + " is not a finite number; kept");
+        Debug::LogWarning("Shader: global " + std::string(name) + " is not a finite number; kept");
         return;
     }
-    State().floats[name] = value;
+    State().floats.Set(name, value);
 }
 
-float Shader::GetGlobalFloat(const std::string& name) {
-    auto& floats = State().floats;
-    auto it = floats.find(name);
-    return it != floats.end() ? it->second : 0.0f;
+float Shader::GetGlobalFloat(std::string_view name) {
+    const float* value = State().floats.Find(name);
+    return value ? *value : 0.0f;
 }
 
-void Shader::SetGlobalVector(const std::string& name, const Vector4& value) {
+void Shader::SetGlobalVector(std::string_view name, const Vector4& value) {
     if (!std::isfinite(value.x) || !std::isfinite(value.y) || !std::isfinite(value.z) || !std::isfinite(value.w)) {
-        Debug::LogWarning("Shader: global " + name + " has a non-finite part; kept");
+        Debug::LogWarning("Shader: global " + std::string(name) + " has a non-finite part; kept");
         return;
     }
-    State().vectors[name] = value;
+    State().vectors.Set(name, value);
 }
 
-Vector4 Shader::GetGlobalVector(const std::string& name) {
-    auto& vectors = State().vectors;
-    auto it = vectors.find(name);
-    return it != vectors.end() ? it->second : Vector4{};
+Vector4 Shader::GetGlobalVector(std::string_view name) {
+    const Vector4* value = State().vectors.Find(name);
+    return value ? *value : Vector4{};
 }
 
-const std::unordered_map<std::string, float>& Shader::globalFloats() { return State().floats; }
+bool Shader::HasGlobal(std::string_view name) {
+    return State().floats.Find(name) != nullptr || State().vectors.Find(name) != nullptr;
+}
 
-const std::unordered_map<std::string, Vector4>& Shader::globalVectors() { return State().vectors; }
-
-void Shader::ClearGlobals() { State() = Globals{}; }
+void Shader::ClearGlobals() {
+    State().floats.Clear();
+    State().vectors.Clear();
+}
 
 }  // namespace engine

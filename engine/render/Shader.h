@@ -1,8 +1,7 @@
 #pragma once
 // Values every material sees, by name, such as the world's "_XCurvature" and
 // "_YCurvature" that bend the track. They belong to the process, as Unity's do.
-#include <string>
-#include <unordered_map>
+#include <string_view>
 
 #include "engine/render/Vector4.h"
 
@@ -10,16 +9,16 @@ namespace engine {
 
 class Shader {
 public:
-    static void SetGlobalFloat(const std::string& name, float value);
+    static void SetGlobalFloat(std::string_view name, float value);
     // 0 when never set.
-    static float GetGlobalFloat(const std::string& name);
-    static void SetGlobalVector(const std::string& name, const Vector4& value);
-    static Vector4 GetGlobalVector(const std::string& name);
-    static void SetGlobalColor(const std::string& name, const Color& value) { SetGlobalVector(name, value); }
-    static Color GetGlobalColor(const std::string& name) { return GetGlobalVector(name).ToColor(); }
+    static float GetGlobalFloat(std::string_view name);
+    static void SetGlobalVector(std::string_view name, const Vector4& value);
+    static Vector4 GetGlobalVector(std::string_view name);
+    static void SetGlobalColor(std::string_view name, const Color& value) { SetGlobalVector(name, value); }
+    static Color GetGlobalColor(std::string_view name) { return GetGlobalVector(name).ToColor(); }
 
-    static const std::unordered_map<std::string, float>& globalFloats();
-    static const std::unordered_map<std::string, Vector4>& globalVectors();
+    // Whether a float or a vector of that name was ever set (since the last clear).
+    static bool HasGlobal(std::string_view name);
     // Back to nothing set; for tests and a fresh game.
     static void ClearGlobals();
 };

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/settings/SettingsFile.h"
@@ -14,11 +16,74 @@
 namespace engine {
 namespace {
 
+// New keys appear in play (a first purchase stores its count and that count's check), so
+// each kind keeps a few spare entries, with room for a long key and value, that a new key
+// takes instead of the heap. They are made when the store is made, opened and closed.
+template <class Map>
+class SpareEntries {
+public:
+    using Node = typename Map::node_type;
+
+    void Fill() {
+        nodes_.reserve(kCount);
+        Map scratch;
+        while (nodes_.size() < kCount) {
+            const auto it = scratch.emplace(std::to_string(nodes_.size()), typename Map::mapped_type{}).first;
+            Node node = scratch.extract(it);
+            node.key().reserve(kKeyRoom);
+            if constexpr (std::is_same_v<typename Map::mapped_type, std::string>) node.mapped().reserve(kValueRoom);
+            nodes_.push_back(std::move(node));
+        }
+    }
+    // An entry for a new key, from the spares while there are any.
+    template <class Value>
+    void Insert(Map& map, std::string_view key, Value&& value) {
+        if (nodes_.empty()) {
+            map.emplace(std::string(key), std::forward<Value>(value));
+            return;
+        }
+        Node node = std::move(nodes_.back());
+        nodes_.pop_back();
+        node.key().assign(key);
+        node.mapped() = std::forward<Value>(value);
+        map.insert(std::move(node));
+    }
+    // A dropped entry becomes a spare while there is room for it.
+    void Erase(Map& map, typename Map::iterator it) {
+        if (nodes_.size() < kCount) {
+            nodes_.push_back(map.extract(it));
+        } else {
+            map.erase(it);
+        }
+    }
+
+private:
+    static constexpr std::size_t kCount = 16;
+    static constexpr std::size_t kKeyRoom = 64;
+    static constexpr std::size_t kValueRoom = 80;  // a hex HMAC-SHA-256 check is 64
+    std::vector<Node> nodes_;
+};
+
 struct PrefsState {
+    PrefsState() { FillSpares(); }
+    void FillSpares() {
+        spareInts.Fill();
+        spareFloats.Fill();
+        spareStrings.Fill();
+    }
+    SpareEntries<decltype(SettingsData::ints)>& SparesFor(decltype(SettingsData::ints)&) { return spareInts; }
+    SpareEntries<decltype(SettingsData::floats)>& SparesFor(decltype(SettingsData::floats)&) { return spareFloats; }
+    SpareEntries<decltype(SettingsData::strings)>& SparesFor(decltype(SettingsData::strings)&) {
+        return spareStrings;
+    }
+
     std::mutex mutex;
     SettingsData data;
     std::optional<SettingsFile> file;
     bool dirty = false;
+    SpareEntries<decltype(SettingsData::ints)> spareInts;
+    SpareEntries<decltype(SettingsData::floats)> spareFloats;
+    SpareEntries<decltype(SettingsData::strings)> spareStrings;
 };
 
 PrefsState& State() {
@@ -27,27 +92,27 @@ PrefsState& State() {
 }
 
 template <typename Map>
-void Erase(Map& map, std::string_view key) {
-    if (const auto it = map.find(key); it != map.end()) map.erase(it);
+void Erase(PrefsState& s, Map& map, std::string_view key) {
+    if (const auto it = map.find(key); it != map.end()) s.SparesFor(map).Erase(map, it);
 }
 
-void EraseEverywhere(SettingsData& data, std::string_view key) {
-    Erase(data.ints, key);
-    Erase(data.floats, key);
-    Erase(data.strings, key);
+void EraseEverywhere(PrefsState& s, std::string_view key) {
+    Erase(s, s.data.ints, key);
+    Erase(s, s.data.floats, key);
+    Erase(s, s.data.strings, key);
 }
 
 // A key holds one kind, so writing it as one kind drops it from the others. A key already
 // of this kind is overwritten where it stands: rewriting a known value makes no new entry.
 template <typename Map, typename Value>
 void Store(PrefsState& s, Map& map, std::string_view key, Value&& value) {
-    if constexpr (!std::is_same_v<Map, decltype(s.data.ints)>) Erase(s.data.ints, key);
-    if constexpr (!std::is_same_v<Map, decltype(s.data.floats)>) Erase(s.data.floats, key);
-    if constexpr (!std::is_same_v<Map, decltype(s.data.strings)>) Erase(s.data.strings, key);
+    if constexpr (!std::is_same_v<Map, decltype(s.data.ints)>) Erase(s, s.data.ints, key);
+    if constexpr (!std::is_same_v<Map, decltype(s.data.floats)>) Erase(s, s.data.floats, key);
+    if constexpr (!std::is_same_v<Map, decltype(s.data.strings)>) Erase(s, s.data.strings, key);
     if (const auto it = map.find(key); it != map.end()) {
         it->second = std::forward<Value>(value);
     } else {
-        map.emplace(std::string(key), std::forward<Value>(value));
+        s.SparesFor(map).Insert(map, key, std::forward<Value>(value));
     }
     s.dirty = true;
 }
@@ -147,7 +212,7 @@ bool PlayerPrefs::HasKey(std::string_view key) {
 void PlayerPrefs::DeleteKey(std::string_view key) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    EraseEverywhere(s.data, key);
+    EraseEverywhere(s, key);
     s.dirty = true;
 }
 
@@ -171,6 +236,7 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDir) {
     s.file.emplace(dataDir);
     s.data = s.file->Load();
     s.dirty = false;
+    s.FillSpares();
 }
 
 bool PlayerPrefs::Close() {
@@ -179,6 +245,7 @@ bool PlayerPrefs::Close() {
     const bool saved = SaveLocked(s);
     s.file.reset();
     s.dirty = false;
+    s.FillSpares();
     return saved;
 }
 

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -160,6 +162,45 @@ TEST_F(GameObjectTest, LookUpsAnswerEachClassWhereverItKeepsTheAskedForPart) {
     GameObject* copy = Instantiate(g);
     EXPECT_EQ(copy->GetComponent<HeavyHealth>(), static_cast<HeavyHealth*>(copy->GetComponent<Health>()));
     EXPECT_EQ(4u, copy->GetComponents<IDamageable>().size());
+}
+
+class INumbered {
+public:
+    virtual ~INumbered() = default;
+    virtual int Number() const = 0;
+};
+template <int N>
+class NumberOf : public INumbered {
+public:
+    int Number() const override { return N; }
+};
+struct Unnumbered {};
+// Only the odd ones are numbered, so a look-up that read another class's entry would show.
+template <int N>
+class Numbered : public Component, public std::conditional_t<N % 2 == 1, NumberOf<N>, Unnumbered> {};
+
+// More component classes than the look-up tables hold in place, so the last ones are
+// numbered past that room and take the tables' other path.
+TEST_F(GameObjectTest, LookUpsStayRightForClassesNumberedPastTheTablesRoom) {
+    constexpr int kClasses = 300;
+    GameObject* crowd = Make("Crowd");
+    [&]<int... N>(std::integer_sequence<int, N...>) {
+        (crowd->AddComponent<Numbered<N>>(), ...);
+    }(std::make_integer_sequence<int, kClasses>{});
+    GameObject* lone = Make("Lone");
+    lone->AddComponent<Numbered<kClasses - 2>>();
+    lone->AddComponent<Numbered<kClasses - 3>>();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_NE(crowd->GetComponent<Numbered<kClasses - 1>>(), nullptr);
+        const std::vector<INumbered*> all = crowd->GetComponents<INumbered>();
+        ASSERT_EQ(all.size(), static_cast<std::size_t>(kClasses / 2));
+        for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i]->Number(), static_cast<int>(2 * i + 1));
+        ASSERT_NE(lone->GetComponent<INumbered>(), nullptr);
+        EXPECT_EQ(lone->GetComponent<INumbered>()->Number(), kClasses - 3);
+        EXPECT_EQ(lone->GetComponent<Numbered<kClasses - 1>>(), nullptr);
+        EXPECT_EQ(crowd->GetComponent<IDamageable>(), nullptr);
+    }
 }
 
 // ---- Instantiate --------------------------------------------------------------------

@@ -101,8 +101,11 @@ TEST_F(MaterialTest, GlobalValuesAreSeenByNameUntilCleared) {
     EXPECT_FLOAT_EQ(Shader::GetGlobalFloat("_YCurvature"), -0.001f);
     EXPECT_EQ(Shader::GetGlobalColor("_Tint"), Color::yellow());
     EXPECT_FLOAT_EQ(Shader::GetGlobalFloat("_Unset"), 0);
+    EXPECT_TRUE(Shader::HasGlobal("_Tint"));
+    EXPECT_FALSE(Shader::HasGlobal("_Unset"));
     Shader::ClearGlobals();
     EXPECT_FLOAT_EQ(Shader::GetGlobalFloat("_XCurvature"), 0);
+    EXPECT_FALSE(Shader::HasGlobal("_Tint"));
 }
 
 TEST_F(MaterialTest, RenderSettingsKeepWhatTheSceneSetsAndRefuseNegativeFog) {

@@ -125,6 +125,37 @@ TEST_F(PlayerPrefsTest, SettingAnotherKindReplacesTheOldValue) {
     EXPECT_EQ(log.CountAt(LogLevel::Warning), 0);
 }
 
+// New keys take entries the store makes ahead; more keys than it has ready, long keys and
+// values, and entries dropped and made again must all land exactly as written.
+TEST_F(PlayerPrefsTest, ManyNewKeysDroppedAndMadeAgainAreStoredExactly) {
+    Open();
+    SettingsData expected;
+    const std::string longValue(150, 'v');
+    for (int i = 0; i < 40; ++i) {
+        const std::string key = "a fairly long key for entry number " + std::to_string(i);
+        PlayerPrefs::SetInt(key + " int", i);
+        PlayerPrefs::SetFloat(key + " float", i * 0.5f);
+        PlayerPrefs::SetString(key + " string", longValue + std::to_string(i));
+        if (i % 3 == 0) {
+            PlayerPrefs::DeleteKey(key + " int");
+            PlayerPrefs::SetString(key + " float", "now a string");  // drops the float
+            PlayerPrefs::SetInt(key + " int", -i);  // made again
+            expected.strings[key + " float"] = "now a string";
+        } else {
+            expected.floats[key + " float"] = i * 0.5f;
+        }
+        expected.ints[key + " int"] = i % 3 == 0 ? -i : i;
+        expected.strings[key + " string"] = longValue + std::to_string(i);
+    }
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(Contents(MainFile()), expected);
+    Restart();
+    PlayerPrefs::SetInt("one more", 1);
+    expected.ints["one more"] = 1;
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(Contents(MainFile()), expected);
+}
+
 TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAllLastAcrossRestarts) {
     Open();
     PlayerPrefs::SetInt("coins", 12);

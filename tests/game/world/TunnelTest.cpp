@@ -280,7 +280,7 @@ TEST_F(TunnelWarpTest, ASceneWithoutAWarpNeverWritesTheTunnelValuesAndTheWorldBe
     tovrin::WorldCurvature::SetYCurvature(-0.5f);
     Pump(300);
     for (const char* name : {"_XCurvatureT2", "_XCurvatureT", "_YCurvatureT2", "_YCurvatureT"}) {
-        EXPECT_EQ(Shader::globalFloats().count(name), 0u) << name;
+        EXPECT_FALSE(Shader::HasGlobal(name)) << name;
     }
     EXPECT_EQ(Global("_XCurvature"), 0.25f);
     EXPECT_EQ(Global("_YCurvature"), -0.5f);
