@@ -131,12 +131,10 @@ struct AllocationCount {
     long long framesWithAllocations = 0;
     long long sweepFrames = 0;  // running frames in which the pools swept
     long long sweepAllocations = 0;
-    long long poolGrowth = 0;  // heap allocations the engine's free lists made in running frames
+    // Slabs the engine's free lists took in running frames, each for a new peak of live
+    // objects or routines: from reserved address space, so no heap allocation, but shown.
+    long long poolGrowth = 0;
     long long poolGrowthFrames = 0;
-    // Running frames' allocations apart from the free lists' growth, which only a new peak of
-    // live objects causes; counted apart so that growth cannot hide anything else.
-    long long otherAllocations = 0;
-    long long otherFrames = 0;
     long long allFrames = 0;
     long long allAllocations = 0;
     // Frames of the save-me countdown after the one that opened the panel: the offer's ticks,
@@ -150,11 +148,9 @@ struct AllocationCount {
     long long revives = 0;
 };
 
-// Heap allocations the engine's free lists have made (a slab of object and component blocks,
-// a routine frame): each one for a new peak of what is alive at once.
-std::size_t FreeListGrowth() {
-    return engine::MemoryPool::systemAllocations() + engine::RoutineFramePool::systemAllocations();
-}
+// Room the engine's free lists have taken (a slab of object and component blocks, of routine
+// frames): each one for a new peak of what is alive at once.
+std::size_t FreeListGrowth() { return engine::MemoryPool::roomTaken() + engine::RoutineFramePool::roomTaken(); }
 
 // Frames in which a run goes on (not the crash, the offer or the reload to the next run)
 // are steady play; the rest is counted apart.
@@ -208,8 +204,6 @@ AllocationCount CountAllocations(double skill, tovrin::app::AutoRevive revive = 
             const auto grown = static_cast<long long>(FreeListGrowth() - poolBefore);
             count.poolGrowth += grown;
             if (grown > 0) ++count.poolGrowthFrames;
-            count.otherAllocations += made - grown;
-            if (made > grown) ++count.otherFrames;
             if (swept) {
                 ++count.sweepFrames;
                 count.sweepAllocations += made;
@@ -348,10 +342,9 @@ int main(int argc, char** argv) {
     std::printf("  in the %lld frames the pools swept: %.3f per frame; in the others: %.3f per frame\n",
                 steady.sweepFrames, perFrame(steady.sweepAllocations, steady.sweepFrames),
                 perFrame(steady.runningAllocations - steady.sweepAllocations, steady.runningFrames - steady.sweepFrames));
-    std::printf("  of all these, %lld in %lld frames were the engine's free lists growing to a new peak of live "
-                "objects (the object counts below); the rest: %.3f per frame, %lld frames allocate (target: 0)\n",
-                steady.poolGrowth, steady.poolGrowthFrames, perFrame(steady.otherAllocations, steady.runningFrames),
-                steady.otherFrames);
+    std::printf("  the engine's free lists took %lld slabs of reserved room in %lld frames for new peaks of live "
+                "objects and routines (the object counts below), without the heap\n",
+                steady.poolGrowth, steady.poolGrowthFrames);
     std::printf("with runs ending and restarting (skill %.1f, %d runs): %.3f per running frame, %.3f per frame with "
                 "the crashes and reloads\n",
                 kTuning.skill, restarting.runs, perFrame(restarting.runningAllocations, restarting.runningFrames),

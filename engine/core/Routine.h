@@ -18,8 +18,8 @@ class RoutineFramePool {
 public:
     static void* Allocate(std::size_t size);
     static void Release(void* p, std::size_t size);
-    // Frames obtained from the system allocator so far (pooled reuse does not count).
-    static std::size_t systemAllocations();
+    // Slabs of frames, and frames too big to pool, taken so far; reuse does not count.
+    static std::size_t roomTaken();
 };
 
 enum class WaitKind : uint8_t { None, Seconds, Realtime, Until };

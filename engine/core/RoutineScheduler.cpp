@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryPool.h"
 
 namespace engine {
 
@@ -24,33 +25,18 @@ struct FreeFrame {
     FreeFrame* next;
 };
 
-// Frames of a class are cut from slabs of this many, so a new peak of live routines in
-// play seldom reaches the system allocator.
+// Frames of a class are cut from slabs of this many, taken from the engine's memory pool's
+// reserved room, so a new peak of live routines in play does not reach the heap.
 constexpr std::size_t kSlabFrames = 32;
 
-// Each slab starts with the link to the slab made before it; its frames follow.
-struct Slab {
-    Slab* next;
-};
-constexpr std::size_t kSlabHeader = (sizeof(Slab) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
-                                    alignof(std::max_align_t);
-
+// Plain data with no destructor: frames stay valid to the very end of the process.
 struct FramePool {
     FreeFrame* free[kPooledClasses] = {};
-    Slab* slabs = nullptr;
-    std::size_t systemAllocations = 0;
-    ~FramePool() {
-        while (Slab* s = slabs) {
-            slabs = s->next;
-            ::operator delete(s);
-        }
-    }
+    std::size_t roomTaken = 0;
 };
+constinit FramePool g_pool = {};
 
-FramePool& Pool() {
-    static FramePool pool;
-    return pool;
-}
+FramePool& Pool() { return g_pool; }
 
 std::size_t ClassOf(std::size_t size) { return (size + kSizeClass - 1) / kSizeClass; }
 
@@ -60,16 +46,13 @@ void* RoutineFramePool::Allocate(std::size_t size) {
     std::size_t cls = ClassOf(size);
     FramePool& pool = Pool();
     if (cls >= kPooledClasses) {
-        pool.systemAllocations++;
+        pool.roomTaken++;
         return ::operator new(size);
     }
     if (!pool.free[cls]) {
         const std::size_t frameBytes = cls * kSizeClass;
-        auto* slab = static_cast<Slab*>(::operator new(kSlabHeader + kSlabFrames * frameBytes));
-        pool.systemAllocations++;
-        slab->next = pool.slabs;
-        pool.slabs = slab;
-        char* frames = reinterpret_cast<char*>(slab) + kSlabHeader;
+        char* frames = static_cast<char*>(MemoryPool::TakeRoom(kSlabFrames * frameBytes));
+        pool.roomTaken++;
         for (std::size_t i = kSlabFrames; i-- > 0;) {
             auto* f = reinterpret_cast<FreeFrame*>(frames + i * frameBytes);
             f->next = pool.free[cls];
@@ -93,7 +76,7 @@ void RoutineFramePool::Release(void* p, std::size_t size) {
     }
 }
 
-std::size_t RoutineFramePool::systemAllocations() { return Pool().systemAllocations; }
+std::size_t RoutineFramePool::roomTaken() { return Pool().roomTaken; }
 
 // ---- coroutine plumbing -------------------------------------------------------------
 

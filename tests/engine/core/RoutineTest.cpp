@@ -449,12 +449,12 @@ TEST_F(RoutineTest, SteadyPlayTakesRoutineFramesFromThePool) {
         startSome();
         Step();
     }
-    const std::size_t warm = RoutineFramePool::systemAllocations();
+    const std::size_t warm = RoutineFramePool::roomTaken();
     for (int i = 0; i < 50; ++i) {
         startSome();
         Step();
     }
-    EXPECT_EQ(warm, RoutineFramePool::systemAllocations());
+    EXPECT_EQ(warm, RoutineFramePool::roomTaken());
 }
 
 TEST_F(RoutineTest, EndedRoutinesHandTheirSlotsOn) {
