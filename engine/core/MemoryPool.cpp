@@ -39,7 +39,7 @@ struct Slab {
 constinit Slab g_slabs[kClasses] = {};
 
 // Address space, not memory: pages are only committed once a block on them is handed out.
-constexpr std::size_t kReservedBytes = std::size_t{1} << 30;
+constexpr std::size_t kReservedBytes = std::size_t{256} << 20;
 struct Reserved {
     char* next = nullptr;
     char* end = nullptr;
