@@ -20,6 +20,7 @@
 #include "game/powerups/KoloBar.h"
 #include "game/powerups/KoloConsumeEffect.h"
 #include "game/powerups/KoloMeter.h"
+#include "scenes/ScreenParts.h"
 #include "game/tutorial/ScaffoldingAnimationManager.h"
 
 namespace tovrin::scenes {
@@ -45,16 +46,6 @@ std::shared_ptr<const engine::AnimatorController> MeterController() {
         return std::shared_ptr<const engine::AnimatorController>(c);
     }();
     return controller;
-}
-
-engine::RectTransform* Box(GameObject* g, const ScreenBox& box) {
-    auto* rt = g->AddComponent<engine::RectTransform>();
-    rt->anchorMin({0, 0});
-    rt->anchorMax({0, 0});
-    rt->pivot({0, 0});
-    rt->anchoredPosition({box.x, box.y});
-    rt->sizeDelta({box.width, box.height});
-    return rt;
 }
 
 void BuildSounds(const FullGameValues::Economy& values, const EconomyHooks& hooks) {

@@ -22,14 +22,19 @@ GameObject* Panel(std::string_view name, GameObject* parent) {
     return g;
 }
 
-GameObject* Boxed(std::string_view name, GameObject* parent, const ScreenBox& box) {
-    GameObject* g = GameObject::Create(std::string(name), parent);
+engine::RectTransform* Box(GameObject* g, const ScreenBox& box) {
     auto* rt = g->AddComponent<engine::RectTransform>();
     rt->anchorMin({0, 0});
     rt->anchorMax({0, 0});
     rt->pivot({0, 0});
     rt->anchoredPosition({box.x, box.y});
     rt->sizeDelta({box.width, box.height});
+    return rt;
+}
+
+GameObject* Boxed(std::string_view name, GameObject* parent, const ScreenBox& box) {
+    GameObject* g = GameObject::Create(std::string(name), parent);
+    Box(g, box);
     return g;
 }
 

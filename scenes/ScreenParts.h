@@ -8,6 +8,7 @@ namespace engine {
 class Color;
 class GameObject;
 class Image;
+class RectTransform;
 class Slider;
 class Text;
 }  // namespace engine
@@ -18,6 +19,8 @@ namespace tovrin::scenes {
 engine::GameObject* Panel(std::string_view name, engine::GameObject* parent);
 // A box from the lower-left corner of its parent's box.
 engine::GameObject* Boxed(std::string_view name, engine::GameObject* parent, const ScreenBox& box);
+// The same box on an object already made; its rectangle.
+engine::RectTransform* Box(engine::GameObject* g, const ScreenBox& box);
 // A flat colour over the object; takesPresses makes it catch the presses that land on it.
 engine::Image* Backing(engine::GameObject* g, const engine::Color& color, bool takesPresses);
 // Centred text in the language's font; texts never take presses, so a tap on a caption
