@@ -97,6 +97,16 @@ struct LiveGame::Client {
     int width = 0;
     int height = 0;
 
+    // Down, held for a few of the game's frames, and up again, each reaching the server at once.
+    template <typename Send>
+    void HoldDown(Send send) {
+        send(True);
+        x.sync(display, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kTuning.keyHoldMs));
+        send(False);
+        x.sync(display, False);
+    }
+
     ~Client() {
         if (display) x.closeDisplay(display);
     }
@@ -247,11 +257,7 @@ bool LiveGame::PressKey(const std::string& keysym) {
     const KeySym symbol = c.x.stringToKeysym(keysym.c_str());
     const KeyCode code = symbol != NoSymbol ? c.x.keysymToKeycode(c.display, symbol) : 0;
     if (code == 0) return false;
-    c.x.testFakeKeyEvent(c.display, code, True, 0);
-    c.x.sync(c.display, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(kTuning.keyHoldMs));
-    c.x.testFakeKeyEvent(c.display, code, False, 0);
-    c.x.sync(c.display, False);
+    c.HoldDown([&](Bool down) { c.x.testFakeKeyEvent(c.display, code, down, 0); });
     return true;
 }
 
@@ -262,11 +268,7 @@ bool LiveGame::Click(const scenes::ScreenBox& box) {
     const int x = c.left + static_cast<int>(box.x + box.width / 2);
     const int y = c.top + c.height - 1 - static_cast<int>(box.y + box.height / 2);
     c.x.testFakeMotionEvent(c.display, -1, x, y, 0);
-    c.x.testFakeButtonEvent(c.display, Button1, True, 0);
-    c.x.sync(c.display, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(kTuning.keyHoldMs));
-    c.x.testFakeButtonEvent(c.display, Button1, False, 0);
-    c.x.sync(c.display, False);
+    c.HoldDown([&](Bool down) { c.x.testFakeButtonEvent(c.display, Button1, down, 0); });
     return true;
 }
 
