@@ -187,6 +187,7 @@ void AutoPlayer::FollowScene() {
         done_.revives += live_.revives;
         done_.gemsSpent += live_.gemsSpent;
         live_ = {};
+        placedSeen_ = 0;
         Listen(driver_.get(), false);
         driver_ = current;
         Listen(current, true);
@@ -216,6 +217,12 @@ void AutoPlayer::Observe() {
     if (checkpointsAtStart_ < 0) checkpointsAtStart_ = StoredCheckpoints();
     if (const KoloMeter* meter = driver->koloMeter.get()) live_.meterFills = meter->FillCount();
     if (const ObstacleSpawner* spawner = driver->mObstacleSpawner.get()) live_.placed = spawner->placedObstacles();
+    if (live_.placed > placedSeen_) {
+        const ObjectPooler* pools = ObjectPooler::Instance();
+        const auto level = static_cast<std::size_t>(std::clamp(pools ? pools->levelNumber : 0, 0, 3));
+        done_.obstaclesByLevel[level] += live_.placed - placedSeen_;
+        placedSeen_ = static_cast<int>(live_.placed);
+    }
     if (const PlayerAction* action = driver->mPlayerAction.get()) live_.throws = action->throwCount();
     if (const BreakScore* popUp = BreakScore::Instance()) live_.popUps = popUp->shownCount();
     if (const PowerUpSpawner* dropper = driver->powerUpSpawner.get()) {

@@ -43,6 +43,8 @@ struct AutoPlayTally {
     long long gems = 0;    // gems picked up in the runs
     long long koloMeterFills = 0;
     long long obstaclesPlaced = 0;
+    // The same by the level whose pools handed them out (a free run: its environment); 0 before any.
+    std::array<long long, 4> obstaclesByLevel{};
     long long throws = 0;
     long long popUps = 0;  // points pop-ups shown over broken obstacles
     std::vector<std::string> looks;  // "day" or "night", one per run
@@ -201,6 +203,7 @@ private:
 
     engine::Ref<Level1GameManager> driver_;
     RunCounters live_;
+    int placedSeen_ = 0;  // of this scene's obstacles, those already counted by level
     AutoPlayTally done_;
     bool runCounted_ = false;
     bool runEndCounted_ = false;

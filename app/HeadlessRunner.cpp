@@ -100,6 +100,11 @@ std::string SummaryJson(const RunSummary& s) {
         j["totalKolos"] = s.totalKolos;
         j["totalGems"] = s.totalGems;
         j["obstaclesPlaced"] = a->obstaclesPlaced;
+        nlohmann::json byLevel = nlohmann::json::object();
+        for (std::size_t level = 0; level < a->obstaclesByLevel.size(); ++level) {
+            if (a->obstaclesByLevel[level] > 0) byLevel[std::to_string(level)] = a->obstaclesByLevel[level];
+        }
+        j["obstaclesByLevel"] = byLevel;
         j["throws"] = a->throws;
         j["popUps"] = a->popUps;
         j["drops"] = {{"periodic", a->dropsPeriodic}, {"meterReward", a->dropsMeterReward}, {"onDemand", a->dropsOnDemand}};

@@ -18,6 +18,7 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "engine/settings/UnsavedProgress.h"
 #include "game/core/SharedPreferences.h"
+#include "game/levels/FreeRunnerEnvUnlock.h"
 #include "platform/InstallStores.h"
 #include "scenes/GameScenes.h"
 
@@ -96,6 +97,15 @@ int main(int argc, char** argv) {
     for (const auto& line : earlyLines->lines()) logFile.Write(line.level, line.text);
     earlyLines.reset();
     if (stores.keyChanged) tovrin::SharedPreferences::SignStoredValuesAgain();
+    // The automatic player cannot open a locked tile, so it would idle for the whole session.
+    if (options.autoplayFreeRun &&
+        !tovrin::FreeRunnerEnvUnlock::IsOpen(*options.autoplayFreeRun, tovrin::SharedPreferences::GetLevelsComplete(),
+                                             tovrin::SharedPreferences::GetFreeRunnerLevel2Unlocked(),
+                                             tovrin::SharedPreferences::GetFreeRunnerLevel3Unlocked())) {
+        std::cerr << "tovrin: free run " << *options.autoplayFreeRun << " is locked on this data folder\n";
+        tovrin::platform::CloseStores();
+        return 2;
+    }
 
     RunSummary summary;
     bool screenshotMissing = false;

@@ -48,6 +48,7 @@ void CollectParticleSprites(const std::vector<engine::ParticleSystem*>& systems,
         const Vector3 scales = system->transform()->lossyScale();
         const float scale = std::max({std::fabs(scales.x), std::fabs(scales.y), std::fabs(scales.z)});
         const float lifetime = system->main().startLifetime();
+        const engine::Color color = system->main().startColor();
         int rank = 0;  // among the particles emitted in the same step, which all have the same time left
         for (std::size_t i = 0; i < left.size(); ++i) {
             rank = i > 0 && left[i] == left[i - 1] ? rank + 1 : 0;
@@ -60,10 +61,10 @@ void CollectParticleSprites(const std::vector<engine::ParticleSystem*>& systems,
             s.position[1] = p.y;
             s.position[2] = p.z;
             s.size = look.size * scale * (look.endSize + (1 - look.endSize) * life);
-            s.color[0] = look.color.r;
-            s.color[1] = look.color.g;
-            s.color[2] = look.color.b;
-            s.color[3] = look.color.a * std::min(1.0f, look.fadeFrom > 0 ? life / look.fadeFrom : 1.0f);
+            s.color[0] = color.r;
+            s.color[1] = color.g;
+            s.color[2] = color.b;
+            s.color[3] = color.a * std::min(1.0f, look.fadeFrom > 0 ? life / look.fadeFrom : 1.0f);
         }
     }
 }

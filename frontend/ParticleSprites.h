@@ -1,6 +1,7 @@
 #pragma once
 // The live particles of the frame's particle systems as camera-facing sprites. The systems
-// keep only each particle's time left, so the window gives them their look: each flies out
+// keep only each particle's time left and their start colour, so the window gives them the rest
+// of their look: each flies out
 // from its emitter along a direction of its own, fading and shrinking as its life runs out,
 // all at the system's scale (a pop-up's burst is scaled with its distance from the camera).
 #include <cstdint>
@@ -16,7 +17,6 @@ class ParticleSystem;
 namespace tovrin::frontend {
 
 struct ParticleLook {
-    engine::Color color{1.0f, 0.95f, 0.60f, 1};  // pale warm sparks, clear of the track's and the coins' hues
     float size = 0.2f;                             // world units across at birth, at scale 1
     float endSize = 0.5f;                          // of the birth size, at the end of life
     float fadeFrom = 0.5f;                         // of the life left: solid until then, clear at the end

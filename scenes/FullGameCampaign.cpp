@@ -67,7 +67,7 @@ Campaign BuildCampaign(const FullGameValues::Campaign& values, GameObject* runMa
     out.levels = {runManager->AddComponent<LevelOne>(), runManager->AddComponent<LevelTwo>(),
                   runManager->AddComponent<LevelThree>()};
     runManager->AddComponent<TrainingManager>();
-    runManager->AddComponent<FreeRunnerManager>();
+    out.freeRunner = runManager->AddComponent<FreeRunnerManager>();
 
     auto drop = [&](PowerUp::Type type) { return TemplateOf(pickUps, type); };
     for (int i = 0; i < 3; ++i) {

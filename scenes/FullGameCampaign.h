@@ -15,6 +15,7 @@ class GameObject;
 
 namespace tovrin {
 class CampaignLevel;
+class FreeRunnerManager;
 class GUIManager;
 class InformationPanelManager;
 class Obstacle;
@@ -26,6 +27,7 @@ namespace tovrin::scenes {
 
 struct Campaign {
     std::array<CampaignLevel*, 3> levels{};
+    FreeRunnerManager* freeRunner = nullptr;
 };
 
 // pickUps: the track's pick-up templates, each checkpoint's drop is the one of its kind.

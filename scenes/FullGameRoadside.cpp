@@ -88,17 +88,24 @@ void BuildPlant(const FullGameValues::Roadside& values, GameObject* world, float
     snap->AddComponent<CarnivorousPlantRegion>();
 }
 
-// A platform beside the track; it takes a prize box onto its marker each time it is shown.
-void BuildPlatform(const FullGameValues::Roadside& values, GameObject* world) {
-    GameObject* go = GameObject::Create("Platform", world);
+// A platform; it takes a prize box onto its marker each time it is shown.
+Platform* DressPlatform(const FullGameValues::Roadside& values, GameObject* go) {
     go->tag(tags::kPlatform);
-    go->transform()->localPosition({values.platformX, 0, values.platformZ});
     Zone(go, values.platformSize, {0, 0.5f * values.platformSize.y, 0});
     Dress(go, PrimitiveType::Box, {0, 0.5f * values.platformSize.y, 0}, values.platformSize, values.platform,
           "PlatformTop");
     GameObject* marker = GameObject::Create("PrizeBoxMarker", go);
     marker->transform()->localPosition(values.prizeBoxMarker);
-    go->AddComponent<Platform>()->prizeBoxMarker = marker->transform();
+    auto* platform = go->AddComponent<Platform>();
+    platform->prizeBoxMarker = marker->transform();
+    return platform;
+}
+
+// One beside the track of each world it is built into.
+void BuildPlatform(const FullGameValues::Roadside& values, GameObject* world) {
+    GameObject* go = GameObject::Create("Platform", world);
+    go->transform()->localPosition({values.platformX, 0, values.platformZ});
+    DressPlatform(values, go);
 }
 
 // Circling bats over every high bar the pools hand out, and the burst that scatters them.
@@ -156,6 +163,8 @@ void BuildRoadside(const FullGameValues::Roadside& values, const RoadsideHooks& 
         BuildPlatform(values, world);
         BuildTurningSign(values, world);
     }
+    // The pools keep one more for a level build, the same platform as a template.
+    hooks.pools->platformTemplates.emplace_back(DressPlatform(values, GameObject::CreateTemplate("Platform")));
     AddBats(values, hooks.pools);
     BuildDarkCloud(values, hooks.looks);
     hooks.audio->plantClips.push_back(engine::AudioClip::Create("PlantSnap", values.plantClipSeconds));

@@ -29,6 +29,7 @@
 #include "game/core/Tags.h"
 #include "game/hud/InformationPanelManager.h"
 #include "game/hud/GUIManager.h"
+#include "game/levels/FreeRunnerManager.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/levels/CampaignLevel.h"
 #include "game/tutorial/TrainingManager.h"
@@ -182,12 +183,12 @@ std::shared_ptr<const engine::AnimatorController> FallingPartController() {
     return controller;
 }
 
-Obstacle* BuildObstacle(GameObject* root, const ObstacleKind& kind) {
+Obstacle* BuildObstacle(GameObject* root, const ObstacleKind& kind, int level) {
     const Vector3 center{0, kind.bottom + 0.5f * kind.size.y, 0};
     root->tag(kind.tag);
     auto* obstacle = root->AddComponent<Obstacle>();
     obstacle->span = kind.span;
-    obstacle->level = 1;
+    obstacle->level = level;
     obstacle->mScorePoint = kind.points;
     obstacle->halfWidth = kind.halfWidth;
     obstacle->sideOnly = kind.sideOnly;
@@ -252,7 +253,7 @@ ThrowAble* BuildProjectile(GameObject* root, ThrowAble::Kind kind, const std::sh
     return p;
 }
 
-FireAshParticle* BuildFireAsh(GameObject* root) {
+FireAshParticle* BuildFireAsh(GameObject* root, const engine::Color& color) {
     auto* ash = root->AddComponent<FireAshParticle>();
     engine::Ref<engine::ParticleSystem>* systems[] = {&ash->mAsh, &ash->mFire, &ash->mFireBurst, &ash->mFireSpray};
     const char* names[] = {"Ash", "Fire", "FireBurst", "FireSpray"};
@@ -261,6 +262,7 @@ FireAshParticle* BuildFireAsh(GameObject* root) {
         ps->main().loop(false);
         ps->main().duration(1.5f);
         ps->main().startLifetime(0.8f);
+        ps->main().startColor(color);
         *systems[i] = ps;
     }
     return ash;
@@ -889,32 +891,42 @@ void BuildSpecialButtons(const FullGameValues::Hud& values, const Timers& timers
     }
 }
 
-// The pools and the templates they copy.
+// A line of coins, one object for the pools, each coin a Kolo of its own; the line goes back
+// to its pool with its last coin.
+Kolo* BuildKoloLine(GameObject* line, const FullGameValues::Track& track, const std::shared_ptr<engine::Material>& gold) {
+    auto* lineKolo = line->AddComponent<Kolo>();
+    auto* row = line->AddComponent<KoloLine>();
+    WithRunMover(line);
+    for (int i = 0; i < track.coinsPerKoloLine; ++i) {
+        GameObject* coin = GameObject::Create("LineKolo", line);
+        coin->transform()->localPosition({0, 0, -track.koloLineSpacing * static_cast<float>(i)});
+        row->coins.emplace_back(KoloLike<Kolo>(coin, tags::kKolo, gold, false));
+    }
+    return lineKolo;
+}
+
+// The pools and the templates they copy: each level's obstacle kinds, and level 3's own
+// coins, fire and ash.
 void BuildPools(const FullGameValues::Track& track, const FullGameValues::Look& look, const PickUps& pickUps) {
     GameObject* poolObject = GameObject::Create("ObjectPooler");
     auto* pools = poolObject->AddComponent<ObjectPooler>();
-    for (const ObstacleKind& kind : kObstacleKinds) {
-        pools->obstacleTemplatesLevel1.emplace_back(BuildObstacle(GameObject::CreateTemplate(kind.name), kind));
+    std::vector<engine::Ref<Obstacle>>* lists[] = {&pools->obstacleTemplatesLevel1, &pools->obstacleTemplatesLevel2,
+                                                    &pools->obstacleTemplatesOther};
+    for (int level = 1; level <= 3; ++level) {
+        for (const ObstacleKind& kind : kObstacleKindsByLevel[level - 1]) {
+            lists[level - 1]->emplace_back(BuildObstacle(GameObject::CreateTemplate(kind.name), kind, level));
+        }
     }
     pools->obstaclePoolSize = track.obstaclePoolSize;
     auto gold = Paint("Kolo", look.kolo);
+    auto silver = Paint("Level3Kolo", look.level3Kolo);
     pools->koloTemplate = KoloLike<Kolo>(GameObject::CreateTemplate("Kolo"), tags::kKolo, gold);
+    pools->koloTemplateLevel3 = KoloLike<Kolo>(GameObject::CreateTemplate("Level3Kolo"), tags::kKolo, silver);
     pools->koloPoolSize = track.koloPoolSize;
     pools->undergroundKoloTemplate = KoloLike<Kolo>(GameObject::CreateTemplate("UndergroundKolo"), tags::kKolo, gold);
     pools->undergroundKoloPoolSize = track.undergroundKoloPoolSize;
-    {
-        // A line of coins, one object for the pools, each coin a Kolo of its own; the line
-        // goes back to its pool with its last coin.
-        GameObject* line = GameObject::CreateTemplate("KoloLine");
-        pools->specialKoloTemplate = line->AddComponent<Kolo>();
-        auto* row = line->AddComponent<KoloLine>();
-        WithRunMover(line);
-        for (int i = 0; i < track.coinsPerKoloLine; ++i) {
-            GameObject* coin = GameObject::Create("LineKolo", line);
-            coin->transform()->localPosition({0, 0, -track.koloLineSpacing * static_cast<float>(i)});
-            row->coins.emplace_back(KoloLike<Kolo>(coin, tags::kKolo, gold, false));
-        }
-    }
+    pools->specialKoloTemplate = BuildKoloLine(GameObject::CreateTemplate("KoloLine"), track, gold);
+    pools->specialKoloTemplateLevel3 = BuildKoloLine(GameObject::CreateTemplate("Level3KoloLine"), track, silver);
     pools->specialKoloPoolSize = track.specialKoloPoolSize;
     {
         GameObject* box = GameObject::CreateTemplate("PrizeBox");
@@ -928,8 +940,11 @@ void BuildPools(const FullGameValues::Track& track, const FullGameValues::Look& 
     pools->boneTemplate = BuildProjectile(GameObject::CreateTemplate("Bone"), ThrowAble::BONE, Paint("Bone", look.bone));
     pools->bonePoolSize = track.bonePoolSize;
     pools->fireTemplate = BuildProjectile(GameObject::CreateTemplate("Fire"), ThrowAble::FIRE, Paint("Fire", look.fire));
+    pools->fireTemplateLevel3 = BuildProjectile(GameObject::CreateTemplate("Level3Fire"), ThrowAble::FIRE,
+                                                Paint("Level3Fire", look.level3Fire));
     pools->firePoolSize = track.firePoolSize;
-    pools->fireAshTemplate = BuildFireAsh(GameObject::CreateTemplate("FireAsh"));
+    pools->fireAshTemplate = BuildFireAsh(GameObject::CreateTemplate("FireAsh"), look.fireAsh);
+    pools->fireAshTemplateLevel3 = BuildFireAsh(GameObject::CreateTemplate("Level3FireAsh"), look.level3FireAsh);
     pools->fireAshPoolSize = track.fireAshPoolSize;
     pools->powerUpTemplates = pickUps.templates;
     pools->powerUpPoolSize = pickUps.poolSize;
@@ -963,7 +978,7 @@ Track BuildTrack(const FullGameValues::Track& track, const FullGameValues::Look&
     spawner->endOfWaveMarker = marker;
 
     GameObject* special = GameObject::Create(kSpecialObstacle.name);
-    out.specialObstacle = BuildObstacle(special, kSpecialObstacle);
+    out.specialObstacle = BuildObstacle(special, kSpecialObstacle, 1);
     special->SetActive(false);
 
     BuildPools(track, look, pickUps);
@@ -1088,6 +1103,8 @@ void BuildDayNightLooks(const FullGameValues::Look& look, const FullGameValues::
         level->dayPigeon = dayPigeon;
         level->nightPigeon = nightPigeon;
     }
+    runManager.campaign.freeRunner->dayPigeon = dayPigeon;
+    runManager.campaign.freeRunner->nightPigeon = nightPigeon;
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 // The values of the "FullGame" scene, read apart from the wiring in FullGameScene.cpp: one
 // table of editor values per area, and the level's obstacle kinds.
+#include <span>
 #include <string_view>
 
 #include "engine/anim/AnimationCurve.h"
@@ -221,6 +222,11 @@ struct FullGameValues {
         engine::Color bone{0.95f, 0.93f, 0.86f, 1};
         engine::Color fire{1.00f, 0.42f, 0.08f, 1};
         engine::Color special{0.55f, 0.55f, 0.60f, 1};
+        // Level 3's night pieces: moon-silver coins, a blue fire and its blue ash.
+        engine::Color level3Kolo{0.80f, 0.88f, 1.00f, 1};
+        engine::Color level3Fire{0.25f, 0.55f, 1.00f, 1};
+        engine::Color fireAsh{1.00f, 0.55f, 0.15f, 1};
+        engine::Color level3FireAsh{0.40f, 0.75f, 1.00f, 1};
         float fogStart = 380;
         float fogEnd = 1400;
         float xCurvature = 0.00002f;
@@ -532,9 +538,10 @@ constexpr ScreenBox CountdownBox(const FullGameValues::Hud& hud, Countdown c) {
     return {hud.firstTimer.x, hud.firstTimer.y - index * hud.timerStep, hud.firstTimer.width, hud.firstTimer.height};
 }
 
-// The obstacle kinds of level 1, easiest first: early in a run the pools favour the first
+// The obstacle kinds of each level, easiest first: early in a run the pools favour the first
 // kinds, late in a run the last. Low ones are jumped, high ones (bottom above the body)
-// slid under, side-only ones (tall) passed in another lane.
+// slid under, side-only ones (tall) passed in another lane. Each level has the same nine
+// answers in the same order, in shapes and colours of its own world.
 enum class Motion { NONE, RUNNING, FALLING, SHIFTING };
 struct ObstacleKind {
     const char* name;
@@ -549,7 +556,8 @@ struct ObstacleKind {
     Motion motion;
 };
 inline constexpr float kTwoLaneHalfWidth = 0.5f * LaneLayout::kLaneSpacing;
-inline constexpr ObstacleKind kObstacleKinds[] = {
+// Level 1: the farm.
+inline constexpr ObstacleKind kLevel1Obstacles[] = {
     {"LowFence", tags::kObstacle, Obstacle::ONE, false, 0, {18, 6, 4}, 0, {0.55f, 0.36f, 0.20f, 1}, 10, Motion::NONE},
     {"HighBar", tags::kObstacle, Obstacle::ONE, false, 0, {18, 8, 4}, 9, {0.80f, 0.18f, 0.15f, 1}, 10, Motion::NONE},
     {"Log", tags::kObstacle, Obstacle::TWO, false, kTwoLaneHalfWidth, {44, 6, 5}, 0, {0.42f, 0.27f, 0.14f, 1}, 20,
@@ -564,6 +572,48 @@ inline constexpr ObstacleKind kObstacleKinds[] = {
     {"ShiftyStone", tags::kObstacle, Obstacle::ONE, false, 0, {16, 6, 6}, 0, {0.50f, 0.30f, 0.70f, 1}, 20,
      Motion::SHIFTING},
 };
+// Level 2: the village the dog chases through; squatter, deeper shapes in whitewash, clay and
+// painted blues.
+inline constexpr ObstacleKind kLevel2Obstacles[] = {
+    {"WaterJar", tags::kObstacle, Obstacle::ONE, false, 0, {12, 6, 10}, 0, {0.78f, 0.42f, 0.24f, 1}, 10, Motion::NONE},
+    {"ClothLine", tags::kObstacle, Obstacle::ONE, false, 0, {20, 5, 2}, 10, {0.90f, 0.92f, 0.96f, 1}, 10, Motion::NONE},
+    {"MarketBench", tags::kObstacle, Obstacle::TWO, false, kTwoLaneHalfWidth, {42, 5, 10}, 0,
+     {0.30f, 0.20f, 0.12f, 1}, 20, Motion::NONE},
+    {"FallingPole", tags::kObstacle, Obstacle::ONE, false, 0, {6, 5, 12}, 0, {0.60f, 0.58f, 0.50f, 1}, 15,
+     Motion::FALLING},
+    {"GrainSilo", tags::kObstacle, Obstacle::ONE, true, 0, {16, 34, 16}, 0, {0.92f, 0.90f, 0.82f, 1}, 10,
+     Motion::NONE},
+    {"DonkeyCart", tags::kRunningObstacle, Obstacle::ONE, false, 0, {14, 7, 16}, 0, {0.15f, 0.55f, 0.60f, 1}, 15,
+     Motion::RUNNING},
+    {"MudWall", tags::kObstacle, Obstacle::FULL, false, 0, {80, 4, 10}, 0, {0.62f, 0.46f, 0.30f, 1}, 30, Motion::NONE},
+    {"Awning", tags::kObstacle, Obstacle::FULL, false, 0, {80, 6, 8}, 10, {0.10f, 0.45f, 0.85f, 1}, 30, Motion::NONE},
+    {"RollingBarrel", tags::kObstacle, Obstacle::ONE, false, 0, {12, 6, 8}, 0, {0.85f, 0.25f, 0.45f, 1}, 20,
+     Motion::SHIFTING},
+};
+// Level 3: the bush by night, where the hyena hunts; pale and glowing colours that stand out
+// against the dark ground, in lower, rounder shapes.
+inline constexpr ObstacleKind kLevel3Obstacles[] = {
+    {"TermiteMound", tags::kObstacle, Obstacle::ONE, false, 0, {14, 6, 14}, 0, {0.85f, 0.70f, 0.55f, 1}, 10,
+     Motion::NONE},
+    {"HangingVine", tags::kObstacle, Obstacle::ONE, false, 0, {18, 10, 3}, 9, {0.45f, 0.95f, 0.55f, 1}, 10,
+     Motion::NONE},
+    {"FallenTrunk", tags::kObstacle, Obstacle::TWO, false, kTwoLaneHalfWidth, {46, 6, 8}, 0,
+     {0.80f, 0.78f, 0.72f, 1}, 20, Motion::NONE},
+    {"FallingBranch", tags::kObstacle, Obstacle::ONE, false, 0, {18, 4, 6}, 0, {0.70f, 0.85f, 0.95f, 1}, 15,
+     Motion::FALLING},
+    {"Baobab", tags::kObstacle, Obstacle::ONE, true, 0, {22, 36, 22}, 0, {0.75f, 0.72f, 0.90f, 1}, 10, Motion::NONE},
+    {"Warthog", tags::kRunningObstacle, Obstacle::ONE, false, 0, {12, 6, 14}, 0, {1.00f, 0.55f, 0.20f, 1}, 15,
+     Motion::RUNNING},
+    {"ThornHedge", tags::kObstacle, Obstacle::FULL, false, 0, {80, 6, 10}, 0, {0.95f, 0.95f, 0.60f, 1}, 30,
+     Motion::NONE},
+    {"LowBough", tags::kObstacle, Obstacle::FULL, false, 0, {80, 12, 6}, 9, {0.60f, 0.90f, 0.90f, 1}, 30,
+     Motion::NONE},
+    {"GlowStone", tags::kObstacle, Obstacle::ONE, false, 0, {14, 6, 10}, 0, {0.95f, 0.40f, 0.95f, 1}, 20,
+     Motion::SHIFTING},
+};
+// The pools read level 1's kinds, level 2's, and those of every other number (level 3).
+inline constexpr std::span<const ObstacleKind> kObstacleKindsByLevel[3] = {kLevel1Obstacles, kLevel2Obstacles,
+                                                                          kLevel3Obstacles};
 // The level's special side obstacle, laid by the gap filler late in a run.
 inline constexpr ObstacleKind kSpecialObstacle{
     "Windmill", tags::kObstacle, Obstacle::ONE, true, LaneLayout::kLaneSpacing, {20, 40, 14}, 0,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/MemoryPool.h"
 #include "engine/core/Object.h"
 
@@ -29,6 +30,9 @@ public:
         void startLifetime(float seconds);
         int maxParticles() const { return maxParticles_; }
         void maxParticles(int count);
+        // The colour every particle is born with; the window fades its opacity with age.
+        Color startColor() const { return startColor_; }
+        void startColor(const Color& color) { startColor_ = color; }
 
     private:
         float duration_ = 5;
@@ -36,6 +40,7 @@ public:
         bool playOnAwake_ = true;
         float startLifetime_ = 5;
         int maxParticles_ = 1000;
+        Color startColor_{1.0f, 0.95f, 0.60f, 1};  // pale warm sparks
     };
 
     class EmissionModule {

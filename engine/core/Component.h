@@ -21,6 +21,12 @@ struct Collision;
 class CloneMap;
 class Component;
 
+// For ReportConfiguration: appends `sentence` when `reference` is unset.
+template <class R>
+void ReportUnset(std::vector<std::string>& out, const R& reference, const char* sentence) {
+    if (!reference) out.emplace_back(sentence);
+}
+
 namespace detail {
 // Each concrete component class gets a small number the first time one is attached; a
 // look-up by type then reads where that class keeps the asked-for base, found once.
@@ -115,6 +121,10 @@ public:
     virtual void OnApplicationQuit() {}
     // After Instantiate: point references into the copied subtree at the copies.
     virtual void RemapReferences(const CloneMap& /*map*/) {}
+    // Appends one sentence for each scene value or reference its behaviour needs and lacks,
+    // naming the effect ("no obstacle templates for level 2: no obstacle is handed out"); a
+    // well-made scene reports nothing.
+    virtual void ReportConfiguration(std::vector<std::string>& /*out*/) const {}
 
     // Routines. The first step runs inside StartRoutine. A component on an inactive
     // object cannot start one (logged; the routine is dropped).

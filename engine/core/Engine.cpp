@@ -396,6 +396,24 @@ void Engine::Destroy(Component* component) {
     componentDestroyQueue_.push_back(Ref<Component>(component));
 }
 
+std::vector<std::string> Engine::ConfigurationReport() const {
+    std::vector<std::string> lines;
+    std::vector<std::string> said;
+    for (const GameObject* object : objects_) {
+        if (!object || object->destroyPending()) continue;
+        for (const auto& component : object->components()) {
+            said.clear();
+            component->ReportConfiguration(said);
+            if (said.empty()) continue;
+            std::string path = object->name();
+            for (const GameObject* p = object->parent(); p; p = p->parent()) path = p->name() + "/" + path;
+            if (object->isTemplate()) path += " (template)";
+            for (const std::string& sentence : said) lines.push_back(path + ": " + Debug::PrefixFor(*component) + sentence);
+        }
+    }
+    return lines;
+}
+
 void Engine::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     GameObject* root = object;

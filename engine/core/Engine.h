@@ -81,6 +81,9 @@ public:
     RoutineScheduler& routines() { return routines_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     std::size_t objectCount() const { return objects_.size(); }
+    // What every component of every object, templates included, says it lacks: one line each,
+    // "<object path>: <Class> on "<name>": <sentence>". Empty for a well-made scene.
+    std::vector<std::string> ConfigurationReport() const;
 
     // Depth first over the persistent scene, then the active scene; templates are skipped.
     template <class F>

@@ -56,6 +56,11 @@ void Camera::GetAllCameras(std::vector<Camera*>& out) {
     for (const Ref<Camera>& r : Live()) out.push_back(r.get());
 }
 
+int Camera::allCamerasCount() {
+    PruneDead();
+    return static_cast<int>(Live().size());
+}
+
 void Camera::OnEnable() {
     PruneDead();
     Live().push_back(Ref<Camera>(this));

@@ -22,6 +22,8 @@ public:
     static std::vector<Camera*> allCameras();
     // The same into a list the caller keeps (emptied first), for a per-frame walk without the heap.
     static void GetAllCameras(std::vector<Camera*>& out);
+    // How many cameras are live.
+    static int allCamerasCount();
 
     // Vertical, in degrees, within (0, 179].
     float fieldOfView() const { return fieldOfView_; }

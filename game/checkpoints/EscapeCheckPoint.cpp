@@ -141,4 +141,18 @@ void EscapeCheckPoint::OnRunEnded() {
     currentCount = 0;
 }
 
+void EscapeCheckPoint::ReportConfiguration(std::vector<std::string>& out) const {
+    engine::ReportUnset(out, optionsPanel, "no options panel: the escape cannot be chosen");
+    engine::ReportUnset(out, completeButton, "no complete button: a won escape cannot complete the level");
+    engine::ReportUnset(out, checkPointObject, "no checkpoint display: nothing is hidden while the options are up");
+    const engine::Ref<PowerUp>* kinds[] = {&bonePowerUp, &dashPotionPowerUp, &eggPowerUp,
+                                           &featherPowerUp, &firePowerUp, &lightningPowerUp};
+    for (const auto* kind : kinds) {
+        if (!*kind) {
+            out.emplace_back("a power-up template of the options is missing: that choice drops nothing");
+            break;
+        }
+    }
+}
+
 }  // namespace tovrin

@@ -26,6 +26,7 @@ class EscapeCheckPoint : public CheckPoint, public IRunEndedListener, public IRu
 public:
     void Start() override;
     void RemapReferences(const engine::CloneMap& map) override;
+    void ReportConfiguration(std::vector<std::string>& out) const override;
 
     void Begin() override;
     DayNightManager::TimeOfDay GetTimeOfDay() override { return timeOfDay; }

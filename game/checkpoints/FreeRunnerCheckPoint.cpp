@@ -56,4 +56,16 @@ void FreeRunnerCheckPoint::SelectReward(int powerUpKind) {
     if (EscapeCheckPointOptionsManager* panel = optionsPanel.get()) panel->gameObject()->SetActive(false);
 }
 
+void FreeRunnerCheckPoint::ReportConfiguration(std::vector<std::string>& out) const {
+    engine::ReportUnset(out, optionsPanel, "no options panel: the free run cannot be chosen");
+    const engine::Ref<PowerUp>* kinds[] = {&bonePowerUp, &dashPotionPowerUp, &eggPowerUp,
+                                           &featherPowerUp, &firePowerUp, &lightningPowerUp};
+    for (const auto* kind : kinds) {
+        if (!*kind) {
+            out.emplace_back("a power-up template of the options is missing: that choice drops nothing");
+            break;
+        }
+    }
+}
+
 }  // namespace tovrin

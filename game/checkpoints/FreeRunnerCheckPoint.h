@@ -22,6 +22,7 @@ class FreeRunnerCheckPoint : public CheckPoint {
 public:
     void Start() override;
     void RemapReferences(const engine::CloneMap& map) override;
+    void ReportConfiguration(std::vector<std::string>& out) const override;
 
     void Begin() override;
     DayNightManager::TimeOfDay GetTimeOfDay() override { return timeOfDay; }

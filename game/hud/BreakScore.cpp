@@ -63,6 +63,12 @@ void BreakScore::Show(engine::GameObject* target, int points) {
     // A routine cannot start on an inactive object, and copies without one would never go.
     if (!target || !gameObject()->activeInHierarchy()) return;
     const engine::Camera* camera = engine::Camera::main();
+    if (!camera && engine::Camera::allCamerasCount() > 0) {
+        // Another view is up in place of the track's (the egg dive's tunnel): the break is out
+        // of sight, and so is its pop-up.
+        engine::Debug::Log(engine::Debug::PrefixFor(*this) + "the main camera is off; this break gets no pop-up");
+        return;
+    }
     if (!camera || !(camera->farClipPlane() > 0)) {
         if (noCameraLog.First()) engine::Debug::WarnFor(*this, "no main camera with a far clip; pop-ups are not shown");
         return;
@@ -164,6 +170,12 @@ bool BreakScore::ParticlesFinished(engine::GameObject* particleCopy) {
         if (!system->isStopped()) return false;
     }
     return true;
+}
+
+void BreakScore::ReportConfiguration(std::vector<std::string>& out) const {
+    engine::ReportUnset(out, hudCanvas, "no HUD canvas: pop-ups show no copies");
+    engine::ReportUnset(out, textTemplate, "no text template: pop-ups show no copies");
+    engine::ReportUnset(out, particleTemplate, "no particle template: pop-ups show no copies");
 }
 
 }  // namespace tovrin

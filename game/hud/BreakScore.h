@@ -30,6 +30,7 @@ public:
 
     void Awake() override;
     void RemapReferences(const engine::CloneMap& map) override;
+    void ReportConfiguration(std::vector<std::string>& out) const override;
 
     // Shows "+" and the points over the target, unless the target is behind the main camera.
     void Show(engine::GameObject* target, int points);

@@ -250,4 +250,17 @@ int CampaignLevel::GetCurrentIndex() const {
     return currentIndex;
 }
 
+void CampaignLevel::ReportConfiguration(std::vector<std::string>& out) const {
+    if (checkPoints.empty()) out.emplace_back("no checkpoints: the level has nothing to play");
+    for (const auto& checkPoint : checkPoints) {
+        if (!checkPoint) out.emplace_back("a checkpoint of the list is missing: the level stops there");
+    }
+    engine::ReportUnset(out, videoPlayer, "no video player: the intro and outro are skipped");
+    engine::ReportUnset(out, obstacleSpawner, "no obstacle spawner: the special side obstacle is not handed over");
+    engine::ReportUnset(out, specialObstacle, "no special side obstacle: the gap filler lays none");
+    engine::ReportUnset(out, dayPigeon, "no day pigeon: none flies by day");
+    engine::ReportUnset(out, nightPigeon, "no night pigeon: none flies by night");
+    engine::ReportUnset(out, guiManager, "no in-run screen: the level cannot quit to the start screen");
+}
+
 }  // namespace tovrin

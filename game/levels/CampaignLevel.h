@@ -26,6 +26,7 @@ class CampaignLevel : public Level {
 public:
     void Start() override;
     void RemapReferences(const engine::CloneMap& map) override;
+    void ReportConfiguration(std::vector<std::string>& out) const override;
 
     void StartLevel(PowerUpSpawner* spawner) override;
     void CheckpointCompleted() override;

@@ -18,6 +18,8 @@ public:
 
     // Also called by the environment purchase once it has stored its unlock flag.
     void Refresh();
+    // The rule the tile follows: open once that many campaign levels are complete, or bought.
+    static bool IsOpen(int environment, int levelsComplete, bool level2Bought, bool level3Bought);
 
     // Scene values: the environment's number, compared with the completed campaign levels.
     int ENV_INDEX = 1;

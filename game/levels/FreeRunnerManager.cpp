@@ -88,4 +88,11 @@ void FreeRunnerManager::RestartEscape(int powerUpKind) {
     // No special obstacle in this mode: the run is endless and plain.
 }
 
+void FreeRunnerManager::ReportConfiguration(std::vector<std::string>& out) const {
+    engine::ReportUnset(out, freeRunnerCheckPoint, "no free-runner checkpoint beside it: free runs cannot begin");
+    engine::ReportUnset(out, dayNightManager, "no DayNightManager beside it: a free run keeps the scene's look");
+    engine::ReportUnset(out, dayPigeon, "no day pigeon: none flies by day");
+    engine::ReportUnset(out, nightPigeon, "no night pigeon: none flies by night");
+}
+
 }  // namespace tovrin

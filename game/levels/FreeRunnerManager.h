@@ -17,6 +17,7 @@ public:
     // Takes the tutorial, the looks and the mode's checkpoint from its own object.
     void Start() override;
     void RemapReferences(const engine::CloneMap& map) override;
+    void ReportConfiguration(std::vector<std::string>& out) const override;
 
     // The environment of the next free run, 1 to 3.
     virtual void SetEnvironment(int environment) { this->environment = environment; }

@@ -583,4 +583,30 @@ void Level1GameManager::StoreRunKolo() {
                                      AnalyticsUtils::kGamePlay);
 }
 
+void Level1GameManager::ReportConfiguration(std::vector<std::string>& out) const {
+    if (mLevels.size() < 3) out.emplace_back("fewer than three campaign levels: the later levels cannot start");
+    for (const auto& level : mLevels) {
+        if (!level) out.emplace_back("a campaign level of the list is missing: it cannot start");
+    }
+    engine::ReportUnset(out, mFreeRunnerManager, "no free-runner mode: free runs cannot start");
+    const engine::Ref<engine::GameObject>* worlds[] = {&mLevel1World, &mLevel2World, &mLevel3World};
+    const engine::Ref<engine::GameObject>* chasers[] = {&mLevel1Chaser, &mLevel2Chaser, &mLevel3Chaser};
+    // Once a level has chosen its world the others are gone by design.
+    for (int i = 0; i < 3 && !mActiveWorld; ++i) {
+        if (!*worlds[i]) out.push_back("no world for level " + std::to_string(i + 1) + ": that level runs on nothing");
+        if (!*chasers[i]) out.push_back("no chaser for level " + std::to_string(i + 1) + ": nothing chases the runner");
+    }
+    engine::ReportUnset(out, mSaveMePanel, "no save-me panel: a crash ends the run at once");
+    engine::ReportUnset(out, mSaveMeSlider, "no save-me slider: the offer shows no countdown");
+    engine::ReportUnset(out, mSaveMePriceText, "no save-me price text: the offer shows no price");
+    engine::ReportUnset(out, mWatchAdButton, "no watch-video button: the offer has no video");
+    engine::ReportUnset(out, mNotEnoughCurrencyPanel, "no not-enough-currency panel: a short balance says nothing");
+    engine::ReportUnset(out, mAds, "no ads: the save-me video cannot be shown");
+    engine::ReportUnset(out, mObstacleSpawner, "no obstacle spawner: nothing is laid on the track");
+    engine::ReportUnset(out, mGUIManager, "no in-run screen: counters and results are not shown");
+    engine::ReportUnset(out, mPlayerMovement, "no runner movement: the runner does not move");
+    engine::ReportUnset(out, mPlayerAction, "no runner action: nothing is thrown");
+    engine::ReportUnset(out, mPowerUpManager, "no power-up manager: pick-ups do nothing");
+}
+
 }  // namespace tovrin

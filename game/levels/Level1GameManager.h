@@ -46,6 +46,7 @@ public:
 
     void Start() override;
     void RemapReferences(const engine::CloneMap& map) override;
+    void ReportConfiguration(std::vector<std::string>& out) const override;
 
     // The run manager's level-driver operations.
     void GameOver(bool caught) override;

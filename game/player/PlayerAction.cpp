@@ -157,4 +157,8 @@ engine::Routine PlayerAction::FireRoutine() {
     }
 }
 
+void PlayerAction::ReportConfiguration(std::vector<std::string>& out) const {
+    engine::ReportUnset(out, throwPoint, "no throw point: projectiles start at the runner");
+}
+
 }  // namespace tovrin

@@ -28,6 +28,7 @@ class PlayerAction : public engine::Component,
 public:
     void Start() override;
     void RemapReferences(const engine::CloneMap& map) override;
+    void ReportConfiguration(std::vector<std::string>& out) const override;
 
     // Every tap of a multi-tap counts as one throw attempt.
     void OnTap(int tapCount) override;

@@ -443,4 +443,11 @@ engine::Routine PlayerMovement::EggReturnRoutine(engine::Vector3 returnTo) {
     }
 }
 
+void PlayerMovement::ReportConfiguration(std::vector<std::string>& out) const {
+    engine::ReportUnset(out, slideCollider, "no slide collider: sliding changes no collider");
+    engine::ReportUnset(out, undergroundMover, "no underground mover: the underground world stays still");
+    engine::ReportUnset(out, undergroundKoloSpawner, "no underground Kolo spawner: no Kolo underground");
+    engine::ReportUnset(out, cameraShake, "no camera shake: a hit does not shake the view");
+}
+
 }  // namespace tovrin

@@ -57,6 +57,7 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void RemapReferences(const engine::CloneMap& map) override;
+    void ReportConfiguration(std::vector<std::string>& out) const override;
 
     void OnSwipe(SwipeDirection direction) override;
     void OnRunStarted() override;

@@ -53,6 +53,12 @@ void PowerupTimer::StartCountdown(float seconds) {
         startingCountdown = false;
     }
     if (countdown.IsRunning()) StopRoutine(countdown);
+    // Hidden with its screen (the HUD shows a moment after the run begins), the widget waits:
+    // hiding holds a countdown, and showing it starts this one from full.
+    if (!gameObject()->activeInHierarchy()) {
+        engine::Debug::Log("PowerupTimer \"" + name() + "\": hidden with its screen; the countdown starts when it shows");
+        return;
+    }
     countdown = StartRoutine(CountdownRoutine());
 }
 
@@ -78,6 +84,13 @@ engine::Routine PowerupTimer::CountdownRoutine() {
     }
     countdown.Clear();
     if (hideWhenDone) gameObject()->SetActive(false);
+}
+
+void PowerupTimer::ReportConfiguration(std::vector<std::string>& out) const {
+    engine::ReportUnset(out, fillImage, "no fill image: the countdown shows nothing");
+    if (!hintAnimator && !GetComponent<ScaffoldingAnimationManager>()) {
+        out.emplace_back("no hint animator: the countdown runs without its hint");
+    }
 }
 
 }  // namespace tovrin

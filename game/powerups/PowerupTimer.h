@@ -22,6 +22,7 @@ public:
     void OnDisable() override;
     // Stops the countdown for good and hides the widget.
     void OnRunEnded() override;
+    void ReportConfiguration(std::vector<std::string>& out) const override;
     void RemapReferences(const engine::CloneMap& map) override;
 
     // From full: plays the hint, shows the widget, and (re)starts the one countdown.

@@ -83,6 +83,48 @@ void ObjectPooler::Awake() { instance = this; }
 
 void ObjectPooler::RemapReferences(const engine::CloneMap& map) { map.MapAll(debugText); }
 
+namespace {
+
+template <class T>
+void ReportTemplate(std::vector<std::string>& out, const engine::Ref<T>& source, const char* what, const char* effect) {
+    if (!source) out.push_back(std::string("no ") + what + " template: " + effect);
+}
+
+// `what` names the list ("obstacle templates for level 2").
+template <class T>
+void ReportTemplates(std::vector<std::string>& out, const std::vector<engine::Ref<T>>& sources, const char* what,
+                     const char* effect) {
+    if (sources.empty()) out.push_back(std::string("no ") + what + ": " + effect);
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        if (!sources[i]) {
+            out.push_back(std::string("entry ") + std::to_string(i) + " of the " + what +
+                          " is missing: that kind is never handed out");
+        }
+    }
+}
+
+}  // namespace
+
+void ObjectPooler::ReportConfiguration(std::vector<std::string>& out) const {
+    ReportTemplates(out, obstacleTemplatesLevel1, "obstacle templates for level 1", "no obstacle is handed out");
+    ReportTemplates(out, obstacleTemplatesLevel2, "obstacle templates for level 2", "no obstacle is handed out");
+    ReportTemplates(out, obstacleTemplatesOther, "obstacle templates for level 3 and the other levels",
+                    "no obstacle is handed out");
+    ReportTemplates(out, platformTemplates, "platform templates", "no platform is handed out");
+    ReportTemplates(out, powerUpTemplates, "power-up templates", "no power-up is dropped");
+    ReportTemplate(out, boneTemplate, "bone projectile", "a bone throw throws nothing");
+    ReportTemplate(out, fireTemplate, "fire projectile", "a fire throw throws nothing outside level 3");
+    ReportTemplate(out, fireTemplateLevel3, "level-3 fire projectile", "a fire throw throws nothing in level 3");
+    ReportTemplate(out, koloTemplate, "Kolo", "no Kolo is laid outside level 3");
+    ReportTemplate(out, koloTemplateLevel3, "level-3 Kolo", "no Kolo is laid in level 3");
+    ReportTemplate(out, specialKoloTemplate, "special Kolo", "no Kolo line is laid outside level 3");
+    ReportTemplate(out, specialKoloTemplateLevel3, "level-3 special Kolo", "no Kolo line is laid in level 3");
+    ReportTemplate(out, undergroundKoloTemplate, "underground Kolo", "the egg dive's rows stay empty");
+    ReportTemplate(out, fireAshTemplate, "fire-ash", "a burnt obstacle shows no ash outside level 3");
+    ReportTemplate(out, fireAshTemplateLevel3, "level-3 fire-ash", "a burnt obstacle shows no ash in level 3");
+    ReportTemplate(out, prizeBoxTemplate, "prize-box", "platforms carry no prize box");
+}
+
 void ObjectPooler::Start() {
     if (GameManager* manager = GameManager::instance.get()) {
         manager->AddRunEndedListener(this);

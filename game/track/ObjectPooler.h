@@ -48,6 +48,7 @@ public:
     void Awake() override;
     void Start() override;
     void RemapReferences(const engine::CloneMap& map) override;
+    void ReportConfiguration(std::vector<std::string>& out) const override;
 
     void OnRunStarted() override;
     void OnRunEnded() override;

@@ -360,4 +360,11 @@ engine::Routine ObstacleSpawner::GapFillRoutine() {
     }
 }
 
+void ObstacleSpawner::ReportConfiguration(std::vector<std::string>& out) const {
+    engine::ReportUnset(out, endOfWaveMarker, "no end-of-wave marker: the gaps between waves stay empty");
+    if (!(laneLeftX < laneMiddleX && laneMiddleX < laneRightX)) {
+        out.emplace_back("lane x values not in left-to-right order: obstacles are laid in the wrong lanes");
+    }
+}
+
 }  // namespace tovrin

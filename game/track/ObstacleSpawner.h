@@ -30,6 +30,7 @@ public:
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void RemapReferences(const engine::CloneMap& map) override;
+    void ReportConfiguration(std::vector<std::string>& out) const override;
 
     // Only while the spawner's object is active: a run-started starts a fresh wave routine
     // (stopping one still held) and enables laying; a run-ended disables laying and stops it.

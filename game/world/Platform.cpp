@@ -36,4 +36,8 @@ void Platform::RemapReferences(const engine::CloneMap& map) {
     prizeBox.reset();
 }
 
+void Platform::ReportConfiguration(std::vector<std::string>& out) const {
+    engine::ReportUnset(out, prizeBoxMarker, "no prize-box marker: the platform carries no prize box");
+}
+
 }  // namespace tovrin

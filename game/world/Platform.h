@@ -19,6 +19,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void RemapReferences(const engine::CloneMap& map) override;
+    void ReportConfiguration(std::vector<std::string>& out) const override;
 
     // Scene value: where the box stands, placed and turned.
     engine::Ref<engine::Transform> prizeBoxMarker;

@@ -94,4 +94,11 @@ engine::Routine TunnelController::TransitionRoutine(float duration) {
     if (engine::Camera* camera = tunnelCamera.get()) camera->enabled(false);
 }
 
+void TunnelController::ReportConfiguration(std::vector<std::string>& out) const {
+    engine::ReportUnset(out, tunnelTemplate, "no tunnel template: the egg dive shows no tunnel");
+    engine::ReportUnset(out, undergroundScenery, "no underground scenery: the dive lands in an empty world");
+    engine::ReportUnset(out, tunnelWarp, "no tunnel warp: the tunnel does not bend");
+    engine::ReportUnset(out, tunnelCamera, "no tunnel camera: the tunnel is never seen");
+}
+
 }  // namespace tovrin

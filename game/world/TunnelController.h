@@ -37,6 +37,7 @@ public:
     void Start() override;
     void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
+    void ReportConfiguration(std::vector<std::string>& out) const override;
 
     // Plays one transition lasting `duration` + 0.5 s of game time. Transitions may overlap:
     // the cameras switch back only when the last one ends.

@@ -74,4 +74,8 @@ void UndergroundKoloSpawner::PlaceKolo(const engine::Vector3& at) {
     ++koloPlaced;
 }
 
+void UndergroundKoloSpawner::ReportConfiguration(std::vector<std::string>& out) const {
+    if (laneX.size() < 3) out.emplace_back("fewer than three lane x values: rows leave lanes empty");
+}
+
 }  // namespace tovrin

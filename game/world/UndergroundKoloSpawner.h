@@ -17,6 +17,7 @@ public:
 
     void OnDisable() override;
     void RemapReferences(const engine::CloneMap& map) override;
+    void ReportConfiguration(std::vector<std::string>& out) const override;
 
     // Starts a new run of rows; one already running goes on as well.
     void StartSpawning();

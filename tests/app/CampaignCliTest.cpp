@@ -2,6 +2,8 @@
 // power-up, running the distance and pressing the complete button; and free runs.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -104,6 +106,37 @@ TEST_F(CampaignCli, FreeRunsPlayTheOpenEnvironmentAndLeaveTheCampaignAlone) {
     const auto stored = Settings(dataDir, {}, {{"LevelsComplete", true}, {"Leve2_1CurrCheckPoint", true}});
     EXPECT_EQ(stored[0], 1);
     EXPECT_EQ(stored[1], 0);
+}
+
+// Bought environments play their own world's obstacles, and their runs end on them.
+TEST_F(CampaignCli, BoughtEnvironmentsPlayFreeRunsOnObstaclesOfTheirOwn) {
+    for (int environment : {2, 3}) {
+        SCOPED_TRACE("environment " + std::to_string(environment));
+        const fs::path folder = dataDir / ("env" + std::to_string(environment));
+        Play(folder, "--seconds 0.1");
+        Settings(folder, {{"FreeRunnerLevel2Unlocked", true, 1}, {"FreeRunnerLevel3Unlocked", true, 1},
+                          {"TrainingFinished", true, 1}});
+        const auto summary =
+            Play(folder, "--autoplay --autoplay-free-run " + std::to_string(environment) + " --seconds 300 --seed 7 --summary-json");
+        ASSERT_FALSE(summary.is_discarded());
+        EXPECT_GE(summary.value("runs", 0), 2) << summary.dump();
+        for (const auto& level : summary["level"]) EXPECT_EQ(level, environment) << summary.dump();
+        const auto& byLevel = summary["obstaclesByLevel"];
+        ASSERT_EQ(byLevel.size(), 1u) << summary.dump();
+        EXPECT_GT(byLevel.value(std::to_string(environment), 0), 20) << summary.dump();
+    }
+}
+
+// A locked environment cannot be chosen: the automatic player is refused at once.
+TEST_F(CampaignCli, AFreeRunInALockedEnvironmentIsRefusedWithOneLine) {
+    const fs::path err = dataDir.parent_path() / "locked.err";
+    const std::string command = std::string(TOVRIN_EXECUTABLE) + " --headless --data-dir " + dataDir.string() +
+                                " --autoplay --autoplay-free-run 2 --seconds 30 >/dev/null 2>" + err.string();
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(engine::test::ReadBytes(err), "tovrin: free run 2 is locked on this data folder\n");
+    fs::remove(err);
 }
 
 // One bone short of the target: the first bone passes the checkpoint, and the player leaves

@@ -14,6 +14,7 @@ namespace tovrin::frontend {
 namespace {
 
 using engine::Vector3;
+constexpr engine::Color kBlue{0.25f, 0.5f, 1.0f, 1};
 
 class ParticleSpritesTest : public tovrin_test::SceneFixture {
 protected:
@@ -29,6 +30,7 @@ protected:
         ps->loop(false);
         ps->duration(0.3f);
         ps->main().startLifetime(0.4f);
+        ps->main().startColor(kBlue);
         ps->emission().rateOverTime(60);
         EndBuild();
         return ps;
@@ -60,6 +62,8 @@ TEST_F(ParticleSpritesTest, SpritesFlyOutEvenlyFromTheEmitterAndFadeWithTheirLif
         const float out = Vector3::Distance(Centre(sprites[i]), at);
         EXPECT_NEAR(out, kParticleLook.spreadSpeed * scale * age, 1e-3f) << "sprite " << i;
         EXPECT_NEAR(sprites[i].color[3], std::min(1.0f, left[i] / 0.4f / kParticleLook.fadeFrom), 1e-4f) << "sprite " << i;
+        EXPECT_EQ(sprites[i].color[0], kBlue.r);
+        EXPECT_EQ(sprites[i].color[2], kBlue.b) << "each system's particles take its start colour";
         EXPECT_LE(sprites[i].size, kParticleLook.size * scale + 1e-5f);
         EXPECT_GE(sprites[i].size, kParticleLook.size * scale * kParticleLook.endSize - 1e-5f);
         if (out > 0) sum += (Centre(sprites[i]) - at) * (1 / out);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
 #include "frontend/ParticleSprites.h"
 #include "scenes/FullGameScene.h"
 #include "scenes/FullGameValues.h"
@@ -65,7 +66,7 @@ TEST(WindowHudShots, ABrokenObstacleBurstsIntoSparksRoundThePointItBrokeAt) {
     const Shot burst = TakeShot(scenes::kFullGameScene, kBurst.at, "34", kFixedFrames, {{}, {}, out / "burst.png"});
     ASSERT_FALSE(before.empty()) << "no screenshot before the break";
     ASSERT_FALSE(burst.empty()) << "no screenshot of the burst";
-    const engine::Color& spark = kParticleLook.color;
+    const engine::Color spark = engine::ParticleSystem::MainModule{}.startColor();
     const scenes::ScreenBox round{kBurst.x - 60, kBurst.y - 40, 120, 80};
     EXPECT_LT(ColourPixels(before, round, spark), 10) << "sparks before the break";
     EXPECT_GT(ColourPixels(burst, round, spark), 60) << "no sparks round the broken obstacle";

@@ -277,6 +277,27 @@ TEST_F(BreakScoreTest, WithNoCameraOrNoFarClipNothingIsShownAndItIsSaidOnce) {
     EXPECT_EQ(log.Count("no main camera"), 1);
 }
 
+// The egg dive's tunnel camera stands in for the main one: the track is out of sight, so a
+// break there shows nothing, and that is no fault of the scene.
+TEST_F(BreakScoreTest, WhileAnotherCameraStandsInForTheMainOneABreakIsNotShownAndNothingIsWrong) {
+    BeginBuild();
+    auto* tunnelCamera = Make("TunnelCamera")->AddComponent<engine::Camera>();
+    EndBuild();
+    camera->enabled(false);
+    ASSERT_EQ(engine::Camera::main(), nullptr);
+    const std::size_t before = Objects();
+    popUp->Show(Obstacle({0, 0, 30}), 10);
+    EXPECT_EQ(Objects(), before + 1) << "the obstacle only";
+    EXPECT_EQ(popUp->shownCount(), 0);
+    EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), 0);
+    EXPECT_EQ(log.Count("the main camera is off"), 1);
+
+    camera->enabled(true);
+    tunnelCamera->enabled(false);
+    popUp->Show(Obstacle({0, 0, 30}), 10);
+    EXPECT_EQ(popUp->shownCount(), 1) << "back on the track, breaks show again";
+}
+
 TEST_F(BreakScoreTest, TheInstanceIsTheFirstPopUpObjectUntilItIsDestroyed) {
     EXPECT_EQ(BreakScore::Instance(), popUp);
     {

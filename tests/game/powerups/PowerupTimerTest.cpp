@@ -132,6 +132,23 @@ TEST_F(PowerupTimerTest, StartingAHiddenWidgetShowsItWithExactlyOneCountdown) {
     EXPECT_NEAR(timer->progress, 0.106f, 1e-6);
 }
 
+// The HUD shows a moment after the run begins: a power-up picked up before that starts its
+// widget hidden with the screen, and the countdown waits for the screen, as hiding holds one.
+TEST_F(PowerupTimerTest, AWidgetStartedUnderAHiddenScreenCountsOnceTheScreenShows) {
+    engine::GameObject* hud = timer->gameObject()->parent();
+    timer->hintAnimator = timer->GetComponent<tovrin::ScaffoldingAnimationManager>();
+    hud->SetActive(false);
+    timer->StartCountdown(10);
+    EXPECT_TRUE(timer->gameObject()->activeSelf());
+    EXPECT_FALSE(timer->IsCounting());
+    StepSeconds(2);
+    EXPECT_EQ(timer->progress, 0) << "nothing is spent while the screen is hidden";
+    EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), 0);
+    hud->SetActive(true);
+    EXPECT_TRUE(timer->IsCounting());
+    EXPECT_NEAR(timer->progress, 0.053f, 1e-6) << "one first step, from full";
+}
+
 TEST_F(PowerupTimerTest, AWidgetHiddenMidWayResumesWhereItStood) {
     timer->StartCountdown(10);
     StepSeconds(2);  // steps at 0, 0.5, 1, 1.5, 2
