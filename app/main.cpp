@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -66,6 +67,16 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    // A picture goes into a folder the player has; none is made for it.
+    if (options.screenshot) {
+        const std::filesystem::path folder = options.screenshot->parent_path();
+        std::error_code ec;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+            std::cerr << "tovrin: there is no folder " << folder.string() << " for the screenshot\n";
+            return 1;
+        }
+    }
+
     // The terminal shows warnings and errors; every line goes to the log file once the data
     // folder is ours, and the lines before that wait here.
     engine::Debug::SetMinimumStderrLevel(engine::LogLevel::Warning);

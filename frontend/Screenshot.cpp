@@ -31,8 +31,6 @@ bool SaveFramebufferPng(const std::filesystem::path& file, int width, int height
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     FlipRows(pixels, width * 3, height);
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (!stbi_write_png(file.c_str(), width, height, 3, pixels.data(), width * 3)) {
         engine::Debug::LogError("Window: the screenshot cannot be written to " + file.string());
         return false;

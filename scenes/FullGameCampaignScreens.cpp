@@ -57,31 +57,39 @@ std::string Numbered(std::string_view phrase, int n) {
     return platform::FormatPhrase(Localization::GetTranslation(phrase), {std::to_string(n)});
 }
 
+// Hides a menu panel opened with its back button on the back key, and takes the button off.
+void ClosePanel(const engine::Ref<GameObject>& panel, const engine::Ref<GUIManager>& gui) {
+    GameObject* g = panel.get();
+    if (!g || !g->activeSelf()) return;
+    g->SetActive(false);
+    if (GUIManager* m = gui.get()) m->popBackButtonsStack(true);
+}
+
 ScreenBox Below(ScreenBox box, float steps, float step) {
     box.y -= steps * step;
     return box;
 }
 
-// A panel in front of the home screen, closed by its back button; opened by a home button.
+// A panel in front of the home screen, closed by its back button (or the back key, while it is
+// up); opened over everything by a home button.
 GameObject* MenuPanel(std::string_view name, std::string_view titlePhrase, std::string_view openButton,
-                      const ScreenBox& openBox, GameObject* home, GameObject* canvas,
+                      const ScreenBox& openBox, GameObject* home, GameObject* canvas, GUIManager* gui,
                       const FullGameValues::CampaignScreens& values, const FullGameValues::Screen& screen) {
     GameObject* panel = Panel(name, canvas);
     Backing(panel, values.menuTint, true);
     BoxedLabel("Title", panel, values.menuTitle, Localization::GetTranslation(titlePhrase), screen.labelFontSize,
                screen.textColor);
     const engine::Ref<GameObject> shown = panel;
-    TextButton(std::string(name) + "Back", panel, values.backButton, Localization::GetTranslation("Back"),
-               screen.buttonFontSize, screen.buttonColor, screen.textColor)
-        ->onClick()
-        .AddListener([shown] {
-            if (GameObject* g = shown.get()) g->SetActive(false);
-        });
+    const engine::Ref<GUIManager> screenManager = gui;
+    engine::Button* back = TextButton(std::string(name) + "Back", panel, values.backButton,
+                                      Localization::GetTranslation("Back"), screen.buttonFontSize, screen.buttonColor,
+                                      screen.textColor);
+    back->onClick().AddListener([shown, screenManager] { ClosePanel(shown, screenManager); });
     TextButton(openButton, home, openBox, Localization::GetTranslation(titlePhrase), screen.buttonFontSize,
                screen.buttonColor, screen.textColor)
         ->onClick()
-        .AddListener([shown] {
-            if (GameObject* g = shown.get()) g->SetActive(true);
+        .AddListener([shown, screenManager, b = engine::Ref<engine::Button>(back)] {
+            if (GUIManager* m = screenManager.get(); m && shown && !shown->activeSelf()) m->OpenPanel(shown.get(), b.get());
         });
     panel->SetActive(false);
     return panel;
@@ -217,7 +225,7 @@ void BuildLevelSelect(const FullGameValues::CampaignScreens& values, const FullG
                       GameObject* canvas, GUIManager* gui, Level1GameManager* driver) {
     GameObject* home = gui->homePanel.get();
     GameObject* panel = MenuPanel(objects::kLevelSelectPanel, "Levels", objects::kOpenLevelSelectButton,
-                                  values.openLevelSelect, home, canvas, values, screen);
+                                  values.openLevelSelect, home, canvas, gui, values, screen);
     auto* campaign = Boxed("CampaignProgress", panel, values.campaignShare)->AddComponent<CampaignProgress>();
     campaign->mPercentText = BoxedLabel("Percent", campaign->gameObject(), values.campaignPercent, "",
                                         screen.labelFontSize, screen.textColor);
@@ -249,7 +257,7 @@ void BuildLevelSelect(const FullGameValues::CampaignScreens& values, const FullG
                                           screen.buttonColor, screen.textColor);
         play->interactable(level != nullptr);
         play->onClick().AddListener([s = engine::Ref<GUIManager>(gui), shown, n] {
-            if (GameObject* g = shown.get()) g->SetActive(false);
+            ClosePanel(shown, s);
             if (GUIManager* m = s.get()) m->startGame(n);
         });
         TextButton("Video", open, values.tileVideo, "\u25B6", screen.buttonFontSize, screen.buttonColor,
@@ -263,7 +271,7 @@ void BuildLevelSelect(const FullGameValues::CampaignScreens& values, const FullG
 void BuildFreeRunnerPanel(const FullGameValues::CampaignScreens& values, const FullGameValues::Screen& screen,
                           GameObject* canvas, GUIManager* gui) {
     GameObject* panel = MenuPanel(objects::kFreeRunnerPanel, "FreeRun", objects::kOpenFreeRunnerButton,
-                                  values.openFreeRunner, gui->homePanel.get(), canvas, values, screen);
+                                  values.openFreeRunner, gui->homePanel.get(), canvas, gui, values, screen);
     const engine::Ref<GameObject> shown = panel;
     for (int n = 1; n <= 3; ++n) {
         GameObject* tileObject = Boxed("EnvironmentTile" + std::to_string(n), panel,
@@ -277,7 +285,7 @@ void BuildFreeRunnerPanel(const FullGameValues::CampaignScreens& values, const F
                                             Localization::GetTranslation("Play"), screen.buttonFontSize,
                                             screen.buttonColor, screen.textColor);
         select->onClick().AddListener([s = engine::Ref<GUIManager>(gui), shown, n] {
-            if (GameObject* g = shown.get()) g->SetActive(false);
+            ClosePanel(shown, s);
             if (GUIManager* m = s.get()) m->startFreeRunner(n);
         });
         tile->mSelectButton = select;

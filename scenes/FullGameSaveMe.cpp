@@ -18,6 +18,7 @@
 #include "game/hud/GameOverCheckpointInfo.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/media/Ads.h"
+#include "game/hud/GUIManager.h"
 #include "game/shop/NotEnoughCurrencyPanel.h"
 #include "game/tutorial/ScaffoldingAnimationManager.h"
 #include "platform/Localization.h"
@@ -91,6 +92,7 @@ void BuildNotice(const FullGameValues::SaveMe& values, const FullGameValues::Scr
                  Level1GameManager* driver) {
     GameObject* noticeObject = Panel(objects::kNotEnoughCurrencyPanel, canvas);
     Backing(noticeObject, screen.panelTint, true);
+    Backing(Boxed("Card", noticeObject, values.noticeCard), screen.cardColor, false);
     auto* notice = noticeObject->AddComponent<NotEnoughCurrencyPanel>();
     notice->mMessageText =
         Label(Boxed("Message", noticeObject, values.noticeMessage), "", screen.labelFontSize, screen.textColor);
@@ -99,9 +101,13 @@ void BuildNotice(const FullGameValues::SaveMe& values, const FullGameValues::Scr
                     Localization::GetTranslation("No"), screen.buttonFontSize, screen.textColor, &no);
     no->onClick().AddListener(notice, &NotEnoughCurrencyPanel::OnNoClicked);
     // The handler only tells the caller; the button also puts the notice away.
-    no->onClick().AddListener([n = engine::Ref<GameObject>(noticeObject)] {
-        if (GameObject* g = n.get()) g->SetActive(false);
+    GUIManager* gui = driver->mGUIManager.get();
+    no->onClick().AddListener([n = engine::Ref<GameObject>(noticeObject), g = engine::Ref<GUIManager>(gui)] {
+        if (GameObject* panel = n.get()) panel->SetActive(false);
+        if (GUIManager* screen = g.get()) screen->popBackButtonsStack(true);
     });
+    notice->guiManager = gui;
+    notice->noButton = no;
     driver->mNotEnoughCurrencyPanel = notice;
     noticeObject->SetActive(false);
 }

@@ -16,7 +16,9 @@
 #include "game/core/Tags.h"
 #include "game/hud/GUIManager.h"
 #include "game/hud/TextNumberCountAnimator.h"
+#include "game/levels/FreeRunnerEnvUnlock.h"
 #include "game/levels/Level1GameManager.h"
+#include "game/levels/LevelSelectButton.h"
 #include "game/media/VideoPlayerManager.h"
 #include "game/player/SimpleTouchAreaButton.h"
 #include "game/shop/OpenPrize.h"
@@ -49,6 +51,15 @@ std::string Numbered(std::string_view phrase, int n) {
     return platform::FormatPhrase(Localization::GetTranslation(phrase), {std::to_string(n)});
 }
 
+// A start button's locked look: greyed, with the level select's lock text, taking presses
+// so that none reaches what lies beneath.
+GameObject* LockedView(GameObject* slot, std::string_view text, const FullGameValues::Screen& values) {
+    GameObject* g = Panel("Locked", slot);
+    Backing(g, values.lockedButtonColor, true);
+    Caption(g, text, values.lockFontSize, values.textColor);
+    return g;
+}
+
 ScreenBox Below(ScreenBox box, float steps, float step) {
     box.y -= steps * step;
     return box;
@@ -69,10 +80,8 @@ GUIManager* BuildInRunScreen(const FullGameValues::Screen& values, const FullGam
     GameObject* root = GameObject::Create(std::string(objects::kInRunCanvas));
     root->AddComponent<engine::RectTransform>();
     auto* canvas = root->AddComponent<engine::Canvas>();
-    // Fits the reference screen into the window, keeping its shape.
-    const float fit = std::min(static_cast<float>(engine::Input::screenWidth()) / values.referenceSize.x,
-                               static_cast<float>(engine::Input::screenHeight()) / values.referenceSize.y);
-    canvas->scaleFactor(fit > 0 ? fit : 1);
+    // Fits the reference screen into the window as it is now, keeping its shape.
+    canvas->referenceResolution(values.referenceSize);
 
     auto* screen = GameObject::Create("GUIManager")->AddComponent<GUIManager>();
     screen->curvature = {look.xCurvature, look.yCurvature};
@@ -90,24 +99,40 @@ GUIManager* BuildInRunScreen(const FullGameValues::Screen& values, const FullGam
     const bool freeRuns = driver->mFreeRunnerManager.get() != nullptr;
     for (int n = 1; n <= 3; ++n) {
         const float row = static_cast<float>(n - 1);
-        // Levels the scene does not have yet show greyed and take no presses.
+        // The stored progress opens each button as it opens the level select's tiles; a locked
+        // one shows its lock and takes the press without acting on it.
+        GameObject* levelSlot = Boxed("StartLevelSlot" + std::to_string(n), home,
+                                      Below(values.firstLevelButton, row, values.buttonStep));
         const bool level = n <= levels;
-        engine::Button* start = TextButton(objects::kStartLevelButtons[n - 1], home,
-                                           Below(values.firstLevelButton, row, values.buttonStep),
+        engine::Button* start = TextButton(objects::kStartLevelButtons[n - 1], levelSlot,
+                                           {0, 0, values.firstLevelButton.width, values.firstLevelButton.height},
                                            Numbered("StartLevel", n), values,
                                            level ? values.buttonColor : values.lockedButtonColor);
         start->interactable(level);
         start->onClick().AddListener([s = engine::Ref<GUIManager>(screen), n] {
             if (GUIManager* m = s.get()) m->startGame(n);
         });
-        engine::Button* free = TextButton(objects::kStartFreeRunButtons[n - 1], home,
-                                          Below(values.firstFreeRunButton, row, values.buttonStep),
+        auto* levelLock = levelSlot->AddComponent<LevelSelectButton>();
+        levelLock->mLevelIndex = n - 1;
+        levelLock->mUnlockedView = start->gameObject();
+        levelLock->mLockedView = LockedView(levelSlot, Numbered("StartLevel", n) + " - " +
+                                                           Localization::GetTranslation("Locked"), values);
+
+        GameObject* freeSlot = Boxed("StartFreeRunSlot" + std::to_string(n), home,
+                                     Below(values.firstFreeRunButton, row, values.buttonStep));
+        engine::Button* free = TextButton(objects::kStartFreeRunButtons[n - 1], freeSlot,
+                                          {0, 0, values.firstFreeRunButton.width, values.firstFreeRunButton.height},
                                           Numbered("StartFreeRun", n), values,
                                           freeRuns ? values.buttonColor : values.lockedButtonColor);
         free->interactable(freeRuns);
         free->onClick().AddListener([s = engine::Ref<GUIManager>(screen), n] {
             if (GUIManager* m = s.get()) m->startFreeRunner(n);
         });
+        auto* freeLock = freeSlot->AddComponent<FreeRunnerEnvUnlock>();
+        freeLock->ENV_INDEX = n;
+        freeLock->mSelectButton = free;
+        freeLock->mUnlockLevelText =
+            LockedView(freeSlot, Numbered("WinLevelToUnlock", n), values)->GetComponentInChildren<engine::Text>();
     }
 
     // ---- the HUD: Kolo, distance, gems, pause ----
@@ -133,11 +158,14 @@ GUIManager* BuildInRunScreen(const FullGameValues::Screen& values, const FullGam
     // ---- the pause panel: resume, or home ----
     GameObject* paused = Panel(objects::kPausePanel, root);
     Backing(paused, values.panelTint, true);
+    Backing(Boxed("Card", paused, values.pauseCard), values.cardColor, false);
     Label(Boxed("Title", paused, values.pauseTitle), Localization::GetTranslation("Paused"), values.titleFontSize / 2,
           ink);
     const engine::Ref<GameObject> pausePanel = paused;
     pause->onClick().AddListener(pauser, &GamePauser::pauseButtonClicked);
-    pause->onClick().AddListener([pausePanel] { SetShown(pausePanel, true); });
+    pause->onClick().AddListener([s = engine::Ref<GUIManager>(screen), pausePanel] {
+        if (GUIManager* m = s.get()) m->OpenPanel(pausePanel.get());
+    });
     engine::Button* resume = TextButton("ResumeButton", paused, values.resumeButton,
                                         Localization::GetTranslation("Resume"), values, values.buttonColor);
     resume->onClick().AddListener([pausePanel] { SetShown(pausePanel, false); });
@@ -182,17 +210,22 @@ GUIManager* BuildInRunScreen(const FullGameValues::Screen& values, const FullGam
     // ---- leaving: the quit question, the prize screen, the panels of other screens ----
     GameObject* quit = Panel(objects::kQuitPanel, root);
     Backing(quit, values.panelTint, true);
+    Backing(Boxed("Card", quit, values.quitCard), values.cardColor, false);
     Label(Boxed("Question", quit, values.quitQuestion), Localization::GetTranslation("QuitQuestion"),
           values.labelFontSize, ink);
     TextButton("YesButton", quit, values.quitYes, Localization::GetTranslation("Yes"), values, values.buttonColor)
         ->onClick()
         .AddListener(screen, &GUIManager::quitApplication);
     const engine::Ref<GameObject> quitPanel = quit;
-    TextButton("NoButton", quit, values.quitNo, Localization::GetTranslation("No"), values, values.buttonColor)
-        ->onClick()
-        .AddListener([quitPanel] { SetShown(quitPanel, false); });
+    engine::Button* stay =
+        TextButton(objects::kQuitNoButton, quit, values.quitNo, Localization::GetTranslation("No"), values, values.buttonColor);
+    stay->onClick().AddListener([s = engine::Ref<GUIManager>(screen), quitPanel] {
+        SetShown(quitPanel, false);
+        if (GUIManager* m = s.get()) m->popBackButtonsStack(true);
+    });
     quit->SetActive(false);
     screen->quitPanel = quit;
+    screen->quitPanelCloseButton = stay;
 
     GameObject* prizes = Panel("PrizeScreen", root);
     screen->openPrize = prizes->AddComponent<OpenPrize>();

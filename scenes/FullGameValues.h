@@ -327,10 +327,13 @@ struct FullGameValues {
         engine::Color textColor{1, 1, 1, 1};
         engine::Color koloColor{0.98f, 0.80f, 0.15f, 1};
         engine::Color bannerColor{0.10f, 0.30f, 0.55f, 0.85f};
+        // A modal panel's card: what it shows sits on it, clear of what lies beneath.
+        engine::Color cardColor{0.10f, 0.14f, 0.22f, 0.96f};
         int titleFontSize = 72;
         int buttonFontSize = 30;
         int counterFontSize = 34;
         int labelFontSize = 30;
+        int lockFontSize = 20;  // a locked start button's text, on one line of the button
         int resultFontSize = 60;
         ScreenBox title{70, 760, 400, 110};
         // Levels 1 to 3 down the left column, free runs 1 to 3 down the right one.
@@ -342,18 +345,22 @@ struct FullGameValues {
         ScreenBox distanceText{195, 880, 150, 60};
         ScreenBox gemText{350, 880, 100, 60};
         ScreenBox pauseButton{462, 880, 60, 60};
-        ScreenBox banner{70, 760, 400, 80};
+        // Below the HUD's checkpoint and right of the power-up countdowns.
+        ScreenBox banner{90, 690, 390, 80};
         ScreenBox bannerIcon{10, 15, 50, 50};  // inside the banner
-        ScreenBox bannerText{70, 0, 320, 80};  // inside the banner
-        ScreenBox pauseTitle{120, 620, 300, 80};
-        ScreenBox resumeButton{170, 500, 200, 80};
-        ScreenBox homeButton{170, 390, 200, 80};
+        ScreenBox bannerText{70, 0, 310, 80};  // inside the banner
+        // The pause panel's card lies between the HUD's countdowns and its Kolo meter.
+        ScreenBox pauseCard{90, 180, 390, 610};
+        ScreenBox pauseTitle{120, 480, 300, 70};
+        ScreenBox resumeButton{170, 390, 200, 75};
+        ScreenBox homeButton{170, 300, 200, 75};
         ScreenBox scoreLabel{70, 720, 400, 50};
         ScreenBox resultScore{70, 630, 400, 90};
         ScreenBox koloLabel{70, 560, 400, 50};
         ScreenBox resultKolo{70, 480, 400, 80};
         ScreenBox highScore{30, 390, 480, 60};
         ScreenBox restartTouchArea{40, 110, 460, 170};
+        ScreenBox quitCard{50, 400, 440, 260};
         ScreenBox quitQuestion{70, 560, 400, 80};
         ScreenBox quitYes{90, 430, 160, 80};
         ScreenBox quitNo{290, 430, 160, 80};
@@ -389,7 +396,8 @@ struct FullGameValues {
         engine::Color gemButtonColor{0.00f, 0.55f, 0.95f, 1};
         engine::Color videoButtonColor{0.10f, 0.75f, 0.20f, 1};
         int priceFontSize = 40;
-        ScreenBox checkpointInfo{70, 620, 400, 150};  // the checkpoint's progress on the panel
+        // Right of the HUD's power-up countdowns.
+        ScreenBox checkpointInfo{90, 620, 380, 150};  // the checkpoint's progress on the panel
         // Inside checkpointInfo: icon at the left, count and target beside it, the bar below them.
         ScreenBox checkpointIcon{0, 60, 80, 80};
         ScreenBox checkpointCount{100, 90, 110, 44};
@@ -397,8 +405,9 @@ struct FullGameValues {
         ScreenBox checkpointBar{100, 40, 290, 30};
         ScreenBox gemButton{120, 470, 300, 110};
         ScreenBox videoButton{170, 350, 200, 90};
-        ScreenBox slider{70, 270, 400, 44};
+        ScreenBox slider{90, 270, 360, 44};
         float sliderMax = 100;  // the countdown starts here
+        ScreenBox noticeCard{30, 400, 480, 320};
         ScreenBox noticeMessage{40, 540, 460, 160};
         ScreenBox noticeNo{190, 420, 160, 80};
         float adResultSeconds = 1.0f;  // real seconds the stand-in video plays before its result
@@ -477,17 +486,18 @@ struct FullGameValues {
         engine::Color infoPanelColor{0.10f, 0.30f, 0.55f, 0.95f};
         engine::Color dayIconColor{1.00f, 0.85f, 0.25f, 1};
         engine::Color nightIconColor{0.55f, 0.60f, 0.95f, 1};
-        // The pause panel's checkpoint: icon, title, count of target, bar and description.
-        ScreenBox pauseCheckpointIcon{40, 800, 80, 80};
-        ScreenBox pauseCheckpointTitle{130, 830, 370, 50};
-        ScreenBox pauseCheckpointCount{130, 780, 110, 44};
-        ScreenBox pauseCheckpointTarget{250, 780, 110, 44};
-        ScreenBox pauseCheckpointBar{130, 740, 370, 30};
-        ScreenBox pauseCheckpointDescription{40, 680, 460, 50};
+        // The pause panel's checkpoint, on its card: icon, title, count of target, bar and
+        // description.
+        ScreenBox pauseCheckpointIcon{100, 690, 70, 70};
+        ScreenBox pauseCheckpointTitle{180, 715, 290, 45};
+        ScreenBox pauseCheckpointCount{180, 668, 110, 40};
+        ScreenBox pauseCheckpointTarget{300, 668, 110, 40};
+        ScreenBox pauseCheckpointBar{100, 630, 370, 26};
+        ScreenBox pauseCheckpointDescription{95, 560, 380, 60};
         // The run's Kolo, its score and the gem balance, in a row below the pause buttons.
-        ScreenBox pauseRunKolo{70, 290, 130, 50};
-        ScreenBox pauseRunScore{205, 290, 130, 50};
-        ScreenBox pauseGems{340, 290, 130, 50};
+        ScreenBox pauseRunKolo{100, 220, 120, 50};
+        ScreenBox pauseRunScore{225, 220, 120, 50};
+        ScreenBox pauseGems{350, 220, 120, 50};
     } hudPieces;
 };
 inline constexpr FullGameValues kScene{};

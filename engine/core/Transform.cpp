@@ -11,6 +11,13 @@ const Object* detail::OwnerOf(const Transform* transform) { return transform->ga
 
 Transform* Transform::parent() const { return owner_->parent_ ? owner_->parent_->transform() : nullptr; }
 
+void Transform::SetAsLastSibling() {
+    Engine& e = Engine::Current();
+    GameObject* p = owner_->parent_;
+    e.Detach(owner_);
+    e.Attach(owner_, p);
+}
+
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject* p = newParent ? newParent->owner_ : nullptr;
     if (p == owner_->parent_) return;

@@ -21,6 +21,9 @@ public:
     GameObject* gameObject() const { return owner_; }
     Transform* parent() const;
     void SetParent(Transform* parent, bool worldPositionStays = true);
+    // Moves the object after its siblings: the UI draws it over them and presses reach it
+    // first. Not for use while its parent's children are being walked (their activation).
+    void SetAsLastSibling();
     int childCount() const;
     Transform* GetChild(int index) const;
     // A child by name, or a path of names separated by '/'.

@@ -22,10 +22,9 @@ RectTransform* RectTransform::parentRect() const {
 
 Rect RectTransform::CanvasRect() const {
     RectTransform* parent = parentRect();
-    if (!parent && GetComponent<Canvas>()) {
-        // A root canvas is the whole canvas area, whatever its own values say.
-        Vector2 size = RootArea(*this);
-        return {0, 0, size.x, size.y};
+    if (!parent) {
+        // A root canvas is its layout area, whatever its own values say.
+        if (const Canvas* canvas = GetComponent<Canvas>()) return canvas->layoutArea();
     }
     Rect area = parent ? parent->CanvasRect() : Rect(0, 0, RootArea(*this).x, RootArea(*this).y);
     Vector2 lo = area.position() + Vector2::Scale(area.size(), anchorMin_);

@@ -57,6 +57,7 @@ inline constexpr std::string_view kResultsPanel = "ResultsPanel";
 inline constexpr std::string_view kResultScore = "ResultScore";
 inline constexpr std::string_view kRestartTouchArea = "RestartTouchArea";
 inline constexpr std::string_view kQuitPanel = "QuitPanel";
+inline constexpr std::string_view kQuitNoButton = "QuitNoButton";  // closes the quit question
 // The special power-ups' widgets, each also its kind's button: bone, dash potion, feather,
 // fire, lightning.
 inline constexpr std::string_view kSpecialPowerUpButtons[5] = {"BoneTimer", "DashTimer", "FeatherTimer", "FireTimer",

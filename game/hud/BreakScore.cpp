@@ -41,9 +41,12 @@ void PlaceText(engine::GameObject* text, const engine::Vector3& position) {
         const engine::Canvas* canvas = nullptr;
         for (engine::GameObject* g = text->parent(); g && !canvas; g = g->parent()) canvas = g->GetComponent<engine::Canvas>();
         const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+        // Measured from the parent's box, which a wide window sets off from the screen's edge.
+        const engine::RectTransform* parent = box->parentRect();
+        const engine::Vector2 origin = parent ? parent->CanvasRect().position() : engine::Vector2{};
         box->anchorMin({0, 0});
         box->anchorMax({0, 0});
-        box->anchoredPosition({position.x / scale, position.y / scale});
+        box->anchoredPosition({position.x / scale - origin.x, position.y / scale - origin.y});
     }
 }
 

@@ -146,7 +146,9 @@ void GUIManager::OnBackKey() {
             // A modal panel has frozen time: it has the player's attention, not the back key.
             if (engine::Time::timeScale() == 0) break;
             if (backButtons.empty()) {
-                SetShown(quitPanel.get(), true);
+                if (engine::GameObject* quit = quitPanel.get(); quit && !quit->activeSelf()) {
+                    OpenPanel(quit, quitPanelCloseButton.get());
+                }
                 break;
             }
             // Read, not removed: the panel's own controls pop it.
@@ -195,6 +197,13 @@ void GUIManager::ReloadScene() {
 }
 
 void GUIManager::setCurrentBackButton(engine::Button* button) { backButtons.emplace_back(button); }
+
+void GUIManager::OpenPanel(engine::GameObject* panel, engine::Button* closeButton) {
+    if (!panel) return;
+    panel->transform()->SetAsLastSibling();
+    panel->SetActive(true);
+    if (closeButton) setCurrentBackButton(closeButton);
+}
 
 void GUIManager::popBackButtonsStack(bool /*ignored*/) {
     if (!backButtons.empty()) backButtons.pop_back();
@@ -289,7 +298,8 @@ void GUIManager::ShowScorePanel() {
 void GUIManager::RemapReferences(const engine::CloneMap& map) {
     map.MapAll(distanceText, koloIcon, koloText, gemText, pauseButton, restartTouchArea, bannerText, bannerIcon,
                resultScoreCounter, resultKoloCounter, highScoreText, hudPanel, resultsPanel, homePanel, homeOnlyObject,
-               videoPlayerManager, openPrize, quitPanel, firstOpeningPanel, rateUsPanel);
+               videoPlayerManager, openPrize, quitPanel, quitPanelCloseButton, firstOpeningPanel,
+               rateUsPanel);
 }
 
 }  // namespace tovrin

@@ -48,6 +48,9 @@ public:
     void setCurrentBackButton(engine::Button* button);
     // ...and the controls that close it take it off again. The argument is not used.
     void popBackButtonsStack(bool ignored = false);
+    // Shows a modal panel over everything drawn so far (and first for presses); with a
+    // close button, the back key presses it while the panel is up, until that button pops it.
+    void OpenPanel(engine::GameObject* panel, engine::Button* closeButton = nullptr);
 
     // The HUD counters, in the "n0" form; the level driver calls them as its values change.
     void SetKoloText(int value);
@@ -91,6 +94,8 @@ public:
     engine::Ref<VideoPlayerManager> videoPlayerManager;
     engine::Ref<OpenPrize> openPrize;
     engine::Ref<engine::GameObject> quitPanel;
+    // The quit question's "No": while the question is up the back key presses it.
+    engine::Ref<engine::Button> quitPanelCloseButton;
     engine::Ref<engine::GameObject> firstOpeningPanel;
     engine::Ref<engine::GameObject> rateUsPanel;
 

@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/hud/GUIManager.h"
 #include "game/levels/Level1GameManager.h"
 #include "platform/Localization.h"
 #include "platform/PhraseFormat.h"
@@ -19,7 +21,7 @@ constexpr const char* kKolosPhrase = "Kolos";
 }  // namespace
 
 void NotEnoughCurrencyPanel::RemapReferences(const engine::CloneMap& map) {
-    map.MapAll(mMessageText, mGameController);
+    map.MapAll(mMessageText, mGameController, guiManager, noButton);
 }
 
 void NotEnoughCurrencyPanel::Show(CurrencyKind kind, int caller) {
@@ -36,7 +38,13 @@ void NotEnoughCurrencyPanel::Show(CurrencyKind kind, int caller) {
     } else {
         engine::Debug::LogWarning("NotEnoughCurrencyPanel: no message text set; the notice shows no message");
     }
-    gameObject()->SetActive(true);
+    if (gameObject()->activeSelf()) return;  // already up, its "No" already on the back key
+    if (GUIManager* gui = guiManager.get()) {
+        gui->OpenPanel(gameObject(), noButton.get());
+    } else {
+        gameObject()->transform()->SetAsLastSibling();
+        gameObject()->SetActive(true);
+    }
 }
 
 void NotEnoughCurrencyPanel::ShowCopy(int kind, int context, engine::GameObject* caller) {

@@ -7,11 +7,14 @@
 #include "game/powerups/Kolo.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Text;
 }  // namespace engine
 
 namespace tovrin {
+
+class GUIManager;
 
 class NotEnoughCurrencyPanel : public engine::Component {
 public:
@@ -35,6 +38,9 @@ public:
 
     // References the scene sets.
     engine::Ref<engine::Text> mMessageText;
+    // Opens the notice over the panel that asked for it, the back key pressing "No" meanwhile.
+    engine::Ref<GUIManager> guiManager;
+    engine::Ref<engine::Button> noButton;
 
     // State.
     // The last revive caller; kept until another replaces it.

@@ -40,6 +40,7 @@ struct XCalls {
     KeyCode (*keysymToKeycode)(Display*, KeySym) = nullptr;
     int (*setInputFocus)(Display*, Window, int, Time) = nullptr;
     int (*sync)(Display*, Bool) = nullptr;
+    int (*moveResizeWindow)(Display*, Window, int, int, unsigned int, unsigned int) = nullptr;
     XErrorHandler (*setErrorHandler)(XErrorHandler) = nullptr;
     Bool (*testQueryExtension)(Display*, int*, int*, int*, int*) = nullptr;
     int (*testFakeKeyEvent)(Display*, unsigned int, Bool, unsigned long) = nullptr;
@@ -56,6 +57,7 @@ struct XCalls {
                Find(xlib, free, "XFree") && Find(xlib, stringToKeysym, "XStringToKeysym") &&
                Find(xlib, keysymToKeycode, "XKeysymToKeycode") && Find(xlib, setInputFocus, "XSetInputFocus") &&
                Find(xlib, sync, "XSync") && Find(xlib, setErrorHandler, "XSetErrorHandler") &&
+               Find(xlib, moveResizeWindow, "XMoveResizeWindow") &&
                Find(xtest, testQueryExtension, "XTestQueryExtension") &&
                Find(xtest, testFakeKeyEvent, "XTestFakeKeyEvent") &&
                Find(xtest, testFakeMotionEvent, "XTestFakeMotionEvent") &&
@@ -269,6 +271,22 @@ bool LiveGame::Click(const scenes::ScreenBox& box) {
     const int y = c.top + c.height - 1 - static_cast<int>(box.y + box.height / 2);
     c.x.testFakeMotionEvent(c.display, -1, x, y, 0);
     c.HoldDown([&](Bool down) { c.x.testFakeButtonEvent(c.display, Button1, down, 0); });
+    return true;
+}
+
+bool LiveGame::Resize(int width, int height) {
+    if (!ready_) return false;
+    Client& c = *client_;
+    // At the screen's corner: a grab of a window that reaches past the screen fails.
+    c.x.moveResizeWindow(c.display, c.window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    c.x.sync(c.display, False);
+    // The server applies it at once; the game hears of it with its next events.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kTuning.windowSeconds);
+    while (c.width != width || c.height != height) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kTuning.grabPauseMs));
+        c.FindWindow();
+    }
     return true;
 }
 

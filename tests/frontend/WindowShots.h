@@ -145,6 +145,9 @@ public:
     // Clicks the left mouse button at the middle of a screen box (reference units, from the
     // lower left; the test window is the reference size).
     bool Click(const scenes::ScreenBox& box);
+    // Resizes the game's window, as a player dragging its corner would; false when the
+    // server did not make it that size in time.
+    bool Resize(int width, int height);
 
 private:
     struct Client;

@@ -109,6 +109,26 @@ TEST_F(TransformTest, SetParentRefusesToMakeACycle) {
     EXPECT_EQ(1, a->transform()->childCount());
 }
 
+TEST_F(TransformTest, ALastSiblingMovesAfterTheOthersAndKeepsWhereItIs) {
+    GameObject* parent = MakeTurnedParent();
+    GameObject* first = Make("First", parent);
+    first->transform()->localPosition({1, 2, 3});
+    const Vector3 world = first->transform()->position();
+    Make("Second", parent);
+    Make("Third", parent);
+    first->transform()->SetAsLastSibling();
+    ASSERT_EQ(3, parent->transform()->childCount());
+    EXPECT_EQ("Second", parent->transform()->GetChild(0)->gameObject()->name());
+    EXPECT_EQ("First", parent->transform()->GetChild(2)->gameObject()->name());
+    EXPECT_EQ(parent, first->parent());
+    ExpectNear(world, first->transform()->position());
+
+    GameObject* root = Make("Root");
+    Make("OtherRoot");
+    root->transform()->SetAsLastSibling();
+    EXPECT_EQ(nullptr, root->parent()) << "a root stays a root";
+}
+
 TEST_F(TransformTest, ChildrenAreFoundByIndexNameAndPath) {
     GameObject* root = Make("Root");
     GameObject* arm = Make("Arm", root);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -46,6 +48,33 @@ TEST_F(RectTransformTest, ARootCanvasCoversTheScreenInItsUnits) {
     canvas->scaleFactor(2);
     ExpectRect(canvasRect->CanvasRect(), {0, 0, 270, 480});
     ExpectRect(canvasRect->rect(), {-135, -240, 270, 480});
+}
+
+// With a reference resolution the tree keeps its reference box whole in any window, at the
+// factor that fits it, centred on the spare side; a resize takes effect at once.
+TEST_F(RectTransformTest, AReferenceBoxFitsEveryWindowCentredOnItsSpareSide) {
+    struct Case {
+        int width, height;
+        float factor;
+        Rect area;  // the root's box in canvas units
+    };
+    const Case cases[] = {
+        {540, 960, 1, {0, 0, 540, 960}},
+        {1080, 1920, 2, {0, 0, 540, 960}},
+        {960, 540, 0.5625f, {(960 / 0.5625f - 540) / 2, 0, 540, 960}},   // landscape: the height matches
+        {900, 700, 700 / 960.0f, {(900 / (700 / 960.0f) - 540) / 2, 0, 540, 960}},
+        {540, 1200, 1, {0, 120, 540, 960}},                              // taller: centred up and down
+    };
+    canvas->referenceResolution({540, 960});
+    RectTransform* box = Child(canvasRect->gameObject(), {0, 0}, {0, 0}, {0, 0}, {50, 560}, {210, 80});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Input::SetScreenSize(c.width, c.height);
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.factor);
+        ExpectRect(canvasRect->CanvasRect(), c.area);
+        ExpectRect(box->CanvasRect(), {c.area.x + 50, c.area.y + 560, 210, 80});
+    }
+    Input::SetScreenSize(540, 960);
 }
 
 TEST_F(RectTransformTest, BoxesFollowAnchorsPivotPositionAndSize) {
