@@ -60,6 +60,7 @@ std::string UsageText() {
            "  --screenshot FILE     save the window as a PNG at the time --at gives, then stop\n"
            "  --at SECONDS          when to take the screenshot (default 0: the first frame)\n"
            "  --scene NAME          start in this scene instead of the first one\n"
+           "  --missions FILE       read the mission sets from FILE instead of data/missions.json\n"
            "  --autoplay            let the computer play: it dodges, jumps, slides and throws,\n"
            "                        misses now and then, and restarts after each run\n"
            "  --autoplay-skill S    how well it plays, from 0 (never answers) to 1 (default 0.9)\n"
@@ -171,6 +172,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
                 return r;
             }
             o.scene = value;
+        } else if (arg == "--missions") {
+            if (!takeValue("a file name")) return r;
+            if (value.empty()) {
+                r.error = "--missions needs a file name";
+                return r;
+            }
+            o.missions = std::filesystem::path(value);
         } else if (arg == "--help" || arg == "-h") {
             if (!noValue()) return r;
             o.help = true;

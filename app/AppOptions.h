@@ -29,6 +29,7 @@ struct AppOptions {
     std::optional<int> autoplayOption;                // the power-up option it always picks, 1 to 6
     std::optional<int> autoplayFreeRun;               // plays free runs in this environment, 1 to 3
     std::optional<std::string> scene;                 // start here instead of the first scene
+    std::optional<std::filesystem::path> missions;    // the mission file, in place of data/missions.json
 };
 
 struct ParseResult {

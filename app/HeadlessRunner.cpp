@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "game/core/PersistentManager.h"
+#include "game/missions/MissionTally.h"
 #include "game/online/AnalyticsUtils.h"
 #include "game/track/ObjectPooler.h"
 #include "game/powerups/PowerUp.h"
@@ -44,6 +45,8 @@ void AddAutoPlayTally(RunSummary& summary, AutoPlayer* player, const AppOptions&
         summary.totalGems = saved->GetTotalGems();
     }
     summary.analyticsEvents = AnalyticsUtils::EventCount();
+    summary.missionsArmed = MissionTally::Armed();
+    summary.missionsCompleted = MissionTally::Completed();
     if (const ObjectPooler* pools = ObjectPooler::Instance()) {
         summary.poolSizes = {{"bone", static_cast<int>(pools->bonePool().instances.size())},
                              {"fire", static_cast<int>(pools->firePool().instances.size())},
@@ -117,6 +120,8 @@ std::string SummaryJson(const RunSummary& s) {
         for (int c : a->checkpoints) checkpoints.push_back(c >= 0 ? nlohmann::json(c) : nlohmann::json(nullptr));
         j["checkpoint"] = checkpoints;
         j["analyticsEvents"] = s.analyticsEvents;
+        j["missionsArmed"] = s.missionsArmed;
+        j["missionsCompleted"] = nlohmann::json(s.missionsCompleted);
         j["carriedAway"] = a->carriedAway;
         j["eggDives"] = a->eggDives;
         j["undergroundKolo"] = a->undergroundKolo;

@@ -29,6 +29,9 @@ struct RunSummary {
     std::map<std::string, int> poolSizes;
     // Every object the engine holds at exit, templates and pooled instances included.
     long long sceneObjects = 0;
+    // Missions over this launch: activations, and completions by mission id.
+    long long missionsArmed = 0;
+    std::map<std::string, int> missionsCompleted;
 };
 
 // With --autoplay, an automatic player seeded from --seed, plugged into the current engine's

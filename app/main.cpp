@@ -20,6 +20,7 @@
 #include "engine/settings/UnsavedProgress.h"
 #include "game/core/SharedPreferences.h"
 #include "game/levels/FreeRunnerEnvUnlock.h"
+#include "game/missions/MissionLibrary.h"
 #include "platform/InstallStores.h"
 #include "scenes/GameScenes.h"
 
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
 
     HandleStopSignals();
     if (options.seed) engine::Random::InitState(*options.seed);
+    if (options.missions) tovrin::MissionLibrary::UseFile(*options.missions);
     tovrin::scenes::RegisterGameScenes();
     if (options.scene && !engine::SceneManager::IsRegistered(*options.scene)) {
         std::cerr << "tovrin: there is no scene named '" << *options.scene << "'\n";

@@ -2,6 +2,7 @@
 // --autoplay` runs it: simulated seconds per wall second, heap allocations per frame of
 // steady play after a warm-up (counted by a global operator new), with and without the
 // frames in which the pools' sweep destroys idle instances, component look-ups per frame,
+// the heap that the armed missions' trackers take to count pick-ups,
 // the scene's object count early and late in one long run (and how much of it the pools'
 // instances hold), and the peak resident memory of the process. Played with the save-me
 // offers declined, and with each run's video revive taken, so the offer's countdown ticks
@@ -32,6 +33,7 @@
 #include "game/hud/BreakScore.h"
 #include "game/hud/GUIManager.h"
 #include "game/levels/Level1GameManager.h"
+#include "game/missions/MissionManager.h"
 #include "game/media/Ads.h"
 #include "game/powerups/FireAshParticle.h"
 #include "game/powerups/Kolo.h"
@@ -58,6 +60,8 @@ struct BenchTuning {
     double skill = 0.9;             // as `tovrin --autoplay` plays: runs end and restart
     double steadySkill = 1.0;       // one long run, for play that has settled
     int hudUpdates = 100000;        // of each HUD counter, once its text has had its longest length
+    int missionEvents = 100000;     // pick-up events told to each armed mission tracker
+    double missionsArmedBy = 5;     // seconds of play: the first run has started
     double objectCountEarly = 60;   // seconds of play at the first object count
     double objectCountLate = 600;   // and at the second
 };
@@ -235,6 +239,26 @@ long long HudCounterAllocations() {
     return g_allocations.load() - before;
 }
 
+// The armed missions' trackers told of pick-ups as the run manager's lists tell them, on past
+// their targets, so each also completes once on the way. -1 when the scene armed no mission.
+long long MissionCountAllocations() {
+    Game game(kTuning.steadySkill);
+    game.Play(kTuning.missionsArmedBy);
+    auto* missions = game.engine.FindObjectOfType<tovrin::MissionManager>();
+    if (!missions || missions->armedTrackers.empty()) return -1;
+    const long long before = g_allocations.load();
+    for (int i = 0; i < kTuning.missionEvents; ++i) {
+        for (const auto& tracker : missions->armedTrackers) {
+            if (auto* bone = dynamic_cast<tovrin::IBoneCollectedListener*>(tracker.get())) bone->OnBoneCollected();
+            if (auto* magnet = dynamic_cast<tovrin::IMagnetStateListener*>(tracker.get())) {
+                magnet->OnMagnetStateChanged(i % 2 == 0);
+            }
+            if (auto* dash = dynamic_cast<tovrin::IDashStateListener*>(tracker.get())) dash->OnDashStateChanged(i % 2 == 0);
+        }
+    }
+    return g_allocations.load() - before;
+}
+
 std::size_t Subtree(const engine::GameObject* object) {
     std::size_t n = 1;
     for (const engine::GameObject* child : object->children()) n += Subtree(child);
@@ -328,6 +352,7 @@ int main(int argc, char** argv) {
     const AllocationCount restarting = CountAllocations(kTuning.skill);
     const AllocationCount reviving = CountAllocations(kTuning.skill, tovrin::app::AutoRevive::VIDEO);
     const long long hud = HudCounterAllocations();
+    const long long missionCounts = MissionCountAllocations();
     const auto [objectsEarly, objectsLate] = ObjectCounts();
 
     auto perFrame = [](long long allocations, long long frames) {
@@ -361,6 +386,9 @@ int main(int argc, char** argv) {
                 static_cast<double>(restarting.popUps) / kTuning.measuredSeconds);
     std::printf("HUD counters: %lld heap allocations over %d updates of each once warm (target: 0)\n", hud,
                 kTuning.hudUpdates);
+    std::printf("mission trackers: %lld heap allocations over %d pick-up events told to each, completions "
+                "included (target: 0; -1: no mission armed)\n",
+                missionCounts, kTuning.missionEvents);
     std::printf("scene objects after %.0f s of one run: %zu, after %.0f s: %zu; outside the pools' instances: %zu "
                 "and %zu\n",
                 kTuning.objectCountEarly, objectsEarly.all, kTuning.objectCountLate, objectsLate.all,

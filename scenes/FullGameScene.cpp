@@ -65,6 +65,7 @@
 #include "game/powerups/KoloStack.h"
 #include "scenes/FullGameEconomy.h"
 #include "scenes/FullGameHudPieces.h"
+#include "scenes/FullGameMissions.h"
 #include "scenes/FullGameSaveMe.h"
 #include "game/powerups/Bone.h"
 #include "game/powerups/DashPotion.h"
@@ -1197,6 +1198,7 @@ void BuildFullGameScene(const FullGameValues& values) {
     GameObject* infoPanel = GameObject::Find(objects::kInformationPanel);
     WireCampaignToInformationPanel(runManager.campaign,
                                    infoPanel ? infoPanel->GetComponent<InformationPanelManager>() : nullptr);
+    BuildMissions();
 }
 
 }  // namespace

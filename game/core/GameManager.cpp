@@ -29,8 +29,10 @@ GameManager::GameManager(const GameManager& other)
 void GameManager::Awake() {
     instance = this;
     runState = HOME;
-    // Movers and bones on the track sign up as they start, all run long.
+    // Movers and bones on the track sign up as they start, all run long; movers hear the
+    // run start too.
     speedChangedListeners.Reserve(kTrackListenerRoom);
+    runStartedListeners.Reserve(kTrackListenerRoom);
     trainingStepListeners.Reserve(kTrackListenerRoom);
 }
 

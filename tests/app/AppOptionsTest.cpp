@@ -86,6 +86,8 @@ TEST(AppOptions, RejectsBadInputWithAMessage) {
         {{"--autoplay-option", "bone"}, "--autoplay-option"},
         {{"--autoplay-free-run", "4"}, "--autoplay-free-run"},
         {{"--autoplay-free-run", "-1"}, "--autoplay-free-run"},
+        {{"--missions"}, "needs"},
+        {{"--missions", ""}, "--missions"},
     };
     for (const Case& c : cases) {
         ParseResult r = Parse(c.args);
@@ -118,6 +120,14 @@ TEST(AppOptions, ReadsTheForcedOptionAndTheFreeRunEnvironment) {
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.options.autoplayOption, 6);
     EXPECT_EQ(r.options.autoplayFreeRun, 2);
+}
+
+TEST(AppOptions, ReadsTheMissionFileAndLeavesTheDefaultWithoutIt) {
+    EXPECT_FALSE(Parse({}).options.missions);
+    ParseResult r = Parse({"--missions=other/missions.json"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(*r.options.missions, "other/missions.json");
+    EXPECT_NE(UsageText().find("--missions FILE"), std::string::npos);
 }
 
 TEST(AppOptions, ReadsTheWindowOptions) {

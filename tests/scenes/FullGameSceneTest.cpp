@@ -32,6 +32,10 @@
 #include "game/powerups/KoloMeter.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "game/missions/Mission.h"
+#include "game/missions/MissionLibrary.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/MissionSet.h"
 #include "game/powerups/LightningPower.h"
 #include "game/powerups/Magnet.h"
 #include "game/powerups/PowerUp.h"
@@ -330,6 +334,19 @@ TEST_F(FullGameSceneTest, ACrashOffersTheSaveMePanelWhoseButtonsWork) {
     EXPECT_FALSE(notice->activeSelf());
     EXPECT_TRUE(StepUntil([&] { return driver->HasRunEnded(); }, 4));
     EXPECT_EQ(PersistentManager::GetInstance()->GetTotalGems(), 1);
+}
+
+TEST_F(FullGameSceneTest, TheRunStartArmsEveryMissionOfTheGamesSetBesideTheRunManager) {
+    Launch(7);
+    const auto* missions = engine::GameObject::Find(objects::kGameController)->GetComponent<MissionManager>();
+    ASSERT_NE(missions, nullptr);
+    ASSERT_EQ(missions->currentSet, MissionLibrary::Game().current);
+    ASSERT_FALSE(missions->currentSet->missions.empty());
+    for (const auto& mission : missions->currentSet->missions) {
+        EXPECT_TRUE(mission->active) << mission->id;
+        ASSERT_NE(mission->missionObjectiveInstance, nullptr) << mission->id;
+    }
+    EXPECT_EQ(missions->armedTrackers.size(), missions->currentSet->missions.size());
 }
 
 TEST_F(FullGameSceneTest, TheHudCountsTheRunAndTheResultsTapPlaysTheLevelAgain) {
