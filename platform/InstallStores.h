@@ -8,6 +8,7 @@ struct StoresStatus {
     enum class Folder {
         Locked,    // this process owns the data folder
         Busy,      // another process has it: nothing was opened, read or written
+        ReadOnly,  // it cannot be written and holds no lock: its progress is read and shown, nothing is stored
         Unusable,  // it cannot be created or locked: the session runs with nothing stored
     };
     Folder folder = Folder::Unusable;

@@ -34,6 +34,7 @@ struct SecretState {
     bool adopting = false;
     std::set<std::string, std::less<>> reported;  // uses without a secret already logged
     std::set<std::string, std::less<>> failedChecks;  // keys whose failed check was logged
+    std::set<std::string, std::less<>> adopted;  // keys taken as stored without a valid check
 };
 
 constexpr std::string_view kWritesRefused = "protected values were not written: there is no secret key";
@@ -184,7 +185,12 @@ ProtectedPrefs::Verdict Check(std::string_view key, Kind kind, const std::option
     if (expected.empty() || stored.size() != expected.size() ||
         CRYPTO_memcmp(stored.data(), expected.data(), expected.size()) != 0) {
         // Without the old secret an edited value cannot be told from a good one; it is taken as stored.
-        if (!expected.empty() && Adopting() && Sign(key, kind, *value)) return ProtectedPrefs::Verdict::Valid;
+        if (!expected.empty() && Adopting() && Sign(key, kind, *value)) {
+            auto& s = State();
+            std::lock_guard lock(s.mutex);
+            if (s.adopted.find(key) == s.adopted.end()) s.adopted.emplace(key);
+            return ProtectedPrefs::Verdict::Valid;
+        }
         ReportFailedCheck(key, value);
         return ProtectedPrefs::Verdict::Invalid;
     }
@@ -227,6 +233,7 @@ bool ProtectedPrefs::InstallSecretKeys(const std::vector<std::string>& keys) {
     s.adopting = false;
     s.reported.clear();
     s.failedChecks.clear();
+    s.adopted.clear();
     return true;
 }
 
@@ -291,12 +298,19 @@ void ProtectedPrefs::RemoveSecretKeys() {
     s.adopting = false;
     s.reported.clear();
     s.failedChecks.clear();
+    s.adopted.clear();
 }
 
 void ProtectedPrefs::AdoptStoredValues() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.adopting = !s.secret.empty();
+}
+
+bool ProtectedPrefs::WasAdopted(std::string_view key) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.adopted.find(key) != s.adopted.end();
 }
 
 bool ProtectedPrefs::IsAdopting() {

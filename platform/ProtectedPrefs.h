@@ -28,6 +28,8 @@ public:
     // signed again with the installed secret when it is checked (reaching the disk at the next save).
     static void AdoptStoredValues();
     static bool IsAdopting();
+    // True when a check of key this session took its stored value without a valid check (adopting).
+    static bool WasAdopted(std::string_view key);
     // A short fingerprint of the installed secret (empty without one). Stored beside the values so
     // a start-up can tell that protected values exist and under which secret they were written.
     static std::string KeyId();

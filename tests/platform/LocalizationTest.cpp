@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -92,6 +95,41 @@ TEST_F(LocalizationTest, ADamagedOrMissingFileLogsOneLineAndShowsEnglish) {
         EXPECT_EQ(Localization::GetTranslation("Yes"), "Yes") << c.name;
         EXPECT_EQ(log.lines().size(), 1u) << c.name;
         EXPECT_EQ(Localization::CurrentLanguage(), c.language) << c.name;
+    }
+}
+
+// A phrase file that is not a small regular file is never opened in a way that waits or reads
+// without bound: one line, and English shows. English itself so planted shows empty texts, with
+// that one line and no line per key.
+TEST_F(LocalizationTest, APhraseFileThatIsNoSmallRegularFileLogsOneLineAndNeverWaits) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        void (*plant)(const fs::path& at);
+    } cases[] = {
+        {"fifo", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }},
+        {"link", [](const fs::path& at) { fs::create_symlink(at.parent_path() / "English.json", at); }},
+        {"dangling link", [](const fs::path& at) { fs::create_symlink("/nowhere/at/all", at); }},
+        {"folder", [](const fs::path& at) { fs::create_directory(at); }},
+        {"two megabytes", [](const fs::path& at) { engine::test::WriteBytes(at, std::string(2 << 20, ' ')); }},
+    };
+    for (const auto& c : cases) {
+        for (const char* language : {"Amharic", "English"}) {
+            engine::test::TempFolder own;
+            Localization::Reset();
+            log.Clear();
+            Localization::SetPhraseFolder(own.Path());
+            engine::test::WriteBytes(own.Path() / "English.json", R"({"phrases": {"Yes": "Yes"}})");
+            const fs::path at = own.Path() / (std::string(language) + ".json");
+            if (std::string(language) == "English") fs::remove(at);
+            c.plant(at);
+            Localization::SetCurrentLanguage(language);
+            const std::string expected = std::string(language) == "English" ? "" : "Yes";
+            EXPECT_EQ(Localization::GetTranslation("Yes"), expected) << c.name << " at " << language;
+            if (expected.empty()) EXPECT_EQ(Localization::GetTranslation("No"), "") << c.name;
+            ASSERT_EQ(log.lines().size(), 1u) << c.name << " at " << language;
+            EXPECT_NE(log.lines()[0].text.find(at.string()), std::string::npos) << c.name;
+        }
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -87,6 +90,38 @@ INSTANTIATE_TEST_SUITE_P(
                     ListCase{"BadLength", R"({"movies": {"intro.m4v": "long"}})", "has no usable length"},
                     ListCase{"NegativeLength", R"({"movies": {"intro.m4v": -3}})", "has no usable length"}),
     [](const testing::TestParamInfo<ListCase>& info) { return info.param.name; });
+
+// A list that is no small regular file is never waited on or read without bound: one line, no
+// lengths at all, and every movie ends at once.
+TEST_F(VideoPlayerManagerTest, AListThatIsNoSmallRegularFileMakesEveryMovieEndAtOnce) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        void (*plant)(const fs::path& at);
+    } cases[] = {
+        {"fifo", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }},
+        {"link",
+         [](const fs::path& at) {
+             engine::test::WriteBytes(at.parent_path() / "real.json", R"({"movies": {"tovrinGameIntro.m4v": 5}})");
+             fs::create_symlink(at.parent_path() / "real.json", at);
+         }},
+        {"folder", [](const fs::path& at) { fs::create_directory(at); }},
+        {"two megabytes", [](const fs::path& at) { engine::test::WriteBytes(at, std::string(2 << 20, ' ')); }},
+    };
+    for (const auto& c : cases) {
+        VideoPlayerManager* player = Build("");
+        const fs::path at = player->movieListPath;
+        fs::remove(at);
+        c.plant(at);
+        log.Clear();
+        auto listener = std::make_shared<CountingListener>();
+        player->PlayFullScreenMovie("tovrinGameIntro.m4v", listener);
+        StepSeconds(0.05);
+        EXPECT_EQ(listener->told, 1) << c.name;
+        EXPECT_EQ(log.Count("every movie ends at once"), 1) << c.name;
+        fs::remove_all(at);
+    }
+}
 
 TEST_F(VideoPlayerManagerTest, ANewMovieCutsTheOldOneShortWithoutTellingItsListener) {
     VideoPlayerManager* player = Build(R"({"movies": {"a.m4v": 3, "b.m4v": 1}})");
