@@ -67,9 +67,13 @@ OpenResult OpenAndLock(const std::string& path) {
         r.opened = odd ? Opened::NotRegular : Opened::Failed;
         return r;
     }
-    if (::fstat(fd, &r.info) != 0 || !S_ISREG(r.info.st_mode)) {
+    if (::fstat(fd, &r.info) != 0) {
         r.error = errno;
-        r.opened = S_ISREG(r.info.st_mode) ? Opened::Failed : Opened::NotRegular;
+        ::close(fd);
+        return r;
+    }
+    if (!S_ISREG(r.info.st_mode)) {
+        r.opened = Opened::NotRegular;
         ::close(fd);
         return r;
     }

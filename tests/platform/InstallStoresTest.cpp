@@ -20,6 +20,7 @@
 #include "platform/ProtectedPrefs.h"
 #include "platform/SecretKeysFile.h"
 #include "tests/engine/settings/TempFolder.h"
+#include "tests/support/PlantedFiles.h"
 
 namespace tovrin::platform {
 namespace {
@@ -210,20 +211,11 @@ TEST_F(InstallStoresTest, AFolderThatCannotBeMadeStoresNothingAndSaysWhy) {
 // until someone removes it by hand.
 TEST_F(InstallStoresTest, ALockThatIsNoRegularFileIsSetAsideAndANewOneTaken) {
     const fs::path lockPath = folder.Path() / DataFolderLock::kFileName;
-    const struct {
-        const char* name;
-        void (*plant)(const fs::path& at);
-    } cases[] = {
-        {"fifo", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }},
-        {"link", [](const fs::path& at) { fs::create_symlink("/tmp", at); }},
-        {"dangling link", [](const fs::path& at) { fs::create_symlink("/nowhere/at/all", at); }},
-        {"folder", [](const fs::path& at) { fs::create_directory(at); }},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : tovrin_test::kNotRegularFiles) {
         Die();
         fs::remove(lockPath);
         fs::remove_all(lockPath.string() + ".damaged");
-        c.plant(lockPath);
+        c.plant(lockPath, KeysPath());
         log.Clear();
         const auto status = InstallStores(folder.Path());
         EXPECT_EQ(status.folder, StoresStatus::Folder::Locked) << c.name;

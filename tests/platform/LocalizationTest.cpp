@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "platform/PhraseFormat.h"
 #include "tests/engine/settings/TempFolder.h"
+#include "tests/support/PlantedFiles.h"
 
 namespace tovrin::platform {
 namespace {
@@ -103,16 +104,9 @@ TEST_F(LocalizationTest, ADamagedOrMissingFileLogsOneLineAndShowsEnglish) {
 // that one line and no line per key.
 TEST_F(LocalizationTest, APhraseFileThatIsNoSmallRegularFileLogsOneLineAndNeverWaits) {
     namespace fs = std::filesystem;
-    const struct {
-        const char* name;
-        void (*plant)(const fs::path& at);
-    } cases[] = {
-        {"fifo", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }},
-        {"link", [](const fs::path& at) { fs::create_symlink(at.parent_path() / "English.json", at); }},
-        {"dangling link", [](const fs::path& at) { fs::create_symlink("/nowhere/at/all", at); }},
-        {"folder", [](const fs::path& at) { fs::create_directory(at); }},
-        {"two megabytes", [](const fs::path& at) { engine::test::WriteBytes(at, std::string(2 << 20, ' ')); }},
-    };
+    std::vector<tovrin_test::PlantedFile> cases(std::begin(tovrin_test::kNotRegularFiles),
+                                                std::end(tovrin_test::kNotRegularFiles));
+    cases.push_back({"TwoMegabytes", tovrin_test::PlantTwoMegabytes});
     for (const auto& c : cases) {
         for (const char* language : {"Amharic", "English"}) {
             engine::test::TempFolder own;
@@ -122,7 +116,7 @@ TEST_F(LocalizationTest, APhraseFileThatIsNoSmallRegularFileLogsOneLineAndNeverW
             engine::test::WriteBytes(own.Path() / "English.json", R"({"phrases": {"Yes": "Yes"}})");
             const fs::path at = own.Path() / (std::string(language) + ".json");
             if (std::string(language) == "English") fs::remove(at);
-            c.plant(at);
+            c.plant(at, own.Path() / "English.json");
             Localization::SetCurrentLanguage(language);
             const std::string expected = std::string(language) == "English" ? "" : "Yes";
             EXPECT_EQ(Localization::GetTranslation("Yes"), expected) << c.name << " at " << language;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/engine/settings/TempFolder.h"
+#include "tests/support/PlantedFiles.h"
 
 namespace engine {
 namespace {
@@ -88,16 +89,7 @@ TEST_F(LogFileTest, AFileThatCannotBeOpenedIsSkipped) {
 // folder at the log's name is set aside as "<name>.damaged" and a new file takes its place.
 TEST_F(LogFileTest, AnythingButARegularFileAtItsNameIsSetAsideAndANewFileStarted) {
     const auto outside = folder.Path() / "precious.txt";
-    const struct {
-        const char* name;
-        void (*plant)(const std::filesystem::path& at, const std::filesystem::path& outside);
-    } cases[] = {
-        {"fifo", [](const auto& at, const auto&) { ::mkfifo(at.c_str(), 0600); }},
-        {"link elsewhere", [](const auto& at, const auto& out) { std::filesystem::create_symlink(out, at); }},
-        {"dangling link", [](const auto& at, const auto&) { std::filesystem::create_symlink("/nowhere/x", at); }},
-        {"folder", [](const auto& at, const auto&) { std::filesystem::create_directory(at); }},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : tovrin_test::kNotRegularFiles) {
         test::TempFolder data;
         const auto path = data.Path() / "tovrin.log";
         std::ofstream(outside) << "keep";

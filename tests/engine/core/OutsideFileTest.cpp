@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/engine/settings/TempFolder.h"
+#include "tests/support/PlantedFiles.h"
 
 namespace engine {
 namespace {
@@ -16,25 +17,19 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Planted {
-    const char* name;
-    void (*plant)(const fs::path& at, const fs::path& outside);
-    OutsideFile::Status read;    // what reading it gives
-    bool appendable;             // whether the log may append to it
+    tovrin_test::PlantedFile file;
+    OutsideFile::Status read;  // what reading it gives
+    bool appendable;           // whether the log may append to it
 };
 
-void PrintTo(const Planted& p, std::ostream* out) { *out << p.name; }
+void PrintTo(const Planted& p, std::ostream* out) { *out << p.file.name; }
 
 const Planted kPlanted[] = {
-    {"Fifo", [](const fs::path& at, const fs::path&) { ::mkfifo(at.c_str(), 0600); }, OutsideFile::Status::NotRegular,
-     false},
-    {"LinkElsewhere", [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside, at); },
-     OutsideFile::Status::NotRegular, false},
-    {"DanglingLink", [](const fs::path& at, const fs::path&) { fs::create_symlink("/nowhere/at/all", at); },
-     OutsideFile::Status::NotRegular, false},
-    {"Folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }, OutsideFile::Status::NotRegular,
-     false},
-    {"TwoMegabytes", [](const fs::path& at, const fs::path&) { test::WriteBytes(at, std::string(2 << 20, '{')); },
-     OutsideFile::Status::TooLarge, true},
+    {tovrin_test::kNotRegularFiles[0], OutsideFile::Status::NotRegular, false},
+    {tovrin_test::kNotRegularFiles[1], OutsideFile::Status::NotRegular, false},
+    {tovrin_test::kNotRegularFiles[2], OutsideFile::Status::NotRegular, false},
+    {tovrin_test::kNotRegularFiles[3], OutsideFile::Status::NotRegular, false},
+    {{"TwoMegabytes", tovrin_test::PlantTwoMegabytes}, OutsideFile::Status::TooLarge, true},
 };
 
 class OutsideFileTest : public ::testing::TestWithParam<Planted> {
@@ -54,7 +49,7 @@ protected:
 // reaches through it, and a table read says so in one line naming the file.
 TEST_P(OutsideFileTest, NothingButASmallRegularFileIsUsedAndNothingBlocks) {
     const auto rights = fs::status(outside).permissions();
-    GetParam().plant(at, outside);
+    GetParam().file.plant(at, outside);
     EXPECT_EQ(OutsideFile::Read(at, OutsideFile::kTableLimitBytes).status, GetParam().read);
 
     LogCapture log;
@@ -71,7 +66,7 @@ TEST_P(OutsideFileTest, NothingButASmallRegularFileIsUsedAndNothingBlocks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Planted, OutsideFileTest, ::testing::ValuesIn(kPlanted),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.file.name); });
 
 TEST(OutsideFileRead, AGoodFileReadsWholeAndAMissingOneSaysSo) {
     test::TempFolder folder;

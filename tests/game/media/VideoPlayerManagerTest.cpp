@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "tests/engine/settings/TempFolder.h"
+#include "tests/support/PlantedFiles.h"
 #include "game/media/IVideoFinishedListener.h"
 #include "tests/support/SceneFixture.h"
 
@@ -95,24 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
 // lengths at all, and every movie ends at once.
 TEST_F(VideoPlayerManagerTest, AListThatIsNoSmallRegularFileMakesEveryMovieEndAtOnce) {
     namespace fs = std::filesystem;
-    const struct {
-        const char* name;
-        void (*plant)(const fs::path& at);
-    } cases[] = {
-        {"fifo", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }},
-        {"link",
-         [](const fs::path& at) {
-             engine::test::WriteBytes(at.parent_path() / "real.json", R"({"movies": {"tovrinGameIntro.m4v": 5}})");
-             fs::create_symlink(at.parent_path() / "real.json", at);
-         }},
-        {"folder", [](const fs::path& at) { fs::create_directory(at); }},
-        {"two megabytes", [](const fs::path& at) { engine::test::WriteBytes(at, std::string(2 << 20, ' ')); }},
-    };
+    std::vector<tovrin_test::PlantedFile> cases(std::begin(tovrin_test::kNotRegularFiles),
+                                                std::end(tovrin_test::kNotRegularFiles));
+    cases.push_back({"TwoMegabytes", tovrin_test::PlantTwoMegabytes});
+    const fs::path real = folder.Path() / "real.json";
+    engine::test::WriteBytes(real, R"({"movies": {"tovrinGameIntro.m4v": 5}})");
     for (const auto& c : cases) {
         VideoPlayerManager* player = Build("");
         const fs::path at = player->movieListPath;
         fs::remove(at);
-        c.plant(at);
+        c.plant(at, real);
         log.Clear();
         auto listener = std::make_shared<CountingListener>();
         player->PlayFullScreenMovie("tovrinGameIntro.m4v", listener);
