@@ -146,7 +146,10 @@ bool DataFolderLock::StillHeld() {
     if (s.lost) return false;
     struct stat info {};
     if (::lstat(s.path.c_str(), &info) == 0 && info.st_dev == s.device && info.st_ino == s.inode) return true;
-    // Gone or replaced while we played: lock the file that is there now, or a new one, before saving.
+    // Gone or replaced while we played: lock the file that is there now, or a new one, before
+    // saving; the folder itself may have been removed too.
+    std::error_code ec;
+    std::filesystem::create_directories(s.folder, ec);
     const OpenResult r = OpenAndLockSettingAside(s.path);
     if (r.opened == Opened::Locked) {
         Hold(s, r);

@@ -28,9 +28,8 @@ StoresStatus InstallStores(const std::filesystem::path& dataDir) {
     }
     std::optional<std::vector<std::string>> keys;
     if (lock.status == DataFolderLock::Status::ReadOnly) {
-        // Nothing can be written there, so no other process can change it either: its progress is
-        // shown as stored, and this session's is not kept.
-        // Info only: the quit line says it once.
+        // Its progress is shown as stored and this session's is not kept; info only, since the
+        // quit line says so once.
         engine::Debug::Log("InstallStores: " + lock.reason + "; its stored progress is shown and nothing is stored");
         engine::UnsavedProgress::Report(lock.reason);
         status.folder = StoresStatus::Folder::ReadOnly;

@@ -41,6 +41,12 @@ public:
     static bool HasValidBool(std::string_view key) { return CheckBool(key) == Verdict::Valid; }
     static bool HasValidString(std::string_view key) { return CheckString(key) == Verdict::Valid; }
 
+    // A mark bound into a value's check: SignIntAs signs the stored int again under the name
+    // signedAs, so CheckInt(key) no longer passes it and CheckIntAs(key, signedAs) does (quietly,
+    // never adopting). Removing the mark's own entry cannot make such a value pass as plain.
+    static Verdict CheckIntAs(std::string_view key, std::string_view signedAs);
+    static bool SignIntAs(std::string_view key, std::string_view signedAs);
+
     // The value in clear, unchecked; callers check first.
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
     // True only when 1 is stored.

@@ -172,7 +172,14 @@ std::int32_t SharedPreferences::GetTotalKolos() { return ReadInt(keys::TotalKolo
 void SharedPreferences::SetTotalKolos(std::int32_t value) { WriteInt(keys::TotalKolos, value); }
 std::int32_t SharedPreferences::GetTotalGems() { return ReadInt(keys::TotalGems); }
 void SharedPreferences::SetTotalGems(std::int32_t value) { WriteInt(keys::TotalGems, value); }
-std::int32_t SharedPreferences::GetHighScore() { return ReadInt(keys::HighScore); }
+std::int32_t SharedPreferences::GetHighScore() {
+    // Taken as found once: shown as it is, and never as verified.
+    if (ProtectedPrefs::CheckIntAs(keys::HighScore.name, keys::HighScoreUnverified.name) ==
+        ProtectedPrefs::Verdict::Valid) {
+        return ProtectedPrefs::GetInt(keys::HighScore.name);
+    }
+    return ReadInt(keys::HighScore);
+}
 void SharedPreferences::SetHighScore(std::int32_t value) {
     // Earned in play: this score is the game's own, so the mark goes, saved with the score.
     if (PlayerPrefs::HasKey(keys::HighScoreUnverified.name)) ProtectedPrefs::SetBool(keys::HighScoreUnverified.name, false);
@@ -181,6 +188,8 @@ void SharedPreferences::SetHighScore(std::int32_t value) {
 
 bool SharedPreferences::IsHighScoreVerified() {
     const std::string_view mark = keys::HighScoreUnverified.name;
+    // The mark is bound into the score's own check too, so removing its entry changes nothing.
+    if (ProtectedPrefs::CheckIntAs(keys::HighScore.name, mark) == ProtectedPrefs::Verdict::Valid) return false;
     if (!PlayerPrefs::HasKey(mark)) return true;
     // A mark that fails its check was changed by hand: the score stays unverified.
     if (ProtectedPrefs::CheckBool(mark) == ProtectedPrefs::Verdict::Invalid) return false;
@@ -368,7 +377,10 @@ void SharedPreferences::SignStoredValuesAgain() {
         }
     }
     // Signed again, the high score would pass for genuine from now on; the mark remembers it was not.
-    if (ProtectedPrefs::WasAdopted(keys::HighScore.name)) WriteOn(keys::HighScoreUnverified, true);
+    if (ProtectedPrefs::WasAdopted(keys::HighScore.name)) {
+        ProtectedPrefs::SignIntAs(keys::HighScore.name, keys::HighScoreUnverified.name);
+        WriteOn(keys::HighScoreUnverified, true);
+    }
 }
 
 void SharedPreferences::EraseAll() {

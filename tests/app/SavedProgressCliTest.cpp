@@ -160,7 +160,10 @@ Stored Inspect(const fs::path& dataDir, const std::string& fileName = "settings.
         s.verifies = keys && platform::ProtectedPrefs::InstallSecretKeys(*keys);
         for (const char* key : {"HighScore", "TotalKolos"}) {
             if (!engine::PlayerPrefs::HasKey(key)) continue;
-            s.verifies = s.verifies && platform::ProtectedPrefs::HasValidInt(key);
+            // A high score taken without its key is signed with its unverified mark bound in.
+            s.verifies = s.verifies && (platform::ProtectedPrefs::HasValidInt(key) ||
+                                        platform::ProtectedPrefs::CheckIntAs(key, "HighScoreUnverified") ==
+                                            platform::ProtectedPrefs::Verdict::Valid);
         }
         s.highScore = engine::PlayerPrefs::GetInt("HighScore");
         s.kolos = engine::PlayerPrefs::GetInt("TotalKolos");
@@ -739,6 +742,15 @@ TEST_P(UnverifiedHighScoreCli, AnEditedHighScoreTakenWithoutItsKeyStaysUnverifie
         EXPECT_EQ(SummaryHighScore(f), kEdited) << "launch " << launch;
         EXPECT_FALSE(SummaryVerified(f)) << "launch " << launch << ": " << f.out;
     }
+    // Removing the mark by hand leaves it bound into the score's own check.
+    EditSettings(dir, [](nlohmann::json& j) {
+        j["ints"].erase("HighScoreUnverified");
+        j["strings"].erase("HighScoreUnverified#check");
+    });
+    const Finished unmarked = Play(dir, {"--autoplay", "--seconds", "0.5", "--seed", "5"});
+    EXPECT_EQ(SummaryHighScore(unmarked), kEdited);
+    EXPECT_FALSE(SummaryVerified(unmarked)) << unmarked.out;
+
     const Finished better = Play(dir, {"--autoplay", "--autoplay-skill", "0", "--seconds", "20", "--seed", "5"});
     EXPECT_GT(SummaryHighScore(better), kEdited);
     EXPECT_TRUE(SummaryVerified(better)) << better.out;

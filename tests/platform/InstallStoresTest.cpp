@@ -245,6 +245,13 @@ TEST_F(InstallStoresTest, ALockRemovedInPlayIsTakenAgainOrSavingStops) {
     EXPECT_TRUE(PlayerPrefs::Save());
     EXPECT_TRUE(LockedByAnother(lockPath));
     EXPECT_EQ(log.Count("locked again"), 1);
+    log.Clear();
+
+    // The whole folder gone is made again too, as a save always did.
+    fs::remove_all(folder.Path());
+    ASSERT_TRUE(ProtectedPrefs::SetInt("TotalGems", 1));
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(LockedByAnother(lockPath));
 
     fs::remove(lockPath);
     const int other = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
