@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "game/core/PersistentManager.h"
+#include "game/core/SharedPreferences.h"
 #include "game/missions/MissionTally.h"
 #include "game/online/AnalyticsUtils.h"
 #include "game/track/ObjectPooler.h"
@@ -41,6 +42,7 @@ void AddAutoPlayTally(RunSummary& summary, AutoPlayer* player, const AppOptions&
     summary.seed = options.seed;
     if (const PersistentManager* saved = PersistentManager::GetInstance()) {
         summary.highScore = saved->GetHighScore();
+        summary.highScoreVerified = SharedPreferences::IsHighScoreVerified();
         summary.totalKolos = saved->GetTotalKolos();
         summary.totalGems = saved->GetTotalGems();
     }
@@ -127,6 +129,7 @@ std::string SummaryJson(const RunSummary& s) {
         j["undergroundKolo"] = a->undergroundKolo;
         j["seed"] = s.seed ? nlohmann::json(*s.seed) : nlohmann::json(nullptr);
         j["highScore"] = s.highScore;
+        j["highScoreVerified"] = s.highScoreVerified;
         // By kind, the kinds the track can hold only.
         static constexpr std::pair<PowerUp::Type, const char*> kKinds[] = {
             {PowerUp::ENERGY_BAR, "ENERGY_BAR"}, {PowerUp::SHIELD, "SHIELD"}, {PowerUp::KOLO_MAGNET, "KOLO_MAGNET"},

@@ -20,6 +20,8 @@ struct RunSummary {
     std::optional<AutoPlayTally> autoplay;
     std::optional<uint32_t> seed;
     int highScore = 0;
+    // False while the stored high score was taken as found without a valid check.
+    bool highScoreVerified = true;
     // The saved totals at exit.
     int totalKolos = 0;
     int totalGems = 0;

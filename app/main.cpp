@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,8 +107,12 @@ int main(int argc, char** argv) {
         std::cerr << "another tovrin is using " << options.dataDir.string() << "\n";
         return 3;
     }
-    engine::LogFile logFile(options.dataDir / "tovrin.log");
-    for (const auto& line : earlyLines->lines()) logFile.Write(line.level, line.text);
+    // A folder the game cannot write or lock holds no log either: the terminal's lines are all there is.
+    std::optional<engine::LogFile> logFile;
+    if (stores.folder == tovrin::platform::StoresStatus::Folder::Locked) {
+        logFile.emplace(options.dataDir / "tovrin.log");
+        for (const auto& line : earlyLines->lines()) logFile->Write(line.level, line.text);
+    }
     earlyLines.reset();
     if (stores.keyChanged) tovrin::SharedPreferences::SignStoredValuesAgain();
     // The automatic player cannot open a locked tile, so it would idle for the whole session.

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/settings/UnsavedProgress.h"
+#include "platform/DataFolderLock.h"
 #include "platform/SecureFile.h"
 
 namespace tovrin::platform {
@@ -115,6 +116,8 @@ bool CredentialStore::Set(std::string_view key, std::string_view value) {
         engine::UnsavedProgress::Report(kNotOpen);
         return true;
     }
+    // Another process that took the folder's lock keeps its own file; the lock says why, once.
+    if (!DataFolderLock::StillHeld()) return false;
     if (WriteLocked(s)) {
         // The whole store was written, whatever earlier writes missed.
         engine::UnsavedProgress::Withdraw(kWriteFailed);

@@ -26,12 +26,23 @@ StoresStatus InstallStores(const std::filesystem::path& dataDir) {
         status.folder = StoresStatus::Folder::Unusable;
         return status;
     }
-    status.folder = StoresStatus::Folder::Locked;
-
-    engine::PlayerPrefs::Open(dataDir);
-    CredentialStore::Open(dataDir);
+    std::optional<std::vector<std::string>> keys;
+    if (lock.status == DataFolderLock::Status::ReadOnly) {
+        // Its progress is shown as stored and this session's is not kept; info only, since the
+        // quit line says so once.
+        engine::Debug::Log("InstallStores: " + lock.reason + "; its stored progress is shown and nothing is stored");
+        engine::UnsavedProgress::Report(lock.reason);
+        status.folder = StoresStatus::Folder::ReadOnly;
+        engine::PlayerPrefs::OpenReadOnly(dataDir);
+        keys = SecretKeysFile::LoadReadOnly(dataDir);
+    } else {
+        status.folder = StoresStatus::Folder::Locked;
+        engine::PlayerPrefs::Open(dataDir);
+        engine::PlayerPrefs::SetSaveGuard(&DataFolderLock::StillHeld);
+        CredentialStore::Open(dataDir);
+        keys = SecretKeysFile::Load(dataDir);
+    }
     const std::string storedKeyId = engine::PlayerPrefs::GetString(ProtectedPrefs::kKeyIdEntry);
-    auto keys = SecretKeysFile::Load(dataDir);
     status.protectedWritable = keys && ProtectedPrefs::InstallSecretKeys(*keys);
     if (keys) {
         for (auto& key : *keys) OPENSSL_cleanse(key.data(), key.size());

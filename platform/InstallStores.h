@@ -8,6 +8,7 @@ struct StoresStatus {
     enum class Folder {
         Locked,    // this process owns the data folder
         Busy,      // another process has it: nothing was opened, read or written
+        ReadOnly,  // it cannot be written and holds no lock: its progress is read and shown, nothing is stored
         Unusable,  // it cannot be created or locked: the session runs with nothing stored
     };
     Folder folder = Folder::Unusable;
@@ -22,7 +23,8 @@ struct StoresStatus {
 
 // Takes the data folder's lock, then opens the engine's stored settings at dataDir, installs the
 // protected store's secret (see SecretKeysFile) and opens the credential store. Nothing is read
-// before the lock is held. Whatever keeps progress from being stored is reported to
+// before the lock is held, except in a read-only folder without a lock file, which is read as
+// found (settings and keys) and never written. Whatever keeps progress from being stored is reported to
 // engine::UnsavedProgress and logged; nothing stored is lost.
 StoresStatus InstallStores(const std::filesystem::path& dataDir);
 // Saves the stored settings and closes the stores; for the end of the program. The folder's

@@ -1,15 +1,14 @@
 #include "platform/Localization.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
 
 namespace tovrin::platform {
 namespace {
@@ -27,6 +26,7 @@ struct State {
     bool loaded = false;
     Table current;
     Table english;
+    bool englishRead = false;  // false: the English file's own line said why, no line per key
     std::set<std::string, std::less<>> reportedMissing;
 };
 
@@ -54,14 +54,9 @@ bool ReadEntries(const nlohmann::json& document, const char* section, Entries& o
 // The table of one language, or nothing (with the reason logged) when its file is missing or damaged.
 std::optional<Table> ReadTable(const std::filesystem::path& folder, std::string_view language) {
     const std::filesystem::path file = folder / (std::string(language) + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        engine::Debug::LogWarning("Localization: no phrase file " + file.string() + "; showing English");
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
+    const std::optional<std::string> text = engine::OutsideFile::ReadTable(file, "Localization", "showing English");
+    if (!text) return std::nullopt;
+    const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
     Table table;
     if (document.is_discarded() || !document.is_object() || !ReadEntries(document, "phrases", table.phrases) ||
         !ReadEntries(document, "objects", table.objects)) {
@@ -76,6 +71,7 @@ void Load() {
     s.loaded = true;
     s.current = {};
     s.english = {};
+    s.englishRead = false;
     s.reportedMissing.clear();
     const std::filesystem::path folder = Localization::phraseFolder();
     if (s.language != Localization::kFallbackLanguage) {
@@ -83,6 +79,7 @@ void Load() {
     }
     if (std::optional<Table> english = ReadTable(folder, Localization::kFallbackLanguage)) {
         s.english = std::move(*english);
+        s.englishRead = true;
     }
 }
 
@@ -93,7 +90,7 @@ const std::string& Lookup(Entries Table::*entries, std::string_view key, const c
     if (auto it = own.find(key); it != own.end()) return it->second;
     const Entries& english = s.english.*entries;
     if (auto it = english.find(key); it != english.end()) return it->second;
-    if (s.reportedMissing.find(key) == s.reportedMissing.end()) {
+    if (s.englishRead && s.reportedMissing.find(key) == s.reportedMissing.end()) {
         s.reportedMissing.emplace(key);
         engine::Debug::LogWarning(std::string("Localization: no ") + what + " for \"" + std::string(key) + "\" in " +
                                   s.language + " or English; it shows empty");

@@ -34,6 +34,7 @@ struct SecretState {
     bool adopting = false;
     std::set<std::string, std::less<>> reported;  // uses without a secret already logged
     std::set<std::string, std::less<>> failedChecks;  // keys whose failed check was logged
+    std::set<std::string, std::less<>> adopted;  // keys taken as stored without a valid check
 };
 
 constexpr std::string_view kWritesRefused = "protected values were not written: there is no secret key";
@@ -155,7 +156,8 @@ void ReportFailedCheck(std::string_view key, const std::optional<std::string>& f
     if (found) engine::Debug::Log("ProtectedPrefs: '" + std::string(key) + "' was found holding \"" + *found + "\"");
 }
 
-bool Sign(std::string_view key, Kind kind, std::string_view storedValue);
+// signedAs: the name the check is made under; the key's own unless a caller binds a mark into it.
+bool Sign(std::string_view key, Kind kind, std::string_view storedValue, std::string_view signedAs);
 
 // PlayerPrefs has no typed HasKey: a stored int answers both defaults alike, a missing one does not.
 std::optional<std::int32_t> StoredInt(std::string_view key) {
@@ -184,7 +186,12 @@ ProtectedPrefs::Verdict Check(std::string_view key, Kind kind, const std::option
     if (expected.empty() || stored.size() != expected.size() ||
         CRYPTO_memcmp(stored.data(), expected.data(), expected.size()) != 0) {
         // Without the old secret an edited value cannot be told from a good one; it is taken as stored.
-        if (!expected.empty() && Adopting() && Sign(key, kind, *value)) return ProtectedPrefs::Verdict::Valid;
+        if (!expected.empty() && Adopting() && Sign(key, kind, *value, key)) {
+            auto& s = State();
+            std::lock_guard lock(s.mutex);
+            if (s.adopted.find(key) == s.adopted.end()) s.adopted.emplace(key);
+            return ProtectedPrefs::Verdict::Valid;
+        }
         ReportFailedCheck(key, value);
         return ProtectedPrefs::Verdict::Invalid;
     }
@@ -197,12 +204,23 @@ std::optional<std::string> IntText(std::string_view key) {
     return std::to_string(*value);
 }
 
-bool Sign(std::string_view key, Kind kind, std::string_view storedValue) {
+// Whether key's stored check was made over its value under the name signedAs; quiet, never adopts.
+bool SignedAs(std::string_view key, std::string_view signedAs, Kind kind, const std::optional<std::string>& value) {
+    if (!value) return false;
+    static thread_local std::string stored;
+    if (!engine::PlayerPrefs::ReadString(CheckName(key), stored)) return false;
+    const HexMac mac = SecretMac(ValueMessage(signedAs, kind, *value));
+    const std::string_view expected = mac.view();
+    return !expected.empty() && stored.size() == expected.size() &&
+           CRYPTO_memcmp(stored.data(), expected.data(), expected.size()) == 0;
+}
+
+bool Sign(std::string_view key, Kind kind, std::string_view storedValue, std::string_view signedAs) {
     if (!HaveSecret(key, "is not written")) {
         engine::UnsavedProgress::Report(kWritesRefused);
         return false;
     }
-    const HexMac check = SecretMac(ValueMessage(key, kind, storedValue));
+    const HexMac check = SecretMac(ValueMessage(signedAs, kind, storedValue));
     if (check.empty()) return false;
     engine::PlayerPrefs::SetString(CheckName(key), check.view());
     const HexMac idMac = SecretMac(kKeyIdLabel);
@@ -227,6 +245,7 @@ bool ProtectedPrefs::InstallSecretKeys(const std::vector<std::string>& keys) {
     s.adopting = false;
     s.reported.clear();
     s.failedChecks.clear();
+    s.adopted.clear();
     return true;
 }
 
@@ -248,6 +267,16 @@ ProtectedPrefs::Verdict ProtectedPrefs::CheckString(std::string_view key) {
     return Check(key, Kind::String, StoredString(key));
 }
 
+ProtectedPrefs::Verdict ProtectedPrefs::CheckIntAs(std::string_view key, std::string_view signedAs) {
+    if (!HasSecret()) return Verdict::NoSecret;
+    return SignedAs(key, signedAs, Kind::Int, IntText(key)) ? Verdict::Valid : Verdict::Invalid;
+}
+
+bool ProtectedPrefs::SignIntAs(std::string_view key, std::string_view signedAs) {
+    const auto text = IntText(key);
+    return text && Sign(key, Kind::Int, *text, signedAs);
+}
+
 std::int32_t ProtectedPrefs::GetInt(std::string_view key, std::int32_t defaultValue) {
     return engine::PlayerPrefs::GetInt(key, defaultValue);
 }
@@ -261,14 +290,14 @@ std::string ProtectedPrefs::GetString(std::string_view key, std::string_view def
 }
 
 bool ProtectedPrefs::SetInt(std::string_view key, std::int32_t value) {
-    if (!Sign(key, Kind::Int, std::to_string(value))) return false;
+    if (!Sign(key, Kind::Int, std::to_string(value), key)) return false;
     engine::PlayerPrefs::SetInt(key, value);
     return true;
 }
 
 bool ProtectedPrefs::SetBool(std::string_view key, bool value) {
     const std::int32_t stored = value ? 1 : 0;
-    if (!Sign(key, Kind::Bool, std::to_string(stored))) return false;
+    if (!Sign(key, Kind::Bool, std::to_string(stored), key)) return false;
     engine::PlayerPrefs::SetInt(key, stored);
     return true;
 }
@@ -276,7 +305,7 @@ bool ProtectedPrefs::SetBool(std::string_view key, bool value) {
 bool ProtectedPrefs::SetString(std::string_view key, std::string_view value) {
     // The check covers the text as it will read back, after the settings file's UTF-8 repair.
     const std::string stored = engine::SettingsFile::StorableString(value);
-    if (!Sign(key, Kind::String, stored)) return false;
+    if (!Sign(key, Kind::String, stored, key)) return false;
     engine::PlayerPrefs::SetString(key, stored);
     return true;
 }
@@ -291,12 +320,19 @@ void ProtectedPrefs::RemoveSecretKeys() {
     s.adopting = false;
     s.reported.clear();
     s.failedChecks.clear();
+    s.adopted.clear();
 }
 
 void ProtectedPrefs::AdoptStoredValues() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.adopting = !s.secret.empty();
+}
+
+bool ProtectedPrefs::WasAdopted(std::string_view key) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.adopted.find(key) != s.adopted.end();
 }
 
 bool ProtectedPrefs::IsAdopting() {

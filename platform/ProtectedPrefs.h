@@ -28,6 +28,8 @@ public:
     // signed again with the installed secret when it is checked (reaching the disk at the next save).
     static void AdoptStoredValues();
     static bool IsAdopting();
+    // True when a check of key this session took its stored value without a valid check (adopting).
+    static bool WasAdopted(std::string_view key);
     // A short fingerprint of the installed secret (empty without one). Stored beside the values so
     // a start-up can tell that protected values exist and under which secret they were written.
     static std::string KeyId();
@@ -38,6 +40,12 @@ public:
     static bool HasValidInt(std::string_view key) { return CheckInt(key) == Verdict::Valid; }
     static bool HasValidBool(std::string_view key) { return CheckBool(key) == Verdict::Valid; }
     static bool HasValidString(std::string_view key) { return CheckString(key) == Verdict::Valid; }
+
+    // A mark bound into a value's check: SignIntAs signs the stored int again under the name
+    // signedAs, so CheckInt(key) no longer passes it and CheckIntAs(key, signedAs) does (quietly,
+    // never adopting). Removing the mark's own entry cannot make such a value pass as plain.
+    static Verdict CheckIntAs(std::string_view key, std::string_view signedAs);
+    static bool SignIntAs(std::string_view key, std::string_view signedAs);
 
     // The value in clear, unchecked; callers check first.
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
 #include "platform/SecureFile.h"
 
 namespace tovrin::platform {
@@ -27,15 +28,30 @@ std::vector<std::string> SplitKeys(std::string_view text) {
     return keys;
 }
 
+std::optional<std::vector<std::string>> FromEnvironment() {
+    if (const char* fromEnvironment = std::getenv(SecretKeysFile::kEnvironmentVariable);
+        fromEnvironment && *fromEnvironment) {
+        auto keys = SplitKeys(fromEnvironment);
+        if (!keys.empty()) return keys;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::vector<std::string>> SecretKeysFile::LoadReadOnly(const std::filesystem::path& dataDir) {
+    if (auto keys = FromEnvironment()) return keys;
+    auto read = engine::OutsideFile::Read(dataDir / kFileName, engine::OutsideFile::kTableLimitBytes);
+    std::optional<std::vector<std::string>> keys;
+    if (read.status == engine::OutsideFile::Status::Ok) keys = Parse(read.bytes);
+    OPENSSL_cleanse(read.bytes.data(), read.bytes.size());
+    return keys;
+}
 
 std::optional<std::vector<std::string>> SecretKeysFile::Load(const std::filesystem::path& dataDir) {
     const std::filesystem::path path = dataDir / kFileName;
     SecureFile::RemoveStaleTemps(path);
-    if (const char* fromEnvironment = std::getenv(kEnvironmentVariable); fromEnvironment && *fromEnvironment) {
-        auto keys = SplitKeys(fromEnvironment);
-        if (!keys.empty()) return keys;
-    }
+    if (auto keys = FromEnvironment()) return keys;
     const std::string name = "'" + path.filename().string() + "'";
     const auto read = SecureFile::Read(path);
     if (read.status == SecureFile::ReadStatus::Ok) {

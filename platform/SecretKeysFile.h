@@ -20,6 +20,10 @@ public:
     // without replacing anything, and when another one appeared first, that one is used.
     static std::optional<std::vector<std::string>> Load(const std::filesystem::path& dataDir);
 
+    // For a folder that cannot be written: the environment's keys, else keys.json as it is; nothing
+    // is created, narrowed or moved. nullopt when there are none to be had.
+    static std::optional<std::vector<std::string>> LoadReadOnly(const std::filesystem::path& dataDir);
+
     static std::optional<std::vector<std::string>> Parse(std::string_view text);
     static std::string Serialize(const std::vector<std::string>& keys);
     // 32 bytes from OpenSSL's generator as hex; empty (logged) when the generator failed.

@@ -9,6 +9,9 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/OutsideFile.h"
+#include "engine/settings/StoredFile.h"
+
 namespace engine {
 namespace {
 
@@ -37,13 +40,31 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 }  // namespace
 
 LogFile::LogFile(std::filesystem::path path, std::uintmax_t limitBytes) : path_(std::move(path)), limit_(limitBytes) {
-    if (!Open()) {
-        // Not through the log: this sink is not listening yet and must not be asked again.
-        std::fprintf(stderr, "warning: the log file %s cannot be opened (%s); lines go to no file\n",
-                     path_.c_str(), std::strerror(errno));
+    std::error_code ec;
+    if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+    OutsideFile::AppendResult opened = Open();
+    std::string keptAs;
+    if (opened.status == OutsideFile::Status::NotRegular) {
+        // Set aside like a stored file that is not one: whatever it is, someone may want it back.
+        if (const auto aside = StoredFile::SetAside(path_, ".damaged")) {
+            keptAs = aside->string();
+            opened = Open();
+        }
+    }
+    if (opened.fd < 0) {
+        // Not through the log: this sink is not listening and must not be asked again.
+        const std::string problem = opened.status == OutsideFile::Status::NotRegular
+                                        ? std::string("is not a regular file")
+                                        : "cannot be opened (" + std::string(std::strerror(opened.error)) + ")";
+        std::fprintf(stderr, "warning: the log file '%s' %s; lines go to standard error only\n", path_.c_str(),
+                     problem.c_str());
         return;
     }
     Debug::AddSink(this);
+    if (!keptAs.empty()) {
+        Debug::LogWarning("the log file '" + path_.string() + "' was not a regular file; it is kept as '" + keptAs +
+                          "' and a new one started");
+    }
 }
 
 LogFile::~LogFile() {
@@ -57,16 +78,15 @@ std::filesystem::path LogFile::rotatedPath() const {
     return rotated;
 }
 
-bool LogFile::Open() {
-    std::error_code ec;
-    if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd_ < 0) return false;
-    // An older file made by hand keeps no looser rights than a new one.
+OutsideFile::AppendResult LogFile::Open() {
+    const OutsideFile::AppendResult opened = OutsideFile::OpenToAppend(path_, 0600);
+    fd_ = opened.fd;
+    if (fd_ < 0) return opened;
+    // An older file made by hand keeps no looser rights than a new one; only ever our own file,
+    // never a link's target.
     ::fchmod(fd_, 0600);
-    struct stat st {};
-    size_ = ::fstat(fd_, &st) == 0 ? static_cast<std::uintmax_t>(st.st_size) : 0;
-    return true;
+    size_ = opened.size;
+    return opened;
 }
 
 void LogFile::Rotate() {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
 
 namespace engine {
 
@@ -14,8 +15,10 @@ class LogFile : public ILogSink {
 public:
     static constexpr std::uintmax_t kDefaultLimitBytes = 5u * 1024u * 1024u;
 
-    // Opens (or appends to) the file and joins the log's sinks; a file that cannot be opened
-    // is reported once on standard error and the game runs on without it.
+    // Opens (or appends to) the file and joins the log's sinks. It is opened as any outside file
+    // is (OutsideFile): a FIFO, link or folder at the name is set aside to "<name>.damaged" and a
+    // new file started; a file that still cannot be opened is reported once on standard error
+    // and the game runs on without it.
     explicit LogFile(std::filesystem::path path, std::uintmax_t limitBytes = kDefaultLimitBytes);
     ~LogFile() override;
     LogFile(const LogFile&) = delete;
@@ -28,7 +31,7 @@ public:
     void Write(LogLevel level, std::string_view line) override;
 
 private:
-    bool Open();
+    OutsideFile::AppendResult Open();
     void Rotate();
 
     std::filesystem::path path_;

@@ -81,6 +81,7 @@ struct PrefsState {
     SettingsData data;
     std::optional<SettingsFile> file;
     bool dirty = false;
+    bool (*saveGuard)() = nullptr;
     SpareEntries<decltype(SettingsData::ints)> spareInts;
     SpareEntries<decltype(SettingsData::floats)> spareFloats;
     SpareEntries<decltype(SettingsData::strings)> spareStrings;
@@ -126,6 +127,7 @@ constexpr std::string_view kSaveFailed = "the settings file could not be written
 // Callers hold the mutex.
 bool SaveLocked(PrefsState& s) {
     if (!s.file || !s.dirty) return true;
+    if (s.saveGuard && !s.saveGuard()) return false;
     if (!s.file->Save(s.data)) {
         UnsavedProgress::Report(kSaveFailed);
         return false;
@@ -239,6 +241,22 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDir) {
     s.FillSpares();
 }
 
+void PlayerPrefs::OpenReadOnly(const std::filesystem::path& dataDir) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    SaveLocked(s);
+    s.file.reset();
+    s.data = SettingsFile(dataDir).LoadReadOnly();
+    s.dirty = false;
+    s.FillSpares();
+}
+
+void PlayerPrefs::SetSaveGuard(bool (*guard)()) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.saveGuard = guard;
+}
+
 bool PlayerPrefs::Close() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
@@ -262,6 +280,7 @@ void PlayerPrefs::ResetForTests() {
     s.file.reset();
     s.data = {};
     s.dirty = false;
+    s.saveGuard = nullptr;
 }
 
 }  // namespace engine

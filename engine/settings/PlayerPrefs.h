@@ -36,6 +36,12 @@ public:
     // Uses <dataDir>/settings.json from now on, creating the folder when missing, and replaces
     // the values in memory with the file's. A store that was already open is closed first.
     static void Open(const std::filesystem::path& dataDir);
+    // Reads <dataDir>/settings.json (or its backup) into memory for a folder that cannot be written:
+    // nothing on disk is changed, and nothing is saved until the next Open.
+    static void OpenReadOnly(const std::filesystem::path& dataDir);
+    // Asked before every write of the file; false keeps the values in memory and writes nothing
+    // (the guard says why itself). Null: no guard.
+    static void SetSaveGuard(bool (*guard)());
     // Saves unsaved changes, then goes back to memory only (values stay). False if that save failed.
     static bool Close();
     // Copies the file as it is on disk to settings.json<suffix>[.N] (never replacing one); the copy's

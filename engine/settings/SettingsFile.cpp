@@ -50,18 +50,10 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return name;
 }
 
-std::string SizeLimitText() { return std::to_string(kTuning.maxFileBytes / (1024 * 1024)) + " MB"; }
-
-// Why a stored file cannot be used, for the log; empty when it can.
+// Why a stored file cannot be used, for the log; empty when it can or is simply not there.
 std::string Problem(const StoredFile::ReadResult& read) {
-    switch (read.status) {
-        case StoredFile::ReadStatus::Ok:
-        case StoredFile::ReadStatus::Missing: return {};
-        case StoredFile::ReadStatus::NotRegular: return "is not a regular file";
-        case StoredFile::ReadStatus::TooLarge: return "is over " + SizeLimitText();
-        case StoredFile::ReadStatus::Failed: return "cannot be read (" + ErrnoText(read.error) + ")";
-    }
-    return {};
+    if (read.status == StoredFile::ReadStatus::Missing) return {};
+    return OutsideFile::Problem(read, kTuning.maxFileBytes);
 }
 
 // The general writer, for documents the plain one below cannot write byte for byte.
@@ -212,18 +204,28 @@ SettingsData SettingsFile::Load() {
     const auto backup = BackupPath();
     StoredFile::RemoveStaleTemps(main);
     StoredFile::RemoveStaleTemps(backup);
+    StoredFile::RemoveStaleTempsOfCopies(main);
 
     const auto mainRead = StoredFile::Read(main, kTuning.maxFileBytes);
     std::string mainProblem = Problem(mainRead);
     if (mainRead.status == StoredFile::ReadStatus::Ok) {
-        if (auto data = Parse(mainRead.bytes, main.string())) {
+        std::vector<std::string> damaged;
+        if (auto data = Parse(mainRead.bytes, main.string(), &damaged)) {
             goodMain_ = FileId{mainRead.device, mainRead.inode};
             // The backup is not read while the main file is good, only kept from being something odd.
             const auto backupCheck = StoredFile::Read(backup, kTuning.maxFileBytes, false);
             if (const auto problem = Problem(backupCheck);
                 !problem.empty() && backupCheck.status != StoredFile::ReadStatus::Failed) {
                 Debug::LogWarning("Settings: the backup " + Quoted(backup) + " " + problem + SetAside(backup));
+            } else if (backupCheck.status == StoredFile::ReadStatus::Ok &&
+                       FileId{backupCheck.device, backupCheck.inode} == *goodMain_) {
+                // One file under both names: the next save's backup step would rename a link onto
+                // itself and do nothing. The backup becomes a copy of its own.
+                if (StoredFile::WriteAtomically(backup, mainRead.bytes, kTuning.fileMode) != 0) {
+                    Debug::LogWarning("Settings: the backup " + Quoted(backup) + " is the main file itself and no copy of it could be made");
+                }
             }
+            if (!damaged.empty()) TakeDamagedFromBackup(*data, damaged);
             return std::move(*data);
         }
         mainProblem = "is damaged";
@@ -270,6 +272,72 @@ SettingsData SettingsFile::Load() {
     return {};
 }
 
+SettingsData SettingsFile::LoadReadOnly() {
+    goodMain_.reset();
+    for (const fs::path* path : {&mainPath_, &backupPath_}) {
+        const auto read = StoredFile::Read(*path, kTuning.maxFileBytes);
+        if (read.status != StoredFile::ReadStatus::Ok) {
+            if (const auto problem = Problem(read); !problem.empty()) {
+                Debug::LogWarning("Settings: " + Quoted(*path) + " " + problem);
+            }
+            continue;
+        }
+        if (auto data = Parse(read.bytes, path->string())) return std::move(*data);
+    }
+    return {};
+}
+
+void SettingsFile::TakeDamagedFromBackup(SettingsData& data, const std::vector<std::string>& damaged) {
+    const fs::path& main = mainPath_;
+    // This file holds values that cannot be used: it must not become the backup at the next save.
+    goodMain_.reset();
+    const auto kept = KeepCopy(kTuning.damagedSuffix);
+    const auto backupRead = StoredFile::Read(backupPath_, kTuning.maxFileBytes);
+    std::optional<SettingsData> backup;
+    if (backupRead.status == StoredFile::ReadStatus::Ok) backup = Parse(backupRead.bytes, backupPath_.string());
+    std::string taken;
+    std::string lost;
+    for (const std::string& key : damaged) {
+        // The key and the entries that belong to it ("<key>#check") come over together, so a
+        // protected value meets the check it was stored with.
+        const auto belongs = [&key](const std::string& name) {
+            return name == key || (name.size() > key.size() && name.compare(0, key.size(), key) == 0 &&
+                                   name[key.size()] == '#');
+        };
+        bool found = false;
+        if (backup) {
+            const auto copy = [&](auto& to, const auto& from) {
+                for (const auto& [name, value] : from) {
+                    if (!belongs(name)) continue;
+                    data.ints.erase(name);
+                    data.floats.erase(name);
+                    data.strings.erase(name);
+                    to[name] = value;
+                    found = found || name == key;
+                }
+            };
+            copy(data.ints, backup->ints);
+            copy(data.floats, backup->floats);
+            copy(data.strings, backup->strings);
+        }
+        (found ? taken : lost) += (found ? taken : lost).empty() ? "'" + key + "'" : ", '" + key + "'";
+    }
+    Debug::LogWarning("Settings: " + Quoted(main) + " holds entries that cannot be used" +
+                      (taken.empty() ? std::string() : "; " + taken + " taken from the backup") +
+                      (lost.empty() ? std::string() : "; " + lost + " not in the backup, left out") +
+                      (kept ? "; the file as found is kept as " + Quoted(*kept) : std::string()));
+}
+
+void SettingsFile::SayOnce(bool error, std::string line) {
+    if (std::find(said_.begin(), said_.end(), line) != said_.end()) return;
+    if (error) {
+        Debug::LogError(line);
+    } else {
+        Debug::LogWarning(line);
+    }
+    said_.push_back(std::move(line));
+}
+
 bool SettingsFile::Save(const SettingsData& data) {
     SerializeInto(data, saveText_);
     return WriteMain(saveText_, true);
@@ -281,23 +349,26 @@ bool SettingsFile::WriteMain(std::string_view text, bool refreshBackup) {
     fs::create_directories(folder_, ec);
     const fs::path& main = mainPath_;
     if (ec) {
-        Debug::LogError("Settings: cannot save " + Quoted(main) + ": cannot create its folder: " + ec.message());
+        SayOnce(true, "Settings: cannot save " + Quoted(main) + ": cannot create its folder: " + ec.message());
         return false;
     }
     StoredFile::Temp temp(main, kTuning.fileMode);
     if (!temp.IsOpen() || !temp.WriteSyncedAndClose(text)) {
-        Debug::LogError("Settings: cannot write a new " + Quoted(main) + ": " + ErrnoText(temp.Error()) +
-                        "; the previous file is unchanged");
+        SayOnce(true, "Settings: cannot write a new " + Quoted(main) + ": " + ErrnoText(temp.Error()) +
+                          "; the previous file is unchanged");
         return false;
     }
     if (refreshBackup) RefreshBackup();
     if (const int err = temp.MoveTo(main, false); err != 0) {
-        Debug::LogError("Settings: cannot replace " + Quoted(main) + ": " + ErrnoText(err));
+        SayOnce(true, "Settings: cannot replace " + Quoted(main) + ": " + ErrnoText(err));
         return false;
     }
     goodMain_ = FileId{temp.Device(), temp.Inode()};
-    if (StoredFile::SyncFolder(folder_)) return true;
-    Debug::LogError("Settings: cannot sync the folder " + Quoted(folder_) + ": " + ErrnoText(errno));
+    if (StoredFile::SyncFolder(folder_)) {
+        said_.clear();
+        return true;
+    }
+    SayOnce(true, "Settings: cannot sync the folder " + Quoted(folder_) + ": " + ErrnoText(errno));
     return false;
 }
 
@@ -312,11 +383,18 @@ void SettingsFile::RefreshBackup() {
         struct stat info {};
         const bool same =
             ::lstat(linked.c_str(), &info) == 0 && FileId{info.st_dev, info.st_ino} == *goodMain_;
+        struct stat backupInfo {};
+        // Renaming a link onto another link of the same file does nothing and leaves the name behind.
+        if (same && ::lstat(backup.c_str(), &backupInfo) == 0 &&
+            FileId{backupInfo.st_dev, backupInfo.st_ino} == *goodMain_) {
+            ::unlink(linked.c_str());
+            return;
+        }
         if (same && ::rename(linked.c_str(), backup.c_str()) == 0) return;
         const int err = errno;
         ::unlink(linked.c_str());
-        Debug::LogWarning("Settings: the backup " + Quoted(backup) + " is kept as it was: " +
-                          (same ? ErrnoText(err) : Quoted(main) + " was changed outside the game"));
+        SayOnce(false, "Settings: the backup " + Quoted(backup) + " is kept as it was: " +
+                           (same ? ErrnoText(err) : Quoted(main) + " was changed outside the game"));
         return;
     }
     if (errno == ENOENT) return;
@@ -326,7 +404,7 @@ void SettingsFile::RefreshBackup() {
         StoredFile::WriteAtomically(backup, current.bytes, kTuning.fileMode) == 0) {
         return;
     }
-    Debug::LogWarning("Settings: could not keep a backup as " + Quoted(backup));
+    SayOnce(false, "Settings: could not keep a backup as " + Quoted(backup));
 }
 
 std::optional<std::filesystem::path> SettingsFile::KeepCopy(std::string_view suffix) {
@@ -367,7 +445,8 @@ std::string SettingsFile::StorableString(std::string_view text) {
     return Json::parse(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace)).get<std::string>();
 }
 
-std::optional<SettingsData> SettingsFile::Parse(std::string_view text, std::string_view fileName) {
+std::optional<SettingsData> SettingsFile::Parse(std::string_view text, std::string_view fileName,
+                                                std::vector<std::string>* damaged) {
     const std::string label = "Settings: '" + std::string(fileName) + "'";
     const Json doc = Json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
@@ -388,8 +467,9 @@ std::optional<SettingsData> SettingsFile::Parse(std::string_view text, std::stri
     }
 
     SettingsData data;
-    const auto skip = [&](const char* section, const std::string& key, const char* why) {
+    const auto skip = [&](const char* section, const std::string& key, const char* why, bool unusable = true) {
         Debug::LogWarning(label + ": " + section + " entry '" + key + "' " + why + "; skipped");
+        if (damaged && unusable) damaged->push_back(key);
     };
     // One key holds one kind; a hand-edited file may break that, and the first section wins.
     const auto taken = [&](const std::string& key) {
@@ -425,7 +505,7 @@ std::optional<SettingsData> SettingsFile::Parse(std::string_view text, std::stri
                 continue;
             }
             if (taken(key)) {
-                skip(kFloatsSection, key, "is already stored as another kind");
+                skip(kFloatsSection, key, "is already stored as another kind", false);
                 continue;
             }
             data.floats.emplace(key, static_cast<float>(number));
@@ -438,7 +518,7 @@ std::optional<SettingsData> SettingsFile::Parse(std::string_view text, std::stri
                 continue;
             }
             if (taken(key)) {
-                skip(kStringsSection, key, "is already stored as another kind");
+                skip(kStringsSection, key, "is already stored as another kind", false);
                 continue;
             }
             data.strings.emplace(key, value.get<std::string>());

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -30,13 +31,21 @@ public:
     const std::filesystem::path& MainPath() const { return mainPath_; }
     const std::filesystem::path& BackupPath() const { return backupPath_; }
 
-    // Creates the folder when missing and removes temporaries a killed process left. Only regular
+    // Creates the folder when missing and removes temporaries a killed process left (those of the
+    // copies kept aside too). A main file that is the very file of its backup (a kill between two
+    // renames) gets a backup of its own, copied. Only regular
     // files are read: anything else at a stored name, and any file over 1 MB, is moved aside to
     // <name>.damaged[.N]. A missing main file with a good backup is restored from it (logged);
     // both missing is a fresh install (empty, silent). A damaged file falls back to the backup;
-    // when that fails too the result is empty and the damaged file is kept aside.
+    // when that fails too the result is empty and the damaged file is kept aside. Single entries that
+    // cannot be used (an int outside 32 bits, a wrong kind) are taken from the backup with their
+    // "<key>#..." entries (the protected store's checks), and a copy of the file as found is kept
+    // as settings.json.damaged[.N]; that file then never becomes the backup.
     // The caller holds the data folder's lock.
     SettingsData Load();
+    // For a folder that cannot be written: the main file, else the backup, read and nothing on disk
+    // touched (no temporaries removed, nothing set aside or restored). Empty when neither is good.
+    SettingsData LoadReadOnly();
 
     // Writes a new uniquely named temporary, syncs it, makes the current file the backup (only
     // when it is the good copy this process last read or wrote), renames the temporary over
@@ -53,8 +62,10 @@ public:
     // The text as it reads back after a save: bytes that are not UTF-8 become U+FFFD.
     static std::string StorableString(std::string_view text);
     // nullopt when the text is not a settings document (not JSON, wrong shape); single entries of
-    // the wrong kind are skipped with a warning. fileName only labels the log lines.
-    static std::optional<SettingsData> Parse(std::string_view text, std::string_view fileName);
+    // the wrong kind (or an int outside 32 bits) are skipped with a warning, and their keys added
+    // to damaged when given. fileName only labels the log lines.
+    static std::optional<SettingsData> Parse(std::string_view text, std::string_view fileName,
+                                             std::vector<std::string>* damaged = nullptr);
 
 private:
     struct FileId {
@@ -66,6 +77,9 @@ private:
     bool WriteMain(std::string_view text, bool refreshBackup);
     void RefreshBackup();
     std::string SetAside(const std::filesystem::path& path);
+    void TakeDamagedFromBackup(SettingsData& data, const std::vector<std::string>& damaged);
+    // A failure line, written only the first time since the last good save: a full disk says so once.
+    void SayOnce(bool error, std::string line);
 
     std::filesystem::path folder_;
     std::filesystem::path mainPath_;
@@ -73,6 +87,7 @@ private:
     std::string saveText_;  // the last save's text, kept for its room
     // The settings.json this process last read as good or wrote; only that file may become the backup.
     std::optional<FileId> goodMain_;
+    std::vector<std::string> said_;  // failure lines written since the last good save
 };
 
 }  // namespace engine

@@ -22,7 +22,6 @@ struct StoredFileTuning {
     int tempNameTries = 16;
     // .damaged, .damaged.1 ... .damaged.N; past that the file stays where it is.
     int maxAsideCopies = 1000;
-    std::size_t readChunk = 16 * 1024;
 };
 constexpr StoredFileTuning kTuning{};
 
@@ -68,75 +67,6 @@ int RenameNoReplace(const char* from, const char* to) {
 }  // namespace
 
 std::string StoredFile::ErrorText(int error) { return std::generic_category().message(error); }
-
-StoredFile::ReadResult StoredFile::Read(const fs::path& path, std::size_t maxBytes, bool readBytes) {
-    ReadResult result;
-    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer forever.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        const int err = errno;
-        struct stat info {};
-        if (err == ENOENT) return result;
-        if ((err == ELOOP || err == ENXIO || err == EISDIR) && ::lstat(path.c_str(), &info) == 0 &&
-            !S_ISREG(info.st_mode)) {
-            result.status = ReadStatus::NotRegular;
-            return result;
-        }
-        result.status = ReadStatus::Failed;
-        result.error = err;
-        return result;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        result.status = ReadStatus::Failed;
-        result.error = errno;
-        ::close(fd);
-        return result;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        result.status = ReadStatus::NotRegular;
-        return result;
-    }
-    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-        ::close(fd);
-        result.status = ReadStatus::TooLarge;
-        return result;
-    }
-    result.device = info.st_dev;
-    result.inode = info.st_ino;
-    result.mode = info.st_mode;
-    if (!readBytes) {
-        ::close(fd);
-        result.status = ReadStatus::Ok;
-        return result;
-    }
-    std::string chunk(kTuning.readChunk, '\0');
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
-        if (n > 0) {
-            result.bytes.append(chunk.data(), static_cast<std::size_t>(n));
-            // The file may grow while it is read.
-            if (result.bytes.size() > maxBytes) {
-                ::close(fd);
-                result.bytes.clear();
-                result.status = ReadStatus::TooLarge;
-                return result;
-            }
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            result.error = errno;
-            ::close(fd);
-            result.bytes.clear();
-            result.status = ReadStatus::Failed;
-            return result;
-        }
-    }
-    ::close(fd);
-    result.status = ReadStatus::Ok;
-    return result;
-}
 
 bool StoredFile::Name::Assign(std::string_view a, std::string_view b, std::string_view c) {
     if (a.size() + b.size() + c.size() >= bytes_.size()) {
@@ -264,6 +194,25 @@ void StoredFile::RemoveStaleTemps(const fs::path& path) {
         if (name.substr(0, prefix.size()) != prefix) continue;
         if (name.size() != prefix.size() && name[prefix.size()] != '.') continue;
         // unlink takes a planted symlink itself, never its target; folders are left alone.
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+void StoredFile::RemoveStaleTempsOfCopies(const fs::path& path) {
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const std::string prefix = path.filename().string() + ".";
+    const std::string_view infix = kTuning.tempInfix;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.substr(0, prefix.size()) != prefix) continue;
+        // <path>.<copy>.tmp or <path>.<copy>.tmp.<random>, with a copy name of at least one letter
+        const auto at = name.rfind(infix);
+        if (at == std::string_view::npos || at <= prefix.size() || name[at - 1] == '.') continue;
+        const std::string_view rest = name.substr(at + infix.size());
+        if (!rest.empty() && (rest[0] != '.' || rest.find('.', 1) != std::string_view::npos)) continue;
         ::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
     ::closedir(dir);

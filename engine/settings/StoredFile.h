@@ -11,23 +11,19 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/OutsideFile.h"
+
 namespace engine {
 
 class StoredFile {
 public:
-    enum class ReadStatus { Ok, Missing, NotRegular, TooLarge, Failed };
-    struct ReadResult {
-        ReadStatus status = ReadStatus::Missing;
-        std::string bytes;
-        dev_t device = 0;  // with Ok: which file was read, so a later step can tell it is still there
-        ino_t inode = 0;
-        mode_t mode = 0;
-        int error = 0;  // errno with Failed
-    };
+    using ReadStatus = OutsideFile::Status;
+    using ReadResult = OutsideFile::ReadResult;
 
-    // Opens without following a symlink and without blocking, then reads only a regular file of at
-    // most maxBytes. With readBytes false only the kind and the size are checked.
-    static ReadResult Read(const std::filesystem::path& path, std::size_t maxBytes, bool readBytes = true);
+    // Stored files are read as every outside file is (see OutsideFile::Read).
+    static ReadResult Read(const std::filesystem::path& path, std::size_t maxBytes, bool readBytes = true) {
+        return OutsideFile::Read(path, maxBytes, readBytes);
+    }
 
     // A file name held in fixed room, so naming a temporary on every save takes nothing from the
     // heap. A name longer than the system takes reads as empty.
@@ -94,6 +90,9 @@ public:
     // Removes <path>.tmp and <path>.tmp.* left by a process that died mid-write. Only for a
     // process that holds the data folder's lock: another writer's live temporary looks the same.
     static void RemoveStaleTemps(const std::filesystem::path& path);
+    // The same for the copies kept beside path (<path>.<anything>.tmp.*, such as a copy kept as
+    // settings.json.unverified that a kill cut short); same rule on the lock.
+    static void RemoveStaleTempsOfCopies(const std::filesystem::path& path);
 
     // Makes renames in the folder durable. False (errno kept) only when the system could sync it.
     static bool SyncFolder(const std::filesystem::path& folder);

@@ -27,6 +27,9 @@ namespace keys {
 constexpr Key TotalKolos{"TotalKolos", Store::Protected, Kind::Int, 0, Saves::Yes};
 constexpr Key TotalGems{"TotalGems", Store::Protected, Kind::Int, 0, Saves::Yes};
 constexpr Key HighScore{"HighScore", Store::Protected, Kind::Int, 0, Saves::Yes};
+// 1 while the stored high score was taken as found, without a valid check; a high score earned
+// in play clears it.
+constexpr Key HighScoreUnverified{"HighScoreUnverified", Store::Protected, Kind::Bool, 0, Saves::Yes};
 constexpr Key BoneTimeLevel{"BoneTimeLevel", Store::Protected, Kind::Int, 0, Saves::Yes};
 constexpr Key BoneHitPointLevel{"BoneHitPointLevel", Store::Protected, Kind::Int, 0, Saves::Yes};
 constexpr Key DashPotionTimeLevel{"DashPotionTimeLevel", Store::Protected, Kind::Int, 0, Saves::Yes};
@@ -112,7 +115,7 @@ constexpr std::string_view ApiAccessToken = "ApiAccessToken";
 
 // Every key with a check entry, for signing them all again when the secret changed.
 constexpr const Key* kSignedKeys[] = {
-    &keys::TotalKolos, &keys::TotalGems, &keys::HighScore, &keys::BoneTimeLevel, &keys::BoneHitPointLevel,
+    &keys::TotalKolos, &keys::TotalGems, &keys::HighScore, &keys::HighScoreUnverified, &keys::BoneTimeLevel, &keys::BoneHitPointLevel,
     &keys::DashPotionTimeLevel, &keys::FeatherTimeLevel, &keys::EggTimeLevel, &keys::FireTimeLevel,
     &keys::LightningTimeLevel, &keys::KoloStackLevel, &keys::ShieldLevel, &keys::KoloMagnetLevel,
     &keys::EnergyLevel, &keys::LevesUnlocked, &keys::LevelsComplete, &keys::Level1Unlocked, &keys::Level2Unlocked,
@@ -169,8 +172,29 @@ std::int32_t SharedPreferences::GetTotalKolos() { return ReadInt(keys::TotalKolo
 void SharedPreferences::SetTotalKolos(std::int32_t value) { WriteInt(keys::TotalKolos, value); }
 std::int32_t SharedPreferences::GetTotalGems() { return ReadInt(keys::TotalGems); }
 void SharedPreferences::SetTotalGems(std::int32_t value) { WriteInt(keys::TotalGems, value); }
-std::int32_t SharedPreferences::GetHighScore() { return ReadInt(keys::HighScore); }
-void SharedPreferences::SetHighScore(std::int32_t value) { WriteInt(keys::HighScore, value); }
+std::int32_t SharedPreferences::GetHighScore() {
+    // Taken as found once: shown as it is, and never as verified.
+    if (ProtectedPrefs::CheckIntAs(keys::HighScore.name, keys::HighScoreUnverified.name) ==
+        ProtectedPrefs::Verdict::Valid) {
+        return ProtectedPrefs::GetInt(keys::HighScore.name);
+    }
+    return ReadInt(keys::HighScore);
+}
+void SharedPreferences::SetHighScore(std::int32_t value) {
+    // Earned in play: this score is the game's own, so the mark goes, saved with the score.
+    if (PlayerPrefs::HasKey(keys::HighScoreUnverified.name)) ProtectedPrefs::SetBool(keys::HighScoreUnverified.name, false);
+    WriteInt(keys::HighScore, value);
+}
+
+bool SharedPreferences::IsHighScoreVerified() {
+    const std::string_view mark = keys::HighScoreUnverified.name;
+    // The mark is bound into the score's own check too, so removing its entry changes nothing.
+    if (ProtectedPrefs::CheckIntAs(keys::HighScore.name, mark) == ProtectedPrefs::Verdict::Valid) return false;
+    if (!PlayerPrefs::HasKey(mark)) return true;
+    // A mark that fails its check was changed by hand: the score stays unverified.
+    if (ProtectedPrefs::CheckBool(mark) == ProtectedPrefs::Verdict::Invalid) return false;
+    return !ProtectedPrefs::GetBool(mark);
+}
 std::int32_t SharedPreferences::GetBoneTimeLevel() { return ReadInt(keys::BoneTimeLevel); }
 void SharedPreferences::SetBoneTimeLevel(std::int32_t value) { WriteInt(keys::BoneTimeLevel, value); }
 std::int32_t SharedPreferences::GetBoneHitPointLevel() { return ReadInt(keys::BoneHitPointLevel); }
@@ -351,6 +375,11 @@ void SharedPreferences::SignStoredValuesAgain() {
         } else {
             ProtectedPrefs::CheckInt(key->name);
         }
+    }
+    // Signed again, the high score would pass for genuine from now on; the mark remembers it was not.
+    if (ProtectedPrefs::WasAdopted(keys::HighScore.name)) {
+        ProtectedPrefs::SignIntAs(keys::HighScore.name, keys::HighScoreUnverified.name);
+        WriteOn(keys::HighScoreUnverified, true);
     }
 }
 

@@ -20,7 +20,13 @@ public:
     static std::int32_t GetTotalGems();
     static void SetTotalGems(std::int32_t value);
     static std::int32_t GetHighScore();
+    // A new high score earned in play; it also clears the unverified mark.
     static void SetHighScore(std::int32_t value);
+    // False while the stored high score carries the mark "HighScoreUnverified" (it was taken as
+    // found when the protected store's key was lost or changed, see SignStoredValuesAgain): the
+    // mark's own entry, or its binding into the score's check, or a mark that fails its check.
+    // Scores so marked are never sent to the score server.
+    static bool IsHighScoreVerified();
     static std::int32_t GetBoneTimeLevel();
     static void SetBoneTimeLevel(std::int32_t value);
     static std::int32_t GetBoneHitPointLevel();
@@ -180,7 +186,9 @@ public:
 
     // After the protected store's secret changed (see ProtectedPrefs::AdoptStoredValues): checks
     // every protected key once, so each stored value is signed again as its own kind, read this
-    // session or not. Reaches the disk with the next save.
+    // session or not; a high score taken without a valid check gets the mark "HighScoreUnverified"
+    // = 1 and its check is made under that name (ProtectedPrefs::SignIntAs), which signing again
+    // never clears. Reaches the disk with the next save.
     static void SignStoredValuesAgain();
 
     // Erases every stored setting and every credential, and saves at once.

@@ -1,12 +1,12 @@
 #include "game/media/VideoPlayerManager.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutsideFile.h"
 #include "game/media/IVideoFinishedListener.h"
 
 namespace tovrin {
@@ -21,7 +21,9 @@ constexpr MovieTuning kTuning{};
 std::filesystem::path DefaultMovieList() {
     std::error_code error;
     const std::filesystem::path local = std::filesystem::path("data") / "movies.json";
-    if (std::filesystem::is_regular_file(local, error)) return local;
+    // Whatever sits there is the list, a link or a FIFO included: it is refused when read, rather
+    // than passed over for the source tree's.
+    if (std::filesystem::exists(std::filesystem::symlink_status(local, error))) return local;
     return std::filesystem::path(TOVRIN_SOURCE_DATA_DIR) / "movies.json";
 }
 
@@ -39,13 +41,21 @@ void VideoPlayerManager::RemapReferences(const engine::CloneMap& map) { map.MapA
 void VideoPlayerManager::LoadMovieList() {
     listLoaded = true;
     const std::filesystem::path path = movieListPath.empty() ? DefaultMovieList() : std::filesystem::path(movieListPath);
-    std::ifstream in(path);
-    if (!in) {
+    const auto read = engine::OutsideFile::Read(path, engine::OutsideFile::kTableLimitBytes);
+    if (read.status == engine::OutsideFile::Status::Missing) {
         engine::Debug::LogWarning("VideoPlayerManager: no movie list at " + path.string() +
                                   "; every movie lasts about a second");
         return;
     }
-    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    if (read.status != engine::OutsideFile::Status::Ok) {
+        // Not a list anyone meant the game to read: no lengths at all, so no movie holds the game up.
+        noLengths = true;
+        engine::Debug::LogWarning("VideoPlayerManager: the movie list '" + path.string() + "' " +
+                                  engine::OutsideFile::Problem(read, engine::OutsideFile::kTableLimitBytes) +
+                                  "; every movie ends at once");
+        return;
+    }
+    const nlohmann::json document = nlohmann::json::parse(read.bytes, nullptr, false);
     const auto movies = document.is_object() ? document.find("movies") : document.end();
     if (document.is_discarded() || movies == document.end() || !movies->is_object()) {
         engine::Debug::LogWarning("VideoPlayerManager: the movie list " + path.string() +
@@ -64,6 +74,7 @@ void VideoPlayerManager::LoadMovieList() {
 
 float VideoPlayerManager::MovieSeconds(const std::string& fileName) {
     if (!listLoaded) LoadMovieList();
+    if (noLengths) return 0;
     if (auto it = movieSeconds.find(fileName); it != movieSeconds.end()) return it->second;
     engine::Debug::LogWarning("VideoPlayerManager: no movie \"" + fileName + "\" in the list; it lasts about a second");
     return kTuning.unknownMovieSeconds;

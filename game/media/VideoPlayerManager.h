@@ -1,6 +1,7 @@
 #pragma once
 // The full-screen movie player. Until real playback exists a movie is a black panel held
-// for the movie's length (data/movies.json; about a second for a file it does not know),
+// for the movie's length (data/movies.json; about a second for a file it does not know, no
+// time at all when the list is a FIFO, a link, a folder or over 1 MB),
 // in real time so a frozen game does not hold it; then the listener hears once that it
 // ended. The screen manager asks whether one plays before it pauses on going to the
 // background.
@@ -51,6 +52,7 @@ private:
     std::string currentMovie;
     engine::RoutineHandle playRoutine;
     bool listLoaded = false;
+    bool noLengths = false;  // the list was something other than a readable file: movies end at once
     std::map<std::string, float, std::less<>> movieSeconds;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <mutex>
@@ -21,6 +23,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/settings/PlayerPrefs.h"
@@ -47,7 +51,9 @@ struct Finished {
 // One run of the game; its output goes to files beside the data folder.
 class Launch {
 public:
-    Launch(const std::vector<std::string>& options, const fs::path& logDir) {
+    // cwd: the folder it starts in (empty: this one); extraEnv: NAME=value lines added to its environment.
+    Launch(const std::vector<std::string>& options, const fs::path& logDir, const fs::path& cwd = {},
+           std::vector<std::string> extraEnv = {}) {
         static std::atomic<int> counter{0};
         const std::string stem = std::to_string(::getpid()) + "-" + std::to_string(counter++);
         outPath_ = logDir / ("out-" + stem);
@@ -62,11 +68,13 @@ public:
         for (char** e = environ; *e; ++e) {
             if (std::string_view(*e).rfind(platform::SecretKeysFile::kEnvironmentVariable, 0) != 0) envp.push_back(*e);
         }
+        for (auto& line : extraEnv) envp.push_back(line.data());
         envp.push_back(nullptr);
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_addopen(&files, 1, outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&files, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&files, cwd.c_str());
         start_ = Clock::now();
         if (posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&files);
@@ -152,7 +160,10 @@ Stored Inspect(const fs::path& dataDir, const std::string& fileName = "settings.
         s.verifies = keys && platform::ProtectedPrefs::InstallSecretKeys(*keys);
         for (const char* key : {"HighScore", "TotalKolos"}) {
             if (!engine::PlayerPrefs::HasKey(key)) continue;
-            s.verifies = s.verifies && platform::ProtectedPrefs::HasValidInt(key);
+            // A high score taken without its key is signed with its unverified mark bound in.
+            s.verifies = s.verifies && (platform::ProtectedPrefs::HasValidInt(key) ||
+                                        platform::ProtectedPrefs::CheckIntAs(key, "HighScoreUnverified") ==
+                                            platform::ProtectedPrefs::Verdict::Valid);
         }
         s.highScore = engine::PlayerPrefs::GetInt("HighScore");
         s.kolos = engine::PlayerPrefs::GetInt("TotalKolos");
@@ -452,6 +463,342 @@ TEST_F(SavedProgressCli, KillsAtAnyMomentLoseNothing) {
     // Kills that left a temporary behind landed inside a save.
     RecordProperty("killsInsideASave", midSave);
     EXPECT_GT(midSave, 0);
+}
+
+// ---- Files the game did not write: the log, the phrase tables and the movie list ----
+
+bool Root() { return ::geteuid() == 0; }
+
+struct OutsidePlant {
+    const char* name;
+    void (*plant)(const fs::path& at, const fs::path& outside);
+    // Whether the game must say something about it: a 2 MB log is within the log's own limit, and a
+    // file of mode 000 is readable to root.
+    bool (*says)(const std::string& at);
+};
+
+// The file as it was, made unreadable (an empty one where there was none).
+void ModeZero(const fs::path& at, const fs::path&) {
+    if (!fs::exists(at)) engine::test::WriteBytes(at, "");
+    ::chmod(at.c_str(), 0);
+}
+
+int CountLinesWith(const std::string& text, const std::string& fragment) {
+    int n = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const auto end = std::min(text.find('\n', start), text.size());
+        if (std::string_view(text).substr(start, end - start).find(fragment) != std::string_view::npos) ++n;
+        start = end + 1;
+    }
+    return n;
+}
+
+std::vector<std::pair<std::string, OutsidePlant>> OutsidePlants() {
+    const auto always = [](const std::string&) { return true; };
+    const OutsidePlant plants[] = {
+        {"Fifo", Fifo, always},
+        {"LinkElsewhere", LinkElsewhere, always},
+        {"DanglingLink", DanglingLink, always},
+        {"Folder", Folder, always},
+        {"TwoMegabytes", TwoMegabytes, [](const std::string& at) { return at != "tovrin.log"; }},
+        {"ModeZero", ModeZero, [](const std::string&) { return !Root(); }},
+    };
+    std::vector<std::pair<std::string, OutsidePlant>> all;
+    for (const char* at : {"tovrin.log", "English.json", "movies.json"}) {
+        for (const auto& p : plants) all.emplace_back(at, p);
+    }
+    return all;
+}
+
+class OutsideFileCli : public SavedProgressCli,
+                       public ::testing::WithParamInterface<std::pair<std::string, OutsidePlant>> {};
+
+// Each is opened the careful way: the game starts at once, says what was wrong in one line,
+// plays on with the safe default, and writes nothing outside its data folder.
+TEST_P(OutsideFileCli, TheGameStartsAtOnceSaysSoOnceAndPlaysOn) {
+    const auto& [atName, plant] = GetParam();
+    const fs::path work = Fresh("work");
+    fs::create_directories(work / "data");
+    fs::copy(TOVRIN_SOURCE_DATA_DIR "/phrases", work / "data" / "phrases");
+    fs::copy_file(TOVRIN_SOURCE_DATA_DIR "/movies.json", work / "data" / "movies.json");
+    const fs::path dir = Fresh("data-dir");
+    fs::create_directory(dir);
+    const fs::path at = atName == "tovrin.log"     ? dir / atName
+                        : atName == "movies.json" ? work / "data" / atName
+                                                  : work / "data" / "phrases" / atName;
+    const fs::path outsideDir = Fresh("elsewhere");
+    fs::create_directory(outsideDir);
+    const fs::path outside = outsideDir / "precious.json";
+    engine::test::WriteBytes(outside, "{\"keep\": true}");
+    const auto outsideTime = fs::last_write_time(outside);
+    if (plant.plant != ModeZero) fs::remove(at);
+    plant.plant(at, outside);
+
+    const std::vector<std::string> options{"--headless", "--autoplay", "--seconds", "20", "--seed", "4",
+                                           "--summary-json", "--data-dir", dir.string()};
+    const Finished f =
+        Launch(options, root.Path(), work, {"TOVRIN_PHRASE_DIR=" + (work / "data" / "phrases").string()}).Wait();
+    EXPECT_EQ(f.exitCode, 0) << f.err;
+    // The limit is for a sanitizer build on a busy machine; a FIFO opened the plain way never returns.
+    EXPECT_LT(f.seconds, 10.0);
+    EXPECT_GT(SummaryHighScore(f), 0) << "the session played a run to its end";
+    EXPECT_EQ(CountLinesWith(f.err, atName), plant.says(atName) ? 1 : 0) << f.err;
+    EXPECT_EQ(engine::test::ReadBytes(outside), "{\"keep\": true}");
+    EXPECT_EQ(fs::last_write_time(outside), outsideTime);
+    EXPECT_EQ(std::distance(fs::directory_iterator(outsideDir), fs::directory_iterator()), 1)
+        << "nothing new outside the data folder";
+    EXPECT_TRUE(Inspect(dir).verifies);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOutsideFile, OutsideFileCli, ::testing::ValuesIn(OutsidePlants()),
+                         [](const auto& info) {
+                             std::string at = info.param.first;
+                             for (char& c : at) c = c == '.' ? '_' : c;
+                             return std::string(info.param.second.name) + "_At_" + at;
+                         });
+
+// ---- The folder's lock ----
+
+// A tmpfs of its own, for a folder that is full or read-only; tests skip where it cannot be mounted.
+class SmallMount {
+public:
+    SmallMount(const fs::path& at, const std::string& size) : at_(at) {
+        fs::create_directories(at);
+        mounted_ = ::mount("tmpfs", at.c_str(), "tmpfs", 0, ("size=" + size + ",mode=0700").c_str()) == 0;
+    }
+    ~SmallMount() {
+        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+    }
+    SmallMount(const SmallMount&) = delete;
+    SmallMount& operator=(const SmallMount&) = delete;
+
+    bool mounted() const { return mounted_; }
+    bool MakeReadOnly() const {
+        return ::mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    fs::path at_;
+    bool mounted_ = false;
+};
+
+struct LockPlant {
+    const char* name;
+    void (*plant)(const fs::path& at, const fs::path& outside);
+};
+
+void PrintTo(const LockPlant& p, std::ostream* out) { *out << p.name; }
+
+class LockCli : public SavedProgressCli, public ::testing::WithParamInterface<LockPlant> {};
+
+// Whatever sits at .lock, it is set aside with one line and a new lock made; saving goes on.
+TEST_P(LockCli, ALockThatIsNoRegularFileIsSetAsideAndSavingGoesOn) {
+    const fs::path dir = Played("data");
+    const int best = Inspect(dir).highScore;
+    const fs::path outside = Fresh("precious");
+    engine::test::WriteBytes(outside, "keep");
+    fs::remove(dir / ".lock");
+    GetParam().plant(dir / ".lock", outside);
+
+    const Finished start = Play(dir, {"--autoplay", "--seconds", "0.5", "--seed", "4"});
+    EXPECT_EQ(start.exitCode, 0) << start.err;
+    EXPECT_EQ(CountLinesWith(start.err, ".lock"), 1) << start.err;
+    EXPECT_EQ(SummaryHighScore(start), best);
+    const Finished later = Play(dir, {"--autoplay", "--autoplay-skill", "0", "--seconds", "20", "--seed", "4"});
+    EXPECT_EQ(later.exitCode, 0) << later.err;
+    EXPECT_EQ(CountLinesWith(later.err, ".lock"), 0) << later.err;
+    EXPECT_EQ(Inspect(dir).highScore, SummaryHighScore(later));
+    EXPECT_GE(SummaryHighScore(later), best);
+    EXPECT_EQ(engine::test::ReadBytes(outside), "keep");
+}
+
+INSTANTIATE_TEST_SUITE_P(Planted, LockCli,
+                         ::testing::Values(LockPlant{"Fifo", Fifo}, LockPlant{"LinkElsewhere", LinkElsewhere},
+                                           LockPlant{"DanglingLink", DanglingLink}, LockPlant{"Folder", Folder}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Nothing can be written there, so nothing can change it either: the stored progress is shown,
+// the session plays, and one line says nothing of it was kept.
+TEST_F(SavedProgressCli, AReadOnlyFolderWithoutALockShowsItsProgressAndKeepsNothing) {
+    const fs::path played = Played("data");
+    const int best = Inspect(played).highScore;
+    const fs::path dir = Fresh("read-only");
+    SmallMount mount(dir, "4m");
+    if (!mount.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    for (const char* name : {"settings.json", "settings.json.bak", "keys.json"}) {
+        fs::copy_file(played / name, dir / name);
+    }
+    ASSERT_TRUE(mount.MakeReadOnly());
+
+    const Finished f = Play(dir, {"--autoplay", "--autoplay-skill", "0", "--seconds", "20", "--seed", "4"});
+    EXPECT_EQ(f.exitCode, 1) << f.err;
+    EXPECT_EQ(SummaryHighScore(f), best) << f.err;
+    EXPECT_EQ(CountLinesWith(f.err, "read-only"), 1) << f.err;
+    EXPECT_EQ(CountLines(f.err, "progress was not kept"), 1) << f.err;
+}
+
+// .lock removed while a session plays: the session locks a new one at its next save, so a later
+// start finds it busy; a second start that won the new lock first plays, and then the first stops
+// saving (one line, exit 1) and never writes over what the second keeps.
+TEST_F(SavedProgressCli, ALockRemovedInPlayIsTakenAgainOrTheFirstSessionStopsSaving) {
+    const fs::path dir = Played("data");
+    const std::vector<std::string> longSession{"--headless", "--autoplay", "--autoplay-skill", "0", "--seconds",
+                                               "1000", "--seed", "6", "--summary-json", "--data-dir", dir.string()};
+    Launch first(longSession, root.Path());
+    const auto waitFor = [](const auto& done) {
+        const auto giveUp = Clock::now() + std::chrono::seconds(20);
+        while (!done() && Clock::now() < giveUp) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return done();
+    };
+    const ino_t before = InodeOf(dir / "settings.json");
+    ASSERT_TRUE(waitFor([&] { return InodeOf(dir / "settings.json") != before; })) << "the first session saves";
+
+    fs::remove(dir / ".lock");
+    ASSERT_TRUE(waitFor([&] { return fs::exists(dir / ".lock"); })) << "made again at the next save";
+    const Finished busy = Play(dir, {"--seconds", "0.1"});
+    EXPECT_EQ(busy.exitCode, 3) << busy.err;
+
+    // Held still between two saves, the first loses the race for the next lock.
+    first.Signal(SIGSTOP);
+    fs::remove(dir / ".lock");
+    Launch second({"--headless", "--autoplay", "--autoplay-skill", "0", "--seconds", "1000", "--seed", "7",
+                   "--summary-json", "--data-dir", dir.string()},
+                  root.Path());
+    const ino_t firstSaved = InodeOf(dir / "settings.json");
+    ASSERT_TRUE(waitFor([&] { return InodeOf(dir / "settings.json") != firstSaved; })) << "the second saves";
+    first.Signal(SIGCONT);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    first.Signal(SIGTERM);
+    const Finished stopped = first.Wait();
+    EXPECT_EQ(stopped.exitCode, 1) << stopped.err;
+    EXPECT_EQ(CountLines(stopped.err, "another tovrin took the data folder"), 2) << stopped.err;  // the line and the quit line
+    second.Signal(SIGTERM);
+    const Finished kept = second.Wait();
+    EXPECT_EQ(kept.exitCode, 0) << kept.err;
+    const Stored after = Inspect(dir);
+    EXPECT_TRUE(after.verifies);
+    EXPECT_EQ(after.highScore, SummaryHighScore(kept));
+    EXPECT_TRUE(TempsIn(dir).empty());
+}
+
+// ---- Leftovers of a kill, hand edits and a full disk ----
+
+TEST_F(SavedProgressCli, LeftoversOfAKillAreGoneAfterTheNextSession) {
+    const fs::path dir = Played("data");
+    // What a kill between the backup's rename and the main file's leaves: one file under both names.
+    fs::remove(dir / "settings.json.bak");
+    fs::create_hard_link(dir / "settings.json", dir / "settings.json.bak");
+    engine::test::WriteBytes(dir / "settings.json.unverified.tmp.x", "cut short");
+
+    const Finished f = Play(dir, {"--autoplay", "--autoplay-skill", "0", "--seconds", "20", "--seed", "5"});
+    EXPECT_EQ(f.exitCode, 0) << f.err;
+    EXPECT_TRUE(TempsIn(dir).empty());
+    EXPECT_NE(InodeOf(dir / "settings.json"), InodeOf(dir / "settings.json.bak"));
+    EXPECT_TRUE(Inspect(dir).verifies && Inspect(dir, "settings.json.bak").verifies);
+}
+
+void EditSettings(const fs::path& dir, const std::function<void(nlohmann::json&)>& edit) {
+    auto json = nlohmann::json::parse(engine::test::ReadBytes(dir / "settings.json"));
+    edit(json);
+    engine::test::WriteBytes(dir / "settings.json", json.dump(2));
+}
+
+TEST_F(SavedProgressCli, AnIntEditedPastItsRangeKeepsThePreviousGoodValue) {
+    const fs::path dir = Played("data");
+    const int best = Inspect(dir).highScore;
+    EditSettings(dir, [](nlohmann::json& j) { j["ints"]["HighScore"] = 2147483648LL; });
+
+    const Finished f = Play(dir, {"--autoplay", "--seconds", "0.5", "--seed", "5"});
+    EXPECT_EQ(f.exitCode, 0) << f.err;
+    EXPECT_EQ(SummaryHighScore(f), best) << f.err;
+    const Finished again = Play(dir, {"--autoplay", "--seconds", "0.5", "--seed", "5"});
+    EXPECT_EQ(SummaryHighScore(again), best) << again.err;
+    EXPECT_TRUE(fs::exists(dir / "settings.json.damaged"));
+}
+
+bool SummaryVerified(const Finished& f) { return f.out.find("\"highScoreVerified\":true") != std::string::npos; }
+
+struct KeyLoss {
+    const char* name;
+    void (*lose)(const fs::path& dir);
+};
+
+void PrintTo(const KeyLoss& k, std::ostream* out) { *out << k.name; }
+
+class UnverifiedHighScoreCli : public SavedProgressCli, public ::testing::WithParamInterface<KeyLoss> {};
+
+// A high score edited by hand and then taken as found, because the key it was signed with is
+// gone, stays marked however often it is signed again; only a better run clears the mark.
+TEST_P(UnverifiedHighScoreCli, AnEditedHighScoreTakenWithoutItsKeyStaysUnverified) {
+    const fs::path dir = Played("data");
+    const int kEdited = 1;
+    EditSettings(dir, [](nlohmann::json& j) { j["ints"]["HighScore"] = 1; });
+    GetParam().lose(dir);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        const Finished f = Play(dir, {"--autoplay", "--seconds", "0.5", "--seed", "5"});
+        EXPECT_EQ(f.exitCode, 0) << f.err;
+        EXPECT_EQ(SummaryHighScore(f), kEdited) << "launch " << launch;
+        EXPECT_FALSE(SummaryVerified(f)) << "launch " << launch << ": " << f.out;
+    }
+    // Removing the mark by hand leaves it bound into the score's own check.
+    EditSettings(dir, [](nlohmann::json& j) {
+        j["ints"].erase("HighScoreUnverified");
+        j["strings"].erase("HighScoreUnverified#check");
+    });
+    const Finished unmarked = Play(dir, {"--autoplay", "--seconds", "0.5", "--seed", "5"});
+    EXPECT_EQ(SummaryHighScore(unmarked), kEdited);
+    EXPECT_FALSE(SummaryVerified(unmarked)) << unmarked.out;
+
+    const Finished better = Play(dir, {"--autoplay", "--autoplay-skill", "0", "--seconds", "20", "--seed", "5"});
+    EXPECT_GT(SummaryHighScore(better), kEdited);
+    EXPECT_TRUE(SummaryVerified(better)) << better.out;
+    const Finished after = Play(dir, {"--autoplay", "--seconds", "0.5", "--seed", "5"});
+    EXPECT_TRUE(SummaryVerified(after)) << after.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, UnverifiedHighScoreCli,
+    ::testing::Values(KeyLoss{"KeysDeleted", [](const fs::path& dir) { fs::remove(dir / "keys.json"); }},
+                      KeyLoss{"KeysReplaced",
+                              [](const fs::path& dir) {
+                                  engine::test::WriteBytes(
+                                      dir / "keys.json",
+                                      platform::SecretKeysFile::Serialize({platform::SecretKeysFile::NewRandomKey()}));
+                              }},
+                      KeyLoss{"KeyIdEdited",
+                              [](const fs::path& dir) {
+                                  EditSettings(dir, [](nlohmann::json& j) {
+                                      j["strings"][std::string(platform::ProtectedPrefs::kKeyIdEntry)] = "0123456789abcdef";
+                                  });
+                              }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A disk that is full for the whole session: every save fails the same way, said once, and the
+// quit line says the progress was not kept.
+TEST_F(SavedProgressCli, AFullDiskSaysEachCauseOnceAndThenTheQuitLine) {
+    const fs::path dir = Fresh("full");
+    SmallMount mount(dir, "256k");
+    if (!mount.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    const Finished first = Play(dir, {"--seconds", "0.1"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    {
+        // Fill every byte that is left.
+        const int fd = ::open((dir / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const std::string block(4096, 'x');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        while (::write(fd, block.data(), 1) > 0) {
+        }
+        ::close(fd);
+    }
+    const Finished f = Play(dir, {"--autoplay", "--autoplay-skill", "0", "--seconds", "150", "--seed", "5"});
+    EXPECT_EQ(f.exitCode, 1) << f.err;
+    EXPECT_EQ(CountLines(f.err, "cannot write a new"), 1) << f.err;
+    EXPECT_EQ(CountLines(f.err, "progress was not kept"), 1) << f.err;
+    EXPECT_LE(CountLines(f.err, "\n"), 3) << f.err;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/ProtectedPrefs.h"
 #include "platform/SecretKeysFile.h"
 #include "tests/engine/settings/TempFolder.h"
+#include "tests/support/PlantedFiles.h"
 
 namespace tovrin::platform {
 namespace {
@@ -204,6 +205,66 @@ TEST_F(InstallStoresTest, AFolderThatCannotBeMadeStoresNothingAndSaysWhy) {
     EXPECT_NE(causes[0].find(inTheWay.string()), std::string::npos);
     EXPECT_NE(causes[1].find("no secret key"), std::string::npos);
     EXPECT_EQ(engine::test::ReadBytes(inTheWay), "not a folder");
+}
+
+// Anything but a regular file at .lock is set aside and a new lock made: saving is never disabled
+// until someone removes it by hand.
+TEST_F(InstallStoresTest, ALockThatIsNoRegularFileIsSetAsideAndANewOneTaken) {
+    const fs::path lockPath = folder.Path() / DataFolderLock::kFileName;
+    for (const auto& c : tovrin_test::kNotRegularFiles) {
+        Die();
+        fs::remove(lockPath);
+        fs::remove_all(lockPath.string() + ".damaged");
+        c.plant(lockPath, KeysPath());
+        log.Clear();
+        const auto status = InstallStores(folder.Path());
+        EXPECT_EQ(status.folder, StoresStatus::Folder::Locked) << c.name;
+        EXPECT_EQ(log.Count("kept as"), 1) << c.name;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lockPath))) << c.name;
+        ASSERT_TRUE(ProtectedPrefs::SetInt("TotalGems", 7)) << c.name;
+        EXPECT_TRUE(PlayerPrefs::Save()) << c.name;
+        CloseStores();
+    }
+}
+
+bool LockedByAnother(const fs::path& lockPath) {
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return busy;
+}
+
+// A lock removed while the game runs is made again at the next save; one another process made
+// first and holds means this one stops saving, says so once, and leaves the other's file alone.
+TEST_F(InstallStoresTest, ALockRemovedInPlayIsTakenAgainOrSavingStops) {
+    const fs::path lockPath = folder.Path() / DataFolderLock::kFileName;
+    ASSERT_TRUE(InstallStores(folder.Path()));
+    fs::remove(lockPath);
+    ASSERT_TRUE(ProtectedPrefs::SetInt("TotalGems", 1));
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(LockedByAnother(lockPath));
+    EXPECT_EQ(log.Count("locked again"), 1);
+    log.Clear();
+
+    // The whole folder gone is made again too, as a save always did.
+    fs::remove_all(folder.Path());
+    ASSERT_TRUE(ProtectedPrefs::SetInt("TotalGems", 1));
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(LockedByAnother(lockPath));
+
+    fs::remove(lockPath);
+    const int other = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    const std::string theirs = engine::test::ReadBytes(folder.Path() / "settings.json");
+    for (int save = 0; save < 3; ++save) {
+        ASSERT_TRUE(ProtectedPrefs::SetInt("TotalGems", 2 + save));
+        EXPECT_FALSE(PlayerPrefs::Save());
+    }
+    EXPECT_EQ(engine::test::ReadBytes(folder.Path() / "settings.json"), theirs);
+    EXPECT_EQ(log.Count("another tovrin took the data folder"), 1);
+    EXPECT_EQ(engine::UnsavedProgress::Causes().size(), 1u);
+    ::close(other);
 }
 
 TEST(SecretKeysFileParse, AcceptsOnlyAListOfKeyStrings) {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "platform/PhraseFormat.h"
 #include "tests/engine/settings/TempFolder.h"
+#include "tests/support/PlantedFiles.h"
 
 namespace tovrin::platform {
 namespace {
@@ -92,6 +96,34 @@ TEST_F(LocalizationTest, ADamagedOrMissingFileLogsOneLineAndShowsEnglish) {
         EXPECT_EQ(Localization::GetTranslation("Yes"), "Yes") << c.name;
         EXPECT_EQ(log.lines().size(), 1u) << c.name;
         EXPECT_EQ(Localization::CurrentLanguage(), c.language) << c.name;
+    }
+}
+
+// A phrase file that is not a small regular file is never opened in a way that waits or reads
+// without bound: one line, and English shows. English itself so planted shows empty texts, with
+// that one line and no line per key.
+TEST_F(LocalizationTest, APhraseFileThatIsNoSmallRegularFileLogsOneLineAndNeverWaits) {
+    namespace fs = std::filesystem;
+    std::vector<tovrin_test::PlantedFile> cases(std::begin(tovrin_test::kNotRegularFiles),
+                                                std::end(tovrin_test::kNotRegularFiles));
+    cases.push_back({"TwoMegabytes", tovrin_test::PlantTwoMegabytes});
+    for (const auto& c : cases) {
+        for (const char* language : {"Amharic", "English"}) {
+            engine::test::TempFolder own;
+            Localization::Reset();
+            log.Clear();
+            Localization::SetPhraseFolder(own.Path());
+            engine::test::WriteBytes(own.Path() / "English.json", R"({"phrases": {"Yes": "Yes"}})");
+            const fs::path at = own.Path() / (std::string(language) + ".json");
+            if (std::string(language) == "English") fs::remove(at);
+            c.plant(at, own.Path() / "English.json");
+            Localization::SetCurrentLanguage(language);
+            const std::string expected = std::string(language) == "English" ? "" : "Yes";
+            EXPECT_EQ(Localization::GetTranslation("Yes"), expected) << c.name << " at " << language;
+            if (expected.empty()) EXPECT_EQ(Localization::GetTranslation("No"), "") << c.name;
+            ASSERT_EQ(log.lines().size(), 1u) << c.name << " at " << language;
+            EXPECT_NE(log.lines()[0].text.find(at.string()), std::string::npos) << c.name;
+        }
     }
 }
 

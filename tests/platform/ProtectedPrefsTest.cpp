@@ -276,6 +276,26 @@ TEST_F(StoredFormatTest, TheSameValuesAndKeyWriteTheSameChecksAndFiles) {
     EXPECT_EQ(engine::test::ReadBytes(sandbox.CredentialsPath()), GoldenBytes("credentials.json"));
 }
 
+// A mark bound into a value's check: the value no longer passes as plain, passes under the mark's
+// name, survives a relaunch, fails both when edited, and a plain write clears it.
+TEST_F(ProtectedPrefsTest, AMarkSignedIntoACheckHoldsUntilThePlainValueIsWrittenAgain) {
+    ASSERT_TRUE(ProtectedPrefs::SetInt("best", 900));
+    ASSERT_TRUE(ProtectedPrefs::SignIntAs("best", "bestUnverified"));
+    PlayerPrefs::Save();
+    sandbox.Relaunch();
+    sandbox.log.Clear();
+    EXPECT_EQ(ProtectedPrefs::CheckIntAs("best", "bestUnverified"), Verdict::Valid);
+    EXPECT_EQ(ProtectedPrefs::CheckIntAs("best", "otherMark"), Verdict::Invalid);
+    EXPECT_TRUE(sandbox.log.lines().empty()) << "the marked check is quiet";
+    EXPECT_EQ(ProtectedPrefs::CheckInt("best"), Verdict::Invalid);
+
+    PlayerPrefs::SetInt("best", 901);
+    EXPECT_EQ(ProtectedPrefs::CheckIntAs("best", "bestUnverified"), Verdict::Invalid);
+    ASSERT_TRUE(ProtectedPrefs::SetInt("best", 950));
+    EXPECT_EQ(ProtectedPrefs::CheckInt("best"), Verdict::Valid);
+    EXPECT_EQ(ProtectedPrefs::CheckIntAs("best", "bestUnverified"), Verdict::Invalid);
+}
+
 TEST_F(ProtectedPrefsTest, AFailedCheckWarnsOnceByKeyAndKeepsItsValueToTheInfoLine) {
     ASSERT_TRUE(ProtectedPrefs::SetInt("gems", 500));
     PlayerPrefs::SetInt("gems", 424242);

@@ -10,6 +10,7 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "engine/settings/SettingsFile.h"
 #include "platform/CredentialStore.h"
+#include "platform/DataFolderLock.h"
 #include "platform/ProtectedPrefs.h"
 #include "tests/engine/settings/TempFolder.h"
 
@@ -63,6 +64,8 @@ private:
         engine::PlayerPrefs::ResetForTests();
         platform::CredentialStore::ResetForTests();
         platform::ProtectedPrefs::ResetForTests();
+        // A test that opened the stores the game's way leaves no lock on a folder about to go.
+        platform::DataFolderLock::Release();
     }
 
     engine::test::TempFolder folder_;

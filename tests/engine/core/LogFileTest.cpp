@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/engine/settings/TempFolder.h"
+#include "tests/support/PlantedFiles.h"
 
 namespace engine {
 namespace {
@@ -82,6 +83,32 @@ TEST_F(LogFileTest, AFileThatCannotBeOpenedIsSkipped) {
     EXPECT_FALSE(file.isOpen());
     Debug::Log("still heard");
     EXPECT_TRUE(capture.Contains("still heard"));
+}
+
+// A FIFO (which would hang the open), a link (whose target would be written and narrowed) or a
+// folder at the log's name is set aside as "<name>.damaged" and a new file takes its place.
+TEST_F(LogFileTest, AnythingButARegularFileAtItsNameIsSetAsideAndANewFileStarted) {
+    const auto outside = folder.Path() / "precious.txt";
+    for (const auto& c : tovrin_test::kNotRegularFiles) {
+        test::TempFolder data;
+        const auto path = data.Path() / "tovrin.log";
+        std::ofstream(outside) << "keep";
+        ::chmod(outside.c_str(), 0644);
+        c.plant(path, outside);
+        LogCapture capture;
+        {
+            LogFile file(path);
+            ASSERT_TRUE(file.isOpen()) << c.name;
+            Debug::Log("a line");
+        }
+        EXPECT_EQ(capture.Count("kept as"), 1) << c.name;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path.string() + ".damaged"))) << c.name;
+        EXPECT_NE(Read(path).find("a line\n"), std::string::npos) << c.name;
+        EXPECT_EQ(Read(outside), "keep") << c.name;
+        struct stat st {};
+        ASSERT_EQ(::stat(outside.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0644u) << c.name;
+    }
 }
 
 }  // namespace

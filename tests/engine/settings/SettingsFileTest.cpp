@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "tests/engine/settings/TempFolder.h"
@@ -311,6 +313,93 @@ TEST(SettingsFileLoad, KeepsAThousandAndOneDamagedCopiesThenLeavesTheFileWhereIt
     EXPECT_EQ(test::ReadBytes(main), "no room left");
     EXPECT_EQ(test::ReadBytes(main + ".damaged.1000"), "last one kept");
     EXPECT_TRUE(log.Contains("could not keep a copy"));
+}
+
+// A kill between the backup's rename and the main file's leaves both names on one file; the next
+// start gives the backup a copy of its own, so no save leaves a linked temporary behind.
+TEST(SettingsFileLoad, AMainFileThatIsItsOwnBackupGetsABackupOfItsOwn) {
+    test::TempFolder folder;
+    SettingsFile file(folder.Path());
+    SettingsData stored;
+    stored.ints["coins"] = 10;
+    const std::string bytes = SettingsFile::Serialize(stored);
+    test::WriteBytes(file.MainPath(), bytes);
+    std::filesystem::create_hard_link(file.MainPath(), file.BackupPath());
+
+    LogCapture log;
+    EXPECT_EQ(file.Load(), stored);
+    EXPECT_FALSE(std::filesystem::equivalent(file.MainPath(), file.BackupPath()));
+    SettingsData next = stored;
+    next.ints["coins"] = 11;
+    ASSERT_TRUE(file.Save(next));
+    EXPECT_EQ(test::ReadBytes(file.BackupPath()), bytes);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names.size(), 2u) << "no temporary left beside settings.json and its backup";
+}
+
+TEST(SettingsFileLoad, TemporariesOfCopiesAKillCutShortAreRemoved) {
+    test::TempFolder folder;
+    SettingsFile file(folder.Path());
+    const std::string main = file.MainPath().string();
+    for (const char* left : {".unverified.tmp.x", ".unverified.1.tmp.0123456789abcdef", ".damaged.tmp"}) {
+        test::WriteBytes(main + left, "cut short");
+    }
+    test::WriteBytes(main + ".unverified", "a copy kept on purpose");
+    file.Load();
+    EXPECT_FALSE(std::filesystem::exists(main + ".unverified.tmp.x"));
+    EXPECT_FALSE(std::filesystem::exists(main + ".unverified.1.tmp.0123456789abcdef"));
+    EXPECT_FALSE(std::filesystem::exists(main + ".damaged.tmp"));
+    EXPECT_EQ(test::ReadBytes(main + ".unverified"), "a copy kept on purpose");
+}
+
+// An entry that cannot be used is the backup's again, with the entries that belong to it (its
+// check), and the file as found stays aside; that file never becomes the backup.
+TEST(SettingsFileLoad, AnEntryThatCannotBeUsedComesBackFromTheBackupWithItsCheck) {
+    test::TempFolder folder;
+    SettingsFile file(folder.Path());
+    SettingsData backup;
+    backup.ints["HighScore"] = 802;
+    backup.strings["HighScore#check"] = "check-of-802";
+    backup.ints["coins"] = 4;
+    const std::string backupBytes = SettingsFile::Serialize(backup);
+    test::WriteBytes(file.BackupPath(), backupBytes);
+    const std::string edited =
+        R"({"ints": {"HighScore": 2147483648, "coins": 5}, "floats": {}, "strings": {"HighScore#check": "check-of-900"}})";
+    test::WriteBytes(file.MainPath(), edited);
+
+    LogCapture log;
+    const SettingsData loaded = file.Load();
+    EXPECT_EQ(loaded.ints.at("HighScore"), 802);
+    EXPECT_EQ(loaded.strings.at("HighScore#check"), "check-of-802");
+    EXPECT_EQ(loaded.ints.at("coins"), 5);
+    EXPECT_EQ(test::ReadBytes(file.MainPath().string() + ".damaged"), edited);
+    EXPECT_EQ(log.Count("taken from the backup"), 1);
+
+    ASSERT_TRUE(file.Save(loaded));
+    EXPECT_EQ(test::ReadBytes(file.BackupPath()), backupBytes);
+    EXPECT_EQ(file.Load(), loaded);
+}
+
+// A full disk fails every save the same way: said once, and again only after a save went through.
+TEST(SettingsFileSave, RepeatedFailuresOfOneCauseAreSaidOnce) {
+    test::TempFolder folder;
+    SettingsFile file(folder.Path());
+    file.Load();
+    SettingsData data;
+    data.strings["big"] = std::string(4096, 'x');
+    LogCapture log;
+    {
+        test::FileSizeLimit full(100);
+        for (int i = 0; i < 5; ++i) EXPECT_FALSE(file.Save(data));
+    }
+    EXPECT_EQ(log.CountAt(LogLevel::Error), 1);
+    ASSERT_TRUE(file.Save(data));
+    test::FileSizeLimit full(100);
+    EXPECT_FALSE(file.Save(data));
+    EXPECT_EQ(log.CountAt(LogLevel::Error), 2);
 }
 
 }  // namespace

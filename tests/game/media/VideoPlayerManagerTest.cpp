@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "tests/engine/settings/TempFolder.h"
+#include "tests/support/PlantedFiles.h"
 #include "game/media/IVideoFinishedListener.h"
 #include "tests/support/SceneFixture.h"
 
@@ -87,6 +91,30 @@ INSTANTIATE_TEST_SUITE_P(
                     ListCase{"BadLength", R"({"movies": {"intro.m4v": "long"}})", "has no usable length"},
                     ListCase{"NegativeLength", R"({"movies": {"intro.m4v": -3}})", "has no usable length"}),
     [](const testing::TestParamInfo<ListCase>& info) { return info.param.name; });
+
+// A list that is no small regular file is never waited on or read without bound: one line, no
+// lengths at all, and every movie ends at once.
+TEST_F(VideoPlayerManagerTest, AListThatIsNoSmallRegularFileMakesEveryMovieEndAtOnce) {
+    namespace fs = std::filesystem;
+    std::vector<tovrin_test::PlantedFile> cases(std::begin(tovrin_test::kNotRegularFiles),
+                                                std::end(tovrin_test::kNotRegularFiles));
+    cases.push_back({"TwoMegabytes", tovrin_test::PlantTwoMegabytes});
+    const fs::path real = folder.Path() / "real.json";
+    engine::test::WriteBytes(real, R"({"movies": {"tovrinGameIntro.m4v": 5}})");
+    for (const auto& c : cases) {
+        VideoPlayerManager* player = Build("");
+        const fs::path at = player->movieListPath;
+        fs::remove(at);
+        c.plant(at, real);
+        log.Clear();
+        auto listener = std::make_shared<CountingListener>();
+        player->PlayFullScreenMovie("tovrinGameIntro.m4v", listener);
+        StepSeconds(0.05);
+        EXPECT_EQ(listener->told, 1) << c.name;
+        EXPECT_EQ(log.Count("every movie ends at once"), 1) << c.name;
+        fs::remove_all(at);
+    }
+}
 
 TEST_F(VideoPlayerManagerTest, ANewMovieCutsTheOldOneShortWithoutTellingItsListener) {
     VideoPlayerManager* player = Build(R"({"movies": {"a.m4v": 3, "b.m4v": 1}})");
