@@ -95,7 +95,7 @@ TEST(OnlineCli, TheDiagnosticsSceneFetchesItsAdFromTheLocalServer) {
     const nlohmann::json config = {{"adServerUrl", ads.Url("/ad")}};
     engine::test::WriteBytes(folder.Path() / "c.json", config.dump());
     // Headless frames take microseconds: a long run gives the local reply room to arrive.
-    const Launch l = RunGame(folder.Path(), "--scene Diagnostics --network online --seconds 60 --summary-json --online-config " +
+    const Launch l = RunGame(folder.Path(), "--scene Diagnostics --network online --seconds 600 --summary-json --online-config " +
                                             (folder.Path() / "c.json").string());
     ASSERT_EQ(l.exitCode, 0) << l.err;
     const auto summary = nlohmann::json::parse(LastLine(l.out), nullptr, false);
