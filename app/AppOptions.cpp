@@ -69,6 +69,11 @@ std::string UsageText() {
            "  --autoplay-option N   always pick power-up option N (1 the bone to 6 the lightning)\n"
            "                        before an escape or a free run, instead of one it can afford\n"
            "  --autoplay-free-run N play free runs in environment N (1 to 3) instead of the campaign\n"
+           "  --online-config FILE  the online addresses (score server, Graph, share link, ad server,\n"
+           "                        house video) instead of data/online.json; adds web and worstFrameMs\n"
+           "                        to --summary-json\n"
+           "  --network MODE        online: report a local network even without a route (to reach\n"
+           "                        the local test servers); offline: report none\n"
            "  --help                show this text\n";
 }
 
@@ -179,6 +184,23 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
                 return r;
             }
             o.missions = std::filesystem::path(value);
+        } else if (arg == "--online-config") {
+            if (!takeValue("a file")) return r;
+            if (value.empty()) {
+                r.error = "--online-config needs a file";
+                return r;
+            }
+            o.onlineConfig = std::filesystem::path(value);
+        } else if (arg == "--network") {
+            if (!takeValue("online or offline")) return r;
+            if (value == "online") {
+                o.network = AppOptions::Network::ONLINE;
+            } else if (value == "offline") {
+                o.network = AppOptions::Network::OFFLINE;
+            } else {
+                r.error = "--network needs online or offline, not '" + value + "'";
+                return r;
+            }
         } else if (arg == "--help" || arg == "-h") {
             if (!noValue()) return r;
             o.help = true;

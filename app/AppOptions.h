@@ -30,6 +30,11 @@ struct AppOptions {
     std::optional<int> autoplayFreeRun;               // plays free runs in this environment, 1 to 3
     std::optional<std::string> scene;                 // start here instead of the first scene
     std::optional<std::filesystem::path> missions;    // the mission file, in place of data/missions.json
+    std::optional<std::filesystem::path> onlineConfig;  // the online addresses, instead of data/online.json
+    enum class Network { AS_FOUND, ONLINE, OFFLINE };
+    Network network = Network::AS_FOUND;  // what the game is told of the machine's reachability
+    // Runs in which the computer plays: they may talk to this machine only.
+    bool automatic() const { return autoplay; }
 };
 
 struct ParseResult {

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/web/WebClient.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/SharedPreferences.h"
 #include "game/missions/MissionTally.h"
@@ -59,6 +60,23 @@ void AddAutoPlayTally(RunSummary& summary, AutoPlayer* player, const AppOptions&
     }
 }
 
+void WorstFrame::Begin() { start_ = std::chrono::steady_clock::now(); }
+
+void WorstFrame::End() {
+    // The first second builds and warms the scene; play starts after it.
+    constexpr double kWarmUpSeconds = 1.0;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+    if (engine::Time::realtimeSinceStartup() > kWarmUpSeconds && ms > worst_) worst_ = ms;
+}
+
+void AddOnlineTally(RunSummary& summary, const AppOptions& options, const WorstFrame& worst) {
+    if (!options.onlineConfig) return;
+    summary.online = true;
+    summary.webRequests = engine::WebClient::requestsSent();
+    summary.webFailed = engine::WebClient::requestsFailed();
+    summary.worstFrameMs = worst.milliseconds();
+}
+
 RunSummary RunHeadless(const AppOptions& options) {
     auto wallStart = std::chrono::steady_clock::now();
     engine::Engine engine;
@@ -67,12 +85,16 @@ RunSummary RunHeadless(const AppOptions& options) {
     engine.LoadSceneNow(options.scene ? options.scene->c_str() : scenes::FirstScene());
 
     RunSummary summary;
+    WorstFrame worst;
     while (!engine.quitRequested() && !StopRequested().load()) {
         if (options.seconds && engine::Time::realtimeSinceStartup() + 1e-9 >= *options.seconds) break;
+        worst.Begin();
         engine.Frame(clock);
+        worst.End();
         summary.frames++;
     }
     AddAutoPlayTally(summary, player.get(), options);
+    AddOnlineTally(summary, options, worst);
     engine.SendApplicationQuit();
     summary.gameSeconds = engine::Time::realtimeSinceStartup();
     summary.wallSeconds =
@@ -86,6 +108,10 @@ std::string SummaryJson(const RunSummary& s) {
     // Microseconds are plenty, and keep sums of frame lengths from printing as 9.999999999.
     j["gameSeconds"] = std::round(s.gameSeconds * 1e6) / 1e6;
     j["wallSeconds"] = s.wallSeconds;
+    if (s.online) {
+        j["web"] = {{"requests", s.webRequests}, {"failed", s.webFailed}};
+        j["worstFrameMs"] = std::round(s.worstFrameMs * 1e3) / 1e3;
+    }
     if (const auto& a = s.autoplay) {
         j["runs"] = a->runs;
         j["crashes"] = a->crashes;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game's frame loop and reports what happened.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <map>
@@ -34,7 +35,28 @@ struct RunSummary {
     // Missions over this launch: activations, and completions by mission id.
     long long missionsArmed = 0;
     std::map<std::string, int> missionsCompleted;
+    // With --online-config: web requests sent and failed, and the slowest frame's wall time
+    // after the first second, which no two runs share, so it stays out of the default summary.
+    bool online = false;
+    long long webRequests = 0;
+    long long webFailed = 0;
+    double worstFrameMs = 0;
 };
+
+// Keeps the slowest frame's wall time once the engine clock has passed its first second.
+class WorstFrame {
+public:
+    void Begin();
+    void End();
+    double milliseconds() const { return worst_; }
+
+private:
+    std::chrono::steady_clock::time_point start_;
+    double worst_ = 0;
+};
+
+// The web layer's counts and the worst frame go into the summary when the run is online.
+void AddOnlineTally(RunSummary& summary, const AppOptions& options, const WorstFrame& worst);
 
 // With --autoplay, an automatic player seeded from --seed, plugged into the current engine's
 // input; null without it.

@@ -49,6 +49,7 @@ WindowRunResult RunWindowed(const AppOptions& options) {
     }
 
     RunSummary& summary = result.summary;
+    WorstFrame worst;
     bool windowClosed = false;
     while (!engine.quitRequested() && !StopRequested().load()) {
         if (!presenter.PumpEvents()) {
@@ -56,7 +57,9 @@ WindowRunResult RunWindowed(const AppOptions& options) {
             break;
         }
         if (options.seconds && engine::Time::realtimeSinceStartup() + 1e-9 >= *options.seconds) break;
+        worst.Begin();
         engine.Frame(*clock);
+        worst.End();
         summary.frames++;
         presenter.Draw();
         if (options.screenshot && engine::Time::realtimeSinceStartup() + 1e-9 >= options.screenshotAt) {
@@ -73,6 +76,7 @@ WindowRunResult RunWindowed(const AppOptions& options) {
         result.screenshotSaved = presenter.SaveScreenshot(*options.screenshot);
     }
     AddAutoPlayTally(summary, player.get(), options);
+    AddOnlineTally(summary, options, worst);
     engine.SendApplicationQuit();
     summary.gameSeconds = engine::Time::realtimeSinceStartup();
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -19,9 +19,11 @@
 #include "engine/core/Scene.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "engine/settings/UnsavedProgress.h"
+#include "engine/web/WebAddress.h"
 #include "game/core/SharedPreferences.h"
 #include "game/levels/FreeRunnerEnvUnlock.h"
 #include "game/missions/MissionLibrary.h"
+#include "game/online/OnlineSettings.h"
 #include "platform/InstallStores.h"
 #include "scenes/GameScenes.h"
 
@@ -52,6 +54,40 @@ bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
+}
+
+// Reads the online addresses. Automatic runs stay on this machine: a config naming any
+// other host is refused before anything is sent (false), and the web layer refuses other
+// hosts for the rest of the run too.
+bool PrepareOnline(const tovrin::app::AppOptions& options) {
+    using tovrin::app::AppOptions;
+    // A refused run says so in one line: what the file's reading found waits until then.
+    const std::filesystem::path onlineFile = options.onlineConfig.value_or(tovrin::OnlineSettings::DefaultFile());
+    auto onlineLines = std::make_unique<engine::LogCapture>();
+    engine::Debug::SetStderrEnabled(false);
+    tovrin::OnlineSettings online = tovrin::OnlineSettings::Load(onlineFile);
+    engine::Debug::SetStderrEnabled(true);
+    const std::vector<engine::LogCapture::Line> loadLines = onlineLines->lines();
+    onlineLines.reset();
+    if (options.automatic()) {
+        if (const std::string away = online.FirstAddressOffThisMachine(); !away.empty()) {
+            std::cerr << "tovrin: automatic runs stay on this machine, and " << onlineFile.string() << " names " << away
+                      << "\n";
+            return false;
+        }
+        engine::WebAddress::RestrictToLoopback(true);
+    }
+    for (const auto& line : loadLines) {
+        if (line.level >= engine::LogLevel::Warning) std::cerr << "warning: " << line.text << "\n";
+    }
+    online.LogFeaturesOff();
+    tovrin::OnlineSettings::SetCurrent(std::move(online));
+    if (options.network == AppOptions::Network::ONLINE) {
+        engine::Application::internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    } else if (options.network == AppOptions::Network::OFFLINE) {
+        engine::Application::internetReachability(engine::NetworkReachability::NotReachable);
+    }
+    return true;
 }
 
 }  // namespace
@@ -92,6 +128,8 @@ int main(int argc, char** argv) {
                   << (HasDisplay() ? "" : " (no display found)") << "\n";
         return 2;
     }
+
+    if (!PrepareOnline(options)) return 2;
 
     HandleStopSignals();
     if (options.seed) engine::Random::InitState(*options.seed);

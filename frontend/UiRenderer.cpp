@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -161,6 +162,13 @@ void UiRenderer::Render(int width, int height, const UiPointer& pointer, TextRen
         glUniform2f(shader_.Uniform("uCanvasSize"), size.x, size.y);
         ForEachInDrawOrder(
             *canvas, [&](engine::GameObject& g) { DrawObject(g, canvas->scaleFactor(), pointer, text, textures); });
+    }
+    // The GUI pass draws over the canvases, in pixels from the top left.
+    engine::GUI::RunPass();
+    glUniform2f(shader_.Uniform("uCanvasSize"), static_cast<float>(width), static_cast<float>(height));
+    for (const engine::GUI::TextureDraw& d : engine::GUI::draws()) {
+        const Rect box(d.rect.x, static_cast<float>(height) - d.rect.y - d.rect.height, d.rect.width, d.rect.height);
+        Fan(Corners(box), box, d.color, d.texture.empty() ? 0 : textures.Texture(d.texture));
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);

@@ -82,6 +82,9 @@ void Engine::Frame(double unscaledDelta) {
     t.realtimeSinceStartup += unscaledDelta;
     double gameDelta = std::min<double>(unscaledDelta, t.maximumDeltaTime) * t.timeScale;
     t.deltaTime = static_cast<float>(gameDelta);
+    // A fifth of the way to each new frame length: one odd frame barely moves it.
+    constexpr float kSmoothing = 0.2f;
+    t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * kSmoothing;
     t.time += gameDelta;
 
     for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFrameBegin();

@@ -18,6 +18,7 @@ struct TimeState {
     TimeStamp fixedTime = 0;
     TimeStamp levelLoadTime = 0;
     float deltaTime = 0;
+    float smoothDeltaTime = 0;  // deltaTime eased over the last frames, for frame-rate readouts
     float unscaledDeltaTime = 0;
     float fixedDeltaTime = 0.02f;
     float timeScale = 1;
@@ -37,6 +38,7 @@ public:
     // Inside a physics step this is the fixed step, as components expect.
     static float deltaTime() { return state().inFixedTimeStep ? state().fixedDeltaTime : state().deltaTime; }
     static float unscaledDeltaTime() { return state().unscaledDeltaTime; }
+    static float smoothDeltaTime() { return state().smoothDeltaTime; }
     static float fixedDeltaTime() { return state().fixedDeltaTime; }
     static void fixedDeltaTime(float seconds);
     static float timeScale() { return state().timeScale; }

@@ -93,4 +93,11 @@ inline constexpr std::string_view kPauseRunKolo = "PauseRunKolo";
 inline constexpr std::string_view kPauseRunScore = "PauseRunScore";
 inline constexpr std::string_view kPauseGems = "PauseGems";
 
+// The Diagnostics scene's objects.
+inline constexpr std::string_view kFpsText = "FPSText";
+inline constexpr std::string_view kDebugText = "DebugText";
+inline constexpr std::string_view kAdFetcher = "AdFetcher";
+inline constexpr std::string_view kTestscript = "Testscript";
+inline constexpr std::string_view kTextureDrawing = "TextureDrawing";
+
 }  // namespace tovrin::objects

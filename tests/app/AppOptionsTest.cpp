@@ -17,6 +17,16 @@ TEST(AppOptions, DefaultsWithNoArguments) {
     EXPECT_EQ(r.options.dataDir, "/xdg/tovrin");
 }
 
+TEST(AppOptions, ReadsTheOnlineOptions) {
+    ParseResult r = Parse({"--online-config", "/tmp/online.json", "--network", "online"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(*r.options.onlineConfig, "/tmp/online.json");
+    EXPECT_EQ(r.options.network, AppOptions::Network::ONLINE);
+    EXPECT_EQ(Parse({"--network=offline"}).options.network, AppOptions::Network::OFFLINE);
+    EXPECT_EQ(Parse({}).options.network, AppOptions::Network::AS_FOUND);
+    EXPECT_FALSE(Parse({}).options.onlineConfig);
+}
+
 TEST(AppOptions, ReadsEveryOptionInBothSpellings) {
     for (auto args : {std::vector<std::string>{"--headless", "--seconds", "2.5", "--seed", "42", "--fixed-dt", "0.02",
                                                "--data-dir", "/tmp/d", "--summary-json"},
@@ -72,6 +82,9 @@ TEST(AppOptions, RejectsBadInputWithAMessage) {
         {{"--screenshot", "a.png", "--at", "-1"}, "--at"},
         {{"--at", "4"}, "--at needs --screenshot"},
         {{"--scene", ""}, "--scene"},
+        {{"--online-config", ""}, "--online-config"},
+        {{"--online-config"}, "needs"},
+        {{"--network", "on"}, "--network needs online or offline"},
         {{"--autoplay=1"}, "takes no value"},
         {{"--autoplay-skill"}, "needs"},
         {{"--autoplay-skill", "1.5"}, "--autoplay-skill"},
