@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Handheld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -44,6 +45,7 @@ void AddAutoPlayTally(RunSummary& summary, AutoPlayer* player, const AppOptions&
         summary.totalGems = saved->GetTotalGems();
     }
     summary.analyticsEvents = AnalyticsUtils::EventCount();
+    summary.movies = {engine::Handheld::Plays().begin(), engine::Handheld::Plays().end()};
     if (const ObjectPooler* pools = ObjectPooler::Instance()) {
         summary.poolSizes = {{"bone", static_cast<int>(pools->bonePool().instances.size())},
                              {"fire", static_cast<int>(pools->firePool().instances.size())},
@@ -117,6 +119,7 @@ std::string SummaryJson(const RunSummary& s) {
         for (int c : a->checkpoints) checkpoints.push_back(c >= 0 ? nlohmann::json(c) : nlohmann::json(nullptr));
         j["checkpoint"] = checkpoints;
         j["analyticsEvents"] = s.analyticsEvents;
+        j["movies"] = s.movies;
         j["carriedAway"] = a->carriedAway;
         j["eggDives"] = a->eggDives;
         j["undergroundKolo"] = a->undergroundKolo;

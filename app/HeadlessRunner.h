@@ -29,6 +29,8 @@ struct RunSummary {
     std::map<std::string, int> poolSizes;
     // Every object the engine holds at exit, templates and pooled instances included.
     long long sceneObjects = 0;
+    // Full-screen movies played this launch, by file name.
+    std::map<std::string, int> movies;
 };
 
 // With --autoplay, an automatic player seeded from --seed, plugged into the current engine's

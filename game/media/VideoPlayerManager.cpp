@@ -5,16 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Handheld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/media/IVideoFinishedListener.h"
+#include "game/media/BlackPanelImage.h"
 
 namespace tovrin {
 namespace {
 
 struct MovieTuning {
-    float unknownMovieSeconds = 1.0f;  // a file not in the list still ends, after this long
-    float longestMovieSeconds = 600;   // a longer length in the list is a damaged entry
+    float longestMovieSeconds = 600;  // a longer length in the list is a damaged entry
+    float endWaitSeconds = 1.0f;      // game time from a movie's end to its listener
+    float coverSeconds = 0.5f;        // real time the panel stays black after that
 };
 constexpr MovieTuning kTuning{};
 
@@ -23,10 +25,6 @@ std::filesystem::path DefaultMovieList() {
     const std::filesystem::path local = std::filesystem::path("data") / "movies.json";
     if (std::filesystem::is_regular_file(local, error)) return local;
     return std::filesystem::path(TOVRIN_SOURCE_DATA_DIR) / "movies.json";
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* go = object.get()) go->SetActive(shown);
 }
 
 }  // namespace
@@ -59,35 +57,74 @@ void VideoPlayerManager::LoadMovieList() {
             continue;
         }
         movieSeconds[name] = static_cast<float>(seconds);
+        engine::Handheld::ShipMovie(name, seconds);
     }
 }
 
 float VideoPlayerManager::MovieSeconds(const std::string& fileName) {
-    if (!listLoaded) LoadMovieList();
+    ShipMovies();
     if (auto it = movieSeconds.find(fileName); it != movieSeconds.end()) return it->second;
     engine::Debug::LogWarning("VideoPlayerManager: no movie \"" + fileName + "\" in the list; it lasts about a second");
-    return kTuning.unknownMovieSeconds;
+    return 0;
+}
+
+void VideoPlayerManager::ShipMovies() {
+    if (!listLoaded) LoadMovieList();
 }
 
 void VideoPlayerManager::PlayFullScreenMovie(const std::string& fileName,
                                              std::shared_ptr<IVideoFinishedListener> finished) {
-    StopRoutine(playRoutine);
     listener = std::move(finished);
+    isPlaying = true;
     currentMovie = fileName;
-    moviePlaying = true;
-    SetShown(blackPanel, true);
+    if (BlackPanelImage* panel = blackPanel.get()) {
+        panel->gameObject()->SetActive(true);
+        panel->ShowBlack();
+    }
+    ++moviesEnding;
+    ++moviesCovering;
+    MovieSeconds(fileName);  // the list, and its warning for a movie it does not have
     engine::Debug::Log("VideoPlayerManager: playing " + fileName);
-    playRoutine = StartRoutine(PlayRoutine(MovieSeconds(fileName)));
+    engine::Handheld::PlayFullScreenMovie(fileName, engine::Color::black(), engine::FullScreenMovieControlMode::Hidden,
+                                          engine::FullScreenMovieScalingMode::Fill);
+    StartRoutine(MovieEndRoutine(listener));
 }
 
-engine::Routine VideoPlayerManager::PlayRoutine(float seconds) {
-    co_await engine::WaitForSecondsRealtime{seconds};
-    moviePlaying = false;
-    SetShown(blackPanel, false);
-    // Taken first: the listener may start the next movie.
-    std::shared_ptr<IVideoFinishedListener> told = std::move(listener);
-    listener.reset();
+void VideoPlayerManager::PlayFullScreenMovieVariantA(const std::string& fileName,
+                                                     std::shared_ptr<IVideoFinishedListener> finished) {
+    PlayFullScreenMovie(fileName, std::move(finished));
+}
+void VideoPlayerManager::PlayFullScreenMovieVariantB(const std::string& fileName,
+                                                     std::shared_ptr<IVideoFinishedListener> finished) {
+    PlayFullScreenMovie(fileName, std::move(finished));
+}
+void VideoPlayerManager::PlayFullScreenMovieVariantC(const std::string& fileName,
+                                                     std::shared_ptr<IVideoFinishedListener> finished) {
+    PlayFullScreenMovie(fileName, std::move(finished));
+}
+void VideoPlayerManager::PlayFullScreenMovieVariantD(const std::string& fileName,
+                                                     std::shared_ptr<IVideoFinishedListener> finished) {
+    PlayFullScreenMovie(fileName, std::move(finished));
+}
+void VideoPlayerManager::PlayFullScreenMovieVariantE(const std::string& fileName,
+                                                     std::shared_ptr<IVideoFinishedListener> finished) {
+    PlayFullScreenMovie(fileName, std::move(finished));
+}
+void VideoPlayerManager::PlayFullScreenMovieVariantF(const std::string& fileName,
+                                                     std::shared_ptr<IVideoFinishedListener> finished) {
+    PlayFullScreenMovie(fileName, std::move(finished));
+}
+
+engine::Routine VideoPlayerManager::MovieEndRoutine(std::shared_ptr<IVideoFinishedListener> told) {
+    co_await engine::WaitForSeconds{kTuning.endWaitSeconds};
+    isPlaying = --moviesEnding > 0;
     if (told) told->OnVideoFinished();
+    co_await engine::WaitForSecondsRealtime{kTuning.coverSeconds};
+    if (--moviesCovering > 0) co_return;
+    if (BlackPanelImage* panel = blackPanel.get()) {
+        panel->SetBlackAlpha();
+        panel->gameObject()->SetActive(false);
+    }
 }
 
 }  // namespace tovrin
