@@ -69,25 +69,39 @@ INSTANTIATE_TEST_SUITE_P(Moments, WindowMovieShots,
 struct LiveWaits {
     double card = 20;    // for the splash card, the window's start included
     double screen = 10;  // for the home screen after the skip
+    double ranOn = 1.5;  // a card not skipped fills on by half of its 3 s in this time
 };
 constexpr LiveWaits kWait{};
 
-// On the wall clock the splash lasts 3 s; Escape ends it at once, and the game, which quits on
-// an Escape during the splash, never sees it: the home screen comes and stays.
-TEST(WindowMovieSkip, EscapeSkipsTheSplashCardWithoutQuittingTheGame) {
+class WindowMovieSkip : public testing::TestWithParam<const char*> {};
+
+// On the wall clock the splash lasts 3 s; Escape or Space ends it at once, and the game, which
+// quits on an Escape during the splash, never sees the key: the home screen comes and stays.
+TEST_P(WindowMovieSkip, AKeySkipsTheSplashCardWithoutReachingTheGame) {
     LiveGame game({"--seconds", "60"});
     ASSERT_TRUE(game.ready()) << game.problem();
     bool shown = false;
     const Shot card = game.WaitUntil([&](const Shot& s) { return TextPixels(s, CardTitle(s)) > 300; }, kWait.card, &shown);
     ASSERT_TRUE(shown) << "no splash card";
-    EXPECT_LT(FilledFraction(card), 0.9);
-    ASSERT_TRUE(game.PressKey("Escape"));
+    const double pressedAt = FilledFraction(card);
+    ASSERT_LT(pressedAt, 0.5) << "the card was found too late to skip";
+    ASSERT_TRUE(game.PressKey(GetParam()));
+    // Played on, the card would fill by a sixth of its length in every half second.
+    bool ranOn = false;
+    game.WaitUntil([&](const Shot& s) { return TextPixels(s, CardTitle(s)) > 300 && FilledFraction(s) > pressedAt + 0.3; },
+                   kWait.ranOn, &ranOn);
+    EXPECT_FALSE(ranOn) << "the card went on after the key";
     const scenes::ScreenBox levels = scenes::kScene.campaignScreens.openLevelSelect;
     game.WaitUntil([&](const Shot& s) { return TextPixels(s, levels) > 40; }, kWait.screen, &shown);
     EXPECT_TRUE(shown) << "the home screen did not come after the skip";
     const Shot later = game.WaitUntil([](const Shot&) { return false; }, 1.0);
     EXPECT_GT(TextPixels(later, levels), 40) << "the game went away after the skip";
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, WindowMovieSkip, testing::Values("Escape", "space"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "space" ? "Space" : info.param;
+                         });
 
 }  // namespace
 }  // namespace tovrin::frontend
