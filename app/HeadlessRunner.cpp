@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Handheld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -50,6 +51,7 @@ void AddAutoPlayTally(RunSummary& summary, AutoPlayer* player, const AppOptions&
     summary.analyticsEvents = AnalyticsUtils::EventCount();
     summary.missionsArmed = MissionTally::Armed();
     summary.missionsCompleted = MissionTally::Completed();
+    summary.movies = {engine::Handheld::Plays().begin(), engine::Handheld::Plays().end()};
     if (const ObjectPooler* pools = ObjectPooler::Instance()) {
         summary.poolSizes = {{"bone", static_cast<int>(pools->bonePool().instances.size())},
                              {"fire", static_cast<int>(pools->firePool().instances.size())},
@@ -150,6 +152,7 @@ std::string SummaryJson(const RunSummary& s) {
         j["analyticsEvents"] = s.analyticsEvents;
         j["missionsArmed"] = s.missionsArmed;
         j["missionsCompleted"] = nlohmann::json(s.missionsCompleted);
+        j["movies"] = s.movies;
         j["carriedAway"] = a->carriedAway;
         j["eggDives"] = a->eggDives;
         j["undergroundKolo"] = a->undergroundKolo;

@@ -41,6 +41,8 @@ struct RunSummary {
     long long webRequests = 0;
     long long webFailed = 0;
     double worstFrameMs = 0;
+    // Full-screen movies played this launch, by file name.
+    std::map<std::string, int> movies;
 };
 
 // Keeps the slowest frame's wall time once the engine clock has passed its first second.

@@ -1,10 +1,12 @@
 #include "app/WindowRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "engine/app/Handheld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -48,6 +50,28 @@ WindowRunResult RunWindowed(const AppOptions& options) {
         clock = std::make_unique<engine::WallClock>();
     }
 
+    // A movie shows as its card, one frame of the run's clock at a time, until its length has
+    // passed or the player skips it; --at inside it saves the card.
+    engine::Handheld::SetScreen([&](const std::string& file, double length) {
+        double shown = 0;
+        while (shown < length && !StopRequested().load()) {
+            if (presenter.PumpCardEvents() != frontend::Presenter::CardInput::None) break;
+            const double now = engine::Time::realtimeSinceStartup() + shown;
+            if (options.seconds && now + 1e-9 >= *options.seconds) break;
+            presenter.DrawMovieCard(file, static_cast<float>(shown / length));
+            if (options.screenshot && now + 1e-9 >= options.screenshotAt) {
+                result.screenshotSaved = presenter.SaveScreenshot(*options.screenshot);
+                break;
+            }
+            presenter.Present();
+            shown += clock->NextDelta();
+        }
+        return std::min(shown, length);
+    });
+    struct ScreenGone {
+        ~ScreenGone() { engine::Handheld::SetScreen({}); }
+    } screenGone;
+
     RunSummary& summary = result.summary;
     WorstFrame worst;
     bool windowClosed = false;
@@ -61,6 +85,7 @@ WindowRunResult RunWindowed(const AppOptions& options) {
         engine.Frame(*clock);
         worst.End();
         summary.frames++;
+        if (result.screenshotSaved) break;  // inside a movie's card
         presenter.Draw();
         if (options.screenshot && engine::Time::realtimeSinceStartup() + 1e-9 >= options.screenshotAt) {
             result.screenshotSaved = presenter.SaveScreenshot(*options.screenshot);

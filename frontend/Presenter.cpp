@@ -145,7 +145,7 @@ void Presenter::UpdatePacing() {
 
 bool Presenter::PumpEvents() {
     if (!window_) return false;
-    bool open = true;
+    bool open = !closed_;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -172,6 +172,11 @@ bool Presenter::PumpEvents() {
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (e.key.repeat) break;
+                if (auto it = std::find(swallowedKeys_.begin(), swallowedKeys_.end(), e.key.keysym.sym);
+                    e.type == SDL_KEYUP && it != swallowedKeys_.end()) {
+                    swallowedKeys_.erase(it);
+                    break;
+                }
                 engine::KeyCode key = KeyFromSdl(e.key.keysym.sym);
                 if (key == engine::KeyCode::None) break;
                 e.type == SDL_KEYDOWN ? input_->PressKey(key) : input_->ReleaseKey(key);
@@ -187,12 +192,68 @@ bool Presenter::PumpEvents() {
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
+                if (swallowedButton_) {
+                    swallowedButton_ = false;
+                    break;
+                }
                 finger_.Release(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 break;
             default: break;
         }
     }
     return open;
+}
+
+Presenter::CardInput Presenter::PumpCardEvents() {
+    if (!window_ || closed_) return CardInput::Close;
+    CardInput input = CardInput::None;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: closed_ = true; return CardInput::Close;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+                break;
+            case SDL_KEYDOWN: {
+                const engine::KeyCode key = KeyFromSdl(e.key.keysym.sym);
+                if (e.key.repeat || (key != engine::KeyCode::Escape && key != engine::KeyCode::Space)) break;
+                swallowedKeys_.push_back(e.key.keysym.sym);
+                input = CardInput::Skip;
+                break;
+            }
+            case SDL_KEYUP: {
+                // A key held from before the card still lets go.
+                if (auto it = std::find(swallowedKeys_.begin(), swallowedKeys_.end(), e.key.keysym.sym);
+                    it != swallowedKeys_.end()) {
+                    swallowedKeys_.erase(it);
+                } else if (engine::KeyCode key = KeyFromSdl(e.key.keysym.sym); key != engine::KeyCode::None) {
+                    input_->ReleaseKey(key);
+                }
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                swallowedButton_ = true;
+                input = CardInput::Skip;
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                if (swallowedButton_) {
+                    swallowedButton_ = false;
+                } else {
+                    finger_.Release(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                }
+                break;
+            default: break;
+        }
+        if (input == CardInput::Skip) break;
+    }
+    return input;
+}
+
+void Presenter::DrawMovieCard(const std::string& title, float filled) {
+    if (!window_) return;
+    ui_->RenderMovieCard(pixelWidth_, pixelHeight_, *text_, title, filled);
 }
 
 void Presenter::Draw() {

@@ -54,6 +54,14 @@ public:
 
     // Handles what happened since the last call; false once the window was closed.
     bool PumpEvents();
+
+    // What the player did while a movie's card shows.
+    enum class CardInput { None, Skip, Close };
+    // Handles events while a movie's card shows: a tap, Escape or Space skips it and never
+    // reaches the game (nor does its release); closing the window ends the card and the run.
+    CardInput PumpCardEvents();
+    // Draws a movie's card into the back buffer: its name and its indicator `filled` (0..1) full.
+    void DrawMovieCard(const std::string& title, float filled);
     // Draws the scene and the UI into the back buffer.
     void Draw();
     // What Draw drew, as a PNG.
@@ -75,6 +83,10 @@ private:
     bool videoStarted_ = false;
     bool vsync_ = false;
     int refreshRate_ = 0;
+    bool closed_ = false;  // the window was closed during a movie's card
+    // Keys and the button that skipped a card: their release is the card's too.
+    std::vector<int> swallowedKeys_;
+    bool swallowedButton_ = false;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     std::shared_ptr<engine::ManualInput> input_ = std::make_shared<engine::ManualInput>();

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/FillShape.h"
+#include "frontend/MovieCard.h"
 #include "frontend/RenderTexturePool.h"
 #include "frontend/TextRenderer.h"
 #include "frontend/UiPointer.h"
@@ -170,6 +171,43 @@ void UiRenderer::Render(int width, int height, const UiPointer& pointer, TextRen
         const Rect box(d.rect.x, static_cast<float>(height) - d.rect.y - d.rect.height, d.rect.width, d.rect.height);
         Fan(Corners(box), box, d.color, d.texture.empty() ? 0 : textures.Texture(d.texture));
     }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    text.EndFrame();
+}
+
+void UiRenderer::RenderMovieCard(int width, int height, TextRenderer& text, const std::string& title, float filled) {
+    const MovieCard& card = kMovieCard;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glClearColor(card.background.r, card.background.g, card.background.b, card.background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    shader_.Use();
+    glUniform1i(shader_.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    glUniform2f(shader_.Uniform("uCanvasSize"), w, h);
+
+    const Rect track(card.barLeft * w, card.barBottom * h, (card.barRight - card.barLeft) * w, card.barHeight * h);
+    Box(track, card.barTrack);
+    Box(Rect(track.x, track.y, track.width * std::clamp(filled, 0.0f, 1.0f), track.height), card.barFill);
+    auto line = [&](const std::string& words, float middle, float size, const Color& ink) {
+        const TextRenderer::Block* block = text.Render(words, std::max(1, static_cast<int>(std::lround(size * h))), width, 1);
+        if (!block) return;
+        const float bw = static_cast<float>(block->width);
+        const float bh = static_cast<float>(block->height);
+        const Rect area(std::round((w - bw) / 2), std::round(middle * h - bh / 2), bw, bh);
+        Fan(Corners(area), area, ink, block->texture, true);
+    };
+    line(title, card.titleMiddle, card.titleSize, card.title);
+    line(card.hintText, card.hintMiddle, card.hintSize, card.hint);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     text.EndFrame();

@@ -3,6 +3,7 @@
 // or showing a render texture their sprite names), texts, and the parts of sliders and
 // toggles that show their values. A control held down by the mouse or unable to take
 // presses shows it in its image's colour, as Unity's default colour tint does.
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,6 +29,8 @@ public:
 
     bool Init();
     void Render(int width, int height, const UiPointer& pointer, TextRenderer& text, const RenderTexturePool& textures);
+    // The card a movie shows in place of its picture (MovieCard), its indicator `filled` (0..1) full.
+    void RenderMovieCard(int width, int height, TextRenderer& text, const std::string& title, float filled);
 
 private:
     struct Vertex {

@@ -14,6 +14,7 @@
 #include "game/checkpoints/FireCheckPoint.h"
 #include "game/checkpoints/LebomboCheckPoint.h"
 #include "game/checkpoints/LightningCheckPoint.h"
+#include "game/core/Tags.h"
 #include "game/hud/GUIManager.h"
 #include "game/hud/InformationPanelManager.h"
 #include "game/levels/FreeRunnerManager.h"
@@ -21,6 +22,7 @@
 #include "game/levels/LevelOne.h"
 #include "game/levels/LevelThree.h"
 #include "game/levels/LevelTwo.h"
+#include "game/media/BlackPanelImage.h"
 #include "game/media/VideoPlayerManager.h"
 #include "game/powerups/PowerUp.h"
 #include "game/track/Obstacle.h"
@@ -97,23 +99,25 @@ Campaign BuildCampaign(const FullGameValues::Campaign& values, GameObject* runMa
     return out;
 }
 
-void WireCampaignToScreen(const Campaign& campaign, GUIManager* screen, GameObject* canvas) {
-    if (VideoPlayerManager* movies = screen->videoPlayerManager.get(); movies && !movies->blackPanel) {
-        GameObject* black = GameObject::Create("MoviePanel", canvas);
-        auto* rt = black->AddComponent<engine::RectTransform>();
-        rt->anchorMin({0, 0});
-        rt->anchorMax({1, 1});
-        rt->sizeDelta({0, 0});
-        auto* image = black->AddComponent<engine::Image>();
-        image->color(engine::Color::black());
-        image->raycastTarget(true);
-        black->SetActive(false);
-        movies->blackPanel = black;
-    }
+void WireCampaignToScreen(const Campaign& campaign, GUIManager* screen) {
     for (CampaignLevel* level : campaign.levels) {
         level->guiManager = screen;
         level->videoPlayer = screen->videoPlayerManager;
     }
+}
+
+void BuildBlackPanel(VideoPlayerManager* movies, GameObject* canvas) {
+    if (!movies || movies->blackPanel) return;
+    GameObject* black = GameObject::Create(std::string(objects::kBlackPanel), canvas);
+    auto* rt = black->AddComponent<engine::RectTransform>();
+    rt->anchorMin({0, 0});
+    rt->anchorMax({1, 1});
+    rt->sizeDelta({0, 0});
+    auto* image = black->AddComponent<engine::Image>();
+    image->color(engine::Color::black());
+    image->raycastTarget(true);
+    movies->blackPanel = black->AddComponent<BlackPanelImage>();
+    black->SetActive(false);
 }
 
 void WireCampaignToInformationPanel(const Campaign& campaign, InformationPanelManager* panel) {

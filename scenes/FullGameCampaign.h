@@ -21,6 +21,7 @@ class InformationPanelManager;
 class Obstacle;
 class ObstacleSpawner;
 class PowerUp;
+class VideoPlayerManager;
 }  // namespace tovrin
 
 namespace tovrin::scenes {
@@ -35,8 +36,11 @@ Campaign BuildCampaign(const FullGameValues::Campaign& values, engine::GameObjec
                        ObstacleSpawner* spawner, Obstacle* specialObstacle,
                        const std::vector<engine::Ref<PowerUp>>& pickUps);
 
-// canvas: the in-run screen's canvas, which the movie's black panel joins.
-void WireCampaignToScreen(const Campaign& campaign, GUIManager* screen, engine::GameObject* canvas);
+void WireCampaignToScreen(const Campaign& campaign, GUIManager* screen);
+
+// The movie player's full-screen black cover, last in the in-run canvas so it covers every
+// other control; built after them.
+void BuildBlackPanel(VideoPlayerManager* movies, engine::GameObject* canvas);
 
 // Every checkpoint talks to the player through the one modal panel of the in-run screen.
 void WireCampaignToInformationPanel(const Campaign& campaign, InformationPanelManager* panel);

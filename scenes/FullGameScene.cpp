@@ -1181,7 +1181,7 @@ void BuildFullGameScene(const FullGameValues& values) {
     PlaceDropper(values.drops, values.pigeons, runManager);
     WorldAudioManager* audio = BuildSound(values.runner, values.world, values.look, runner, runManager);
     GUIManager* screen = BuildInRunScreen(values.screen, values.look, runManager.object);
-    WireCampaignToScreen(runManager.campaign, screen, GameObject::Find(objects::kInRunCanvas));
+    WireCampaignToScreen(runManager.campaign, screen);
     auto* powerUps = runManager.object->GetComponent<PowerUpManager>();
     const Timers timers = BuildPowerUpTimers(values.hud, screen, powerUps);
     BuildSpecialButtons(values.hud, timers, screen, powerUps,
@@ -1199,6 +1199,7 @@ void BuildFullGameScene(const FullGameValues& values) {
     WireCampaignToInformationPanel(runManager.campaign,
                                    infoPanel ? infoPanel->GetComponent<InformationPanelManager>() : nullptr);
     BuildMissions();
+    BuildBlackPanel(screen->videoPlayerManager.get(), GameObject::Find(objects::kInRunCanvas));
 }
 
 }  // namespace

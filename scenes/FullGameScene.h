@@ -7,6 +7,8 @@
 
 namespace tovrin::scenes {
 
+// The scene the app opens on: the splash movie, then "FullGame".
+inline constexpr const char* kSplashScene = "Splash";
 inline constexpr const char* kFullGameScene = "FullGame";
 // The same scene in the night look, until a level that plays at night exists.
 inline constexpr const char* kFullGameNightScene = "FullGameNight";

@@ -3,15 +3,18 @@
 #include "engine/core/Scene.h"
 #include "scenes/DiagnosticsScene.h"
 #include "scenes/FullGameScene.h"
+#include "scenes/SplashScene.h"
 
 namespace tovrin::scenes {
 
 void RegisterGameScenes() {
+    // Build order: the splash first, so "FullGame" is scene 1; later scenes go after these.
+    engine::SceneManager::Register(kSplashScene, BuildSplashScene);
     engine::SceneManager::Register(kFullGameScene, BuildFullGameScene);
     engine::SceneManager::Register(kFullGameNightScene, BuildFullGameNightScene);
     engine::SceneManager::Register(kDiagnosticsScene, BuildDiagnosticsScene);
 }
 
-const char* FirstScene() { return kFullGameScene; }
+const char* FirstScene() { return kSplashScene; }
 
 }  // namespace tovrin::scenes

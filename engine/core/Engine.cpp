@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 Engine* g_current = nullptr;
+uint64_t g_launches = 0;
 
 // A safety net only: steps per frame are already bounded by the clamped frame length. Time past
 // the cap is dropped, not carried on, so one stalled frame cannot make the next ones catch up.
@@ -38,6 +39,7 @@ Engine::Engine()
     // Likewise for the frame lists, which new peaks of live components would grow.
     for (FrameList* list : {&updateOrder_, &fixedUpdateOrder_, &lateUpdateOrder_}) list->entries.reserve(kFrameListRoom);
     g_current = this;
+    launchNumber_ = ++g_launches;
     Time::state() = TimeState{};
 }
 
@@ -132,6 +134,17 @@ int Engine::RunFor(FrameClock& clock, double seconds) {
         ++frames;
     }
     return frames;
+}
+
+void Engine::PassTime(double unscaledSeconds) {
+    if (!std::isfinite(unscaledSeconds) || unscaledSeconds <= 0) return;
+    TimeState& t = Time::state();
+    t.unscaledTime += unscaledSeconds;
+    t.realtimeSinceStartup += unscaledSeconds;
+    // The fixed clock keeps pace without stepping, so the next frame does not catch up on it.
+    const double gameSeconds = unscaledSeconds * t.timeScale;
+    t.time += gameSeconds;
+    t.fixedTime += gameSeconds;
 }
 
 void Engine::RefreshOrder() {

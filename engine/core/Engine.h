@@ -45,6 +45,11 @@ public:
     void Frame(FrameClock& clock) { Frame(clock.NextDelta()); }
     // Steps frames of the clock until this much unscaled time has passed.
     int RunFor(FrameClock& clock, double seconds);
+    // Time spent outside the frame loop (a blocking platform call): every clock moves on by
+    // it at once, game time scaled; no frame is counted and no fixed step runs for it.
+    void PassTime(double unscaledSeconds);
+    // Each engine is a launch of its own; state kept per launch compares this number.
+    uint64_t launchNumber() const { return launchNumber_; }
 
     // While a build scope is open, new components wait; when the outermost scope
     // closes every Awake runs (then OnEnable), before any Start.
@@ -182,6 +187,7 @@ private:
     double accumulator_ = 0;
     int buildDepth_ = 0;
     bool quitRequested_ = false;
+    uint64_t launchNumber_ = 0;
     std::string pendingLoad_;
     std::vector<std::shared_ptr<AsyncOperation>> pendingLoadOps_;
 };

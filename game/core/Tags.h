@@ -43,6 +43,8 @@ inline constexpr std::string_view kObstacleSpawner = "ObstacleSpawner";
 inline constexpr std::string_view kSecureKeysManager = "SecureKeysManager";
 // The in-run screen's controls and panels, which the automatic player and the tests press and read.
 inline constexpr std::string_view kInRunCanvas = "InRunCanvas";
+// The movie player's full-screen black cover, over every other control.
+inline constexpr std::string_view kBlackPanel = "BlackPanel";
 inline constexpr std::string_view kHomePanel = "HomePanel";
 inline constexpr std::string_view kStartLevelButtons[3] = {"StartLevel1", "StartLevel2", "StartLevel3"};
 inline constexpr std::string_view kStartFreeRunButtons[3] = {"StartFreeRun1", "StartFreeRun2", "StartFreeRun3"};

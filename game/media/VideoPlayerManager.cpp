@@ -1,20 +1,25 @@
 #include "game/media/VideoPlayerManager.h"
 
+#include <cstdint>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Handheld.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/OutsideFile.h"
 #include "game/media/IVideoFinishedListener.h"
+#include "game/media/BlackPanelImage.h"
 
 namespace tovrin {
 namespace {
 
 struct MovieTuning {
-    float unknownMovieSeconds = 1.0f;  // a file not in the list still ends, after this long
-    float longestMovieSeconds = 600;   // a longer length in the list is a damaged entry
+    float longestMovieSeconds = 600;  // a longer length in the list is a damaged entry
+    float endWaitSeconds = 1.0f;      // game time from a movie's end to its listener
+    float coverSeconds = 0.5f;        // real time the panel stays black after that
 };
 constexpr MovieTuning kTuning{};
 
@@ -25,10 +30,6 @@ std::filesystem::path DefaultMovieList() {
     // than passed over for the source tree's.
     if (std::filesystem::exists(std::filesystem::symlink_status(local, error))) return local;
     return std::filesystem::path(TOVRIN_SOURCE_DATA_DIR) / "movies.json";
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* go = object.get()) go->SetActive(shown);
 }
 
 }  // namespace
@@ -49,7 +50,13 @@ void VideoPlayerManager::LoadMovieList() {
     }
     if (read.status != engine::OutsideFile::Status::Ok) {
         // Not a list anyone meant the game to read: no lengths at all, so no movie holds the game up.
+        // Every scene's player reads it; the player is told once a launch.
         noLengths = true;
+        static std::uint64_t toldInLaunch = 0;
+        const engine::Engine* current = engine::Engine::TryCurrent();
+        const std::uint64_t launch = current ? current->launchNumber() : 0;
+        if (launch != 0 && launch == toldInLaunch) return;
+        toldInLaunch = launch;
         engine::Debug::LogWarning("VideoPlayerManager: the movie list '" + path.string() + "' " +
                                   engine::OutsideFile::Problem(read, engine::OutsideFile::kTableLimitBytes) +
                                   "; every movie ends at once");
@@ -69,36 +76,75 @@ void VideoPlayerManager::LoadMovieList() {
             continue;
         }
         movieSeconds[name] = static_cast<float>(seconds);
+        engine::Handheld::ShipMovie(name, seconds);
     }
 }
 
 float VideoPlayerManager::MovieSeconds(const std::string& fileName) {
-    if (!listLoaded) LoadMovieList();
+    ShipMovies();
     if (noLengths) return 0;
     if (auto it = movieSeconds.find(fileName); it != movieSeconds.end()) return it->second;
     engine::Debug::LogWarning("VideoPlayerManager: no movie \"" + fileName + "\" in the list; it lasts about a second");
-    return kTuning.unknownMovieSeconds;
+    return 0;
+}
+
+void VideoPlayerManager::ShipMovies() {
+    if (!listLoaded) LoadMovieList();
 }
 
 void VideoPlayerManager::PlayFullScreenMovie(const std::string& fileName,
                                              std::shared_ptr<IVideoFinishedListener> finished) {
-    StopRoutine(playRoutine);
     listener = std::move(finished);
+    isPlaying = true;
     currentMovie = fileName;
-    moviePlaying = true;
-    SetShown(blackPanel, true);
+    if (BlackPanelImage* panel = blackPanel.get()) {
+        panel->gameObject()->SetActive(true);
+        panel->ShowBlack();
+    }
+    ++moviesEnding;
+    ++moviesCovering;
+    MovieSeconds(fileName);  // the list, and its warning for a movie it does not have
     engine::Debug::Log("VideoPlayerManager: playing " + fileName);
-    playRoutine = StartRoutine(PlayRoutine(MovieSeconds(fileName)));
+    engine::Handheld::PlayFullScreenMovie(fileName, engine::Color::black(), engine::FullScreenMovieControlMode::Hidden,
+                                          engine::FullScreenMovieScalingMode::Fill);
+    StartRoutine(MovieEndRoutine(listener));
 }
 
-engine::Routine VideoPlayerManager::PlayRoutine(float seconds) {
-    co_await engine::WaitForSecondsRealtime{seconds};
-    moviePlaying = false;
-    SetShown(blackPanel, false);
-    // Taken first: the listener may start the next movie.
-    std::shared_ptr<IVideoFinishedListener> told = std::move(listener);
-    listener.reset();
+void VideoPlayerManager::PlayFullScreenMovieVariantA(const std::string& fileName,
+                                                     std::shared_ptr<IVideoFinishedListener> finished) {
+    PlayFullScreenMovie(fileName, std::move(finished));
+}
+void VideoPlayerManager::PlayFullScreenMovieVariantB(const std::string& fileName,
+                                                     std::shared_ptr<IVideoFinishedListener> finished) {
+    PlayFullScreenMovie(fileName, std::move(finished));
+}
+void VideoPlayerManager::PlayFullScreenMovieVariantC(const std::string& fileName,
+                                                     std::shared_ptr<IVideoFinishedListener> finished) {
+    PlayFullScreenMovie(fileName, std::move(finished));
+}
+void VideoPlayerManager::PlayFullScreenMovieVariantD(const std::string& fileName,
+                                                     std::shared_ptr<IVideoFinishedListener> finished) {
+    PlayFullScreenMovie(fileName, std::move(finished));
+}
+void VideoPlayerManager::PlayFullScreenMovieVariantE(const std::string& fileName,
+                                                     std::shared_ptr<IVideoFinishedListener> finished) {
+    PlayFullScreenMovie(fileName, std::move(finished));
+}
+void VideoPlayerManager::PlayFullScreenMovieVariantF(const std::string& fileName,
+                                                     std::shared_ptr<IVideoFinishedListener> finished) {
+    PlayFullScreenMovie(fileName, std::move(finished));
+}
+
+engine::Routine VideoPlayerManager::MovieEndRoutine(std::shared_ptr<IVideoFinishedListener> told) {
+    co_await engine::WaitForSeconds{kTuning.endWaitSeconds};
+    isPlaying = --moviesEnding > 0;
     if (told) told->OnVideoFinished();
+    co_await engine::WaitForSecondsRealtime{kTuning.coverSeconds};
+    if (--moviesCovering > 0) co_return;
+    if (BlackPanelImage* panel = blackPanel.get()) {
+        panel->SetBlackAlpha();
+        panel->gameObject()->SetActive(false);
+    }
 }
 
 }  // namespace tovrin

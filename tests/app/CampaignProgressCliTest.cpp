@@ -46,6 +46,8 @@ TEST(CampaignProgressCli, AFreshFolderPlaysTheIntroOnceThenRunsOfTheFirstCheckpo
     const nlohmann::json first = Play(dataDir);
     ASSERT_FALSE(first.is_discarded());
     EXPECT_EQ(IntroPlays(dataDir), 1);
+    // The movies block and take no frames: the splash, then the level's intro.
+    EXPECT_EQ(first["movies"], nlohmann::json({{"tovrinLevel1Intro.m4v", 1}, {"tovrinSplash.m4v", 1}}));
     ASSERT_GE(first.value("runs", 0), 1);
     for (const auto& level : first["level"]) EXPECT_EQ(level, 1);
     for (const auto& checkPoint : first["checkpoint"]) EXPECT_EQ(checkPoint, 0);
@@ -54,6 +56,7 @@ TEST(CampaignProgressCli, AFreshFolderPlaysTheIntroOnceThenRunsOfTheFirstCheckpo
     const nlohmann::json second = Play(dataDir);
     ASSERT_FALSE(second.is_discarded());
     EXPECT_EQ(IntroPlays(dataDir), 1) << "the second launch skips the intro";
+    EXPECT_EQ(second["movies"], nlohmann::json({{"tovrinSplash.m4v", 1}}));
     EXPECT_GE(second.value("runs", 0), 1);
 }
 

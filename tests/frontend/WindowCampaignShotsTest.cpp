@@ -17,10 +17,11 @@ using namespace shots;
 
 // With level 1 at its escape, seed 7 and fixed frames, the automatic player starts level 1
 // from the level select, picks the bone, runs the 500 cubits and presses complete at 53.5 s.
-// The outro plays, the home screen comes back, and it opens the level select again at 57.07 s.
+// The outro blocks for its 3 s, the home screen comes back 1 s of game time later under the
+// black panel, which goes at 58 s, and the player opens the level select again at 58.07 s.
 struct SeededEscape {
-    const char* levelSelectAfter = "57.3";
-    const char* seconds = "58";
+    const char* levelSelectAfter = "58.3";
+    const char* seconds = "59";
 };
 constexpr SeededEscape kEscape{};
 
@@ -58,7 +59,7 @@ TEST(WindowCampaignShots, TheEscapeStartedFromTheLevelSelectAndWonUnlocksLevelTw
 
     Shot before;
     {
-        std::vector<std::string> options{"--seconds", "120"};
+        std::vector<std::string> options{"--scene", scenes::kFullGameScene, "--seconds", "120"};
         options.insert(options.end(), kFixedFrames.begin(), kFixedFrames.end());
         LiveGame game(options, SaveAtTheEscape);
         ASSERT_TRUE(game.ready()) << game.problem();

@@ -55,7 +55,7 @@ void SaveLevelOneWon(const std::filesystem::path& data) {
 TEST(WindowFlow, AHomeStartButtonHoldsItsLockUntilTheLevelBeforeIsWon) {
     bool shown = false;
     {
-        LiveGame game({"--fixed-dt", "0.0166667", "--seconds", "60"});
+        LiveGame game({"--scene", "FullGame", "--fixed-dt", "0.0166667", "--seconds", "60"});
         ASSERT_TRUE(game.ready()) << game.problem();
         const Shot home = game.WaitUntil(HomeShown, kWait.screen, &shown);
         ASSERT_TRUE(shown) << "no home screen";
@@ -67,7 +67,7 @@ TEST(WindowFlow, AHomeStartButtonHoldsItsLockUntilTheLevelBeforeIsWon) {
         EXPECT_FALSE(shown) << "a locked level started";
         EXPECT_TRUE(HomeShown(after)) << "the home screen went away";
     }
-    LiveGame game({"--fixed-dt", "0.0166667", "--seconds", "60"}, SaveLevelOneWon);
+    LiveGame game({"--scene", "FullGame", "--fixed-dt", "0.0166667", "--seconds", "60"}, SaveLevelOneWon);
     ASSERT_TRUE(game.ready()) << game.problem();
     game.WaitUntil(HomeShown, kWait.screen, &shown);
     ASSERT_TRUE(shown) << "no home screen";
@@ -81,7 +81,7 @@ TEST(WindowFlow, AHomeStartButtonHoldsItsLockUntilTheLevelBeforeIsWon) {
 // Escape closes the level select, and only then, on the bare home screen, asks whether to
 // leave; Escape again puts the question away.
 TEST(WindowFlow, TheBackKeyClosesThePanelOnTopAndOnlyTheHomeScreenAsksToLeave) {
-    LiveGame game({"--fixed-dt", "0.0166667", "--seconds", "60"});
+    LiveGame game({"--scene", "FullGame", "--fixed-dt", "0.0166667", "--seconds", "60"});
     ASSERT_TRUE(game.ready()) << game.problem();
     bool shown = false;
     game.WaitUntil(HomeShown, kWait.screen, &shown);
@@ -116,7 +116,7 @@ TEST(WindowFlow, ANoticeOpensOverThePanelThatAskedAndTheRunStartsOnlyAfterAChoic
     dash.x += kMenus.optionStep.x;
     const auto optionsShown = [&](const Shot& s) { return ColourPixels(s, bone, kMenus.freeOptionColor) > 2000; };
 
-    LiveGame game({"--fixed-dt", "0.0166667", "--seconds", "120"}, SaveAtTheEscape);
+    LiveGame game({"--scene", "FullGame", "--fixed-dt", "0.0166667", "--seconds", "120"}, SaveAtTheEscape);
     ASSERT_TRUE(game.ready()) << game.problem();
     bool shown = false;
     game.WaitUntil(HomeShown, kWait.screen, &shown);
@@ -159,7 +159,7 @@ TEST(WindowFlow, ANoticeOpensOverThePanelThatAskedAndTheRunStartsOnlyAfterAChoic
 // A window dragged to another size lays the screens out again: the title whole, the start
 // buttons in the middle of the window.
 TEST(WindowFlow, AResizedWindowLaysTheScreensOutAgainCentred) {
-    LiveGame game({"--fixed-dt", "0.0166667", "--seconds", "60"});
+    LiveGame game({"--scene", "FullGame", "--fixed-dt", "0.0166667", "--seconds", "60"});
     ASSERT_TRUE(game.ready()) << game.problem();
     bool shown = false;
     game.WaitUntil(HomeShown, kWait.screen, &shown);

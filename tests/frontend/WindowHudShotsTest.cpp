@@ -76,7 +76,8 @@ TEST(WindowHudShots, ABrokenObstacleBurstsIntoSparksRoundThePointItBrokeAt) {
 // HUD counts two-digit cubits, Escape pauses the run and the panel shows that distance, not
 // the previous attempt's stored 0, beside the target of 500.
 TEST(WindowHudShots, EscapeDuringARunShowsThePausePanelWithTheCheckpointsCount) {
-    std::vector<std::string> options{"--autoplay", "--autoplay-option", "1", "--seconds", "60"};
+    std::vector<std::string> options{"--autoplay", "--autoplay-option", "1", "--scene",
+                                     scenes::kFullGameScene, "--seconds", "60"};
     options.insert(options.end(), kFixedFrames.begin(), kFixedFrames.end());
     LiveGame game(options, SaveAtTheEscape);
     ASSERT_TRUE(game.ready()) << game.problem();

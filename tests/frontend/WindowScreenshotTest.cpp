@@ -144,7 +144,7 @@ constexpr const char* kResultsShotsAt[] = {"14.8", "15.6", "17", "19"};
 // The in-run screen in the window: shots at launch (nobody plays), twice during a played
 // run, and on the results of a run the player loses at once.
 Shot TakeScreenShot(const std::vector<std::string>& options, const std::string& at) {
-    std::vector<std::string> all{"--seconds", "30"};
+    std::vector<std::string> all{"--scene", scenes::kFullGameScene, "--seconds", "30"};
     all.insert(all.end(), options.begin(), options.end());
     return ShotOf(std::move(all), at);
 }

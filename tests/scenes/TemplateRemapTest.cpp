@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "game/track/Obstacle.h"
+#include "scenes/FullGameScene.h"
 #include "scenes/GameScenes.h"
 #include "tests/platform/StoreSandbox.h"
 #include "tests/support/SceneFixture.h"
@@ -143,7 +144,7 @@ TEST_F(TemplateRemapTest, CopiesOfEveryFullGameTemplatePointOnlyAtThemselves) {
     if (!AllocatorKnown()) GTEST_SKIP() << "needs the sanitizer build's allocator";
     engine::Random::InitState(7);
     RegisterGameScenes();
-    engineInstance->LoadSceneNow(FirstScene());
+    engineInstance->LoadSceneNow(kFullGameScene);
     Step();
 
     std::vector<GameObject*> templates;

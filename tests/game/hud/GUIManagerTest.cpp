@@ -144,7 +144,7 @@ TEST_P(BackgroundPauseTest, LeavingTheAppTwice) {
     driver->AddGamePausedListener(counter);
     driver->AddGameResumedListener(counter);
     if (c.pausedBefore) Time::timeScale(0);
-    screen->videoPlayerManager->moviePlaying = c.moviePlaying;
+    screen->videoPlayerManager->isPlaying = c.moviePlaying;
 
     engineInstance->SendApplicationPause(c.pauseFlag);
     Step();

@@ -280,7 +280,8 @@ TEST_F(CampaignLevelTest, AFreshInstallPlaysOnlyTheIntroThenGoesOn) {
     EXPECT_FALSE(dayPigeon->IsFlying());
     EXPECT_FALSE(SharedPreferences::GetLevel1IntroVideoShown());
 
-    StepSeconds(video->MovieSeconds("tovrinLevel1Intro.m4v") + 0.1);
+    // The movie blocked while it played; its end comes 1 s of game time after.
+    StepSeconds(1.1);
     EXPECT_FALSE(video->IsPlaying());
     EXPECT_TRUE(SharedPreferences::GetLevel1IntroVideoShown());
     EXPECT_TRUE(dayPigeon->IsFlying());
@@ -305,7 +306,8 @@ TEST_F(CampaignLevelTest, AnIntroEndingAfterItsLevelIsGoneReachesNothing) {
     levels[0]->StartLevel(drops);
     engine::Destroy(controller);
     Step();
-    StepSeconds(video->MovieSeconds("tovrinLevel1Intro.m4v") + 0.1);
+    // The movie blocked while it played; its end comes 1 s of game time after.
+    StepSeconds(1.1);
     EXPECT_FALSE(video->IsPlaying());
     EXPECT_TRUE(journal.empty());
 }

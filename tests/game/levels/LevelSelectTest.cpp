@@ -148,7 +148,8 @@ TEST_F(LevelSelectTest, TheVideoButtonPlaysTheTilesMovie) {
     t.button->playVideo();
     EXPECT_TRUE(player->IsPlaying());
     EXPECT_EQ(player->CurrentMovie(), "tovrinLevel1Intro.m4v");
-    StepSeconds(player->MovieSeconds("tovrinLevel1Intro.m4v") + 0.1);
+    // The movie blocked while it played; its end comes 1 s of game time after.
+    StepSeconds(1.1);
     EXPECT_FALSE(player->IsPlaying());
 }
 
