@@ -66,6 +66,8 @@ std::string UsageText() {
            "  --autoplay-skill S    how well it plays, from 0 (never answers) to 1 (default 0.9)\n"
            "  --autoplay-revive M   after a crash: none (let the offer run out, the default),\n"
            "                        gems (pay while the gems last) or video (watch the video)\n"
+           "  --autoplay-consent A  its answer to the first launch's analytics question: yes or no\n"
+           "                        (the default); it then takes English and skips the gender\n"
            "  --autoplay-option N   always pick power-up option N (1 the bone to 6 the lightning)\n"
            "                        before an escape or a free run, instead of one it can afford\n"
            "  --autoplay-free-run N play free runs in environment N (1 to 3) instead of the campaign\n"
@@ -137,6 +139,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
                 r.error = "--autoplay-revive needs none, gems or video, not '" + value + "'";
                 return r;
             }
+        } else if (arg == "--autoplay-consent") {
+            if (!takeValue("yes or no")) return r;
+            if (value != "yes" && value != "no") {
+                r.error = "--autoplay-consent needs yes or no, not '" + value + "'";
+                return r;
+            }
+            o.autoplayConsent = value == "yes";
         } else if (arg == "--autoplay-option" || arg == "--autoplay-free-run") {
             const bool option = arg == "--autoplay-option";
             const int highest = option ? 6 : 3;

@@ -26,6 +26,7 @@ struct AppOptions {
     bool autoplay = false;                            // the computer plays
     double autoplaySkill = 0.9;                       // 0 never answers an obstacle, 1 always
     AutoRevive autoplayRevive = AutoRevive::NONE;     // the save-me button the computer presses
+    bool autoplayConsent = false;                     // its answer to the first launch's consent question
     std::optional<int> autoplayOption;                // the power-up option it always picks, 1 to 6
     std::optional<int> autoplayFreeRun;               // plays free runs in this environment, 1 to 3
     std::optional<std::string> scene;                 // start here instead of the first scene

@@ -38,6 +38,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/Tags.h"
 
 namespace tovrin::app {
@@ -70,6 +71,7 @@ struct PlayerTuning {
     double tileSeconds = 0.3;              // real time a panel of tiles shows before a tile's press
     double completeSeconds = 0.3;          // real time the complete-level button shows before a press
     double infoPanelSeconds = 0.5;         // real time a checkpoint's information panel is read before OK
+    double firstLaunchSeconds = 0.5;       // real time each first-launch panel is read before its answer
     double leaveSeconds = 0.5;             // real time between a passed checkpoint and each press that leaves its run
 };
 constexpr PlayerTuning kTuning{};
@@ -295,6 +297,7 @@ void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
     // The screens are played through their controls, as a finger would: start on the home
     // screen, the tap-to-play-again area on the results.
     // A checkpoint's message holds the game still until it is read and put away with OK.
+    if (PlayFirstLaunch(frame)) return;
     const InformationPanelManager* info = InformationPanelManager::Instance();
     if (info && info->gameObject()->activeInHierarchy()) {
         TapWhenShown(frame, objects::kInformationPanelOk, kTuning.infoPanelSeconds);
@@ -656,6 +659,27 @@ bool AutoPlayer::LeavePassedRun(engine::InputFrame& frame, const Level1GameManag
         TapWhenShown(frame, objects::kPauseHomeButton, kTuning.leaveSeconds);
     } else {
         TapWhenShown(frame, objects::kPauseButton, kTuning.leaveSeconds);
+    }
+    return true;
+}
+
+bool AutoPlayer::PlayFirstLaunch(engine::InputFrame& frame) {
+    const engine::GameObject* panel = engine::GameObject::Find(objects::kFirstOpeningPanel);
+    if (!panel || !panel->activeInHierarchy()) return false;
+    done_.firstLaunch = true;
+    const auto shown = [](std::string_view name) {
+        const engine::GameObject* g = engine::GameObject::Find(name);
+        return g && g->activeInHierarchy();
+    };
+    if (shown(objects::kConsentPanel)) {
+        TapWhenShown(frame, consent_ ? objects::kConsentYesButton : objects::kConsentNoButton, kTuning.firstLaunchSeconds);
+    } else if (shown(objects::kLanguagePanel)) {
+        const engine::GameObject* english = engine::GameObject::Find(objects::kLanguageToggles[0]);
+        const auto* square = english ? english->GetComponentInChildren<engine::Toggle>() : nullptr;
+        TapWhenShown(frame, square && square->isOn() ? objects::kLanguageContinueButton : objects::kLanguageToggles[0],
+                     kTuning.firstLaunchSeconds);
+    } else if (shown(objects::kGenderPanel)) {
+        TapWhenShown(frame, objects::kGenderSkipButton, kTuning.firstLaunchSeconds);
     }
     return true;
 }

@@ -64,6 +64,7 @@ struct AutoPlayTally {
     int levelsWon = 0;               // campaign levels won in the runs
     std::vector<double> levelsWonAt;  // the game time of each of those wins, in seconds since launch
     int escapeBest = 0;              // the longest distance an escape run reached, in cubits
+    bool firstLaunch = false;        // the first launch's panels showed in this launch
 };
 
 // It hears the pick-up events of the scene it plays, to count the pick-ups it took.
@@ -114,6 +115,8 @@ public:
     void SetOption(int option) { option_ = option; }
     // Free runs in this environment (1 to 3) instead of the campaign; 0 for the campaign.
     void SetFreeRun(int environment) { freeRun_ = environment; }
+    // The answer it gives the first launch's consent question; it then takes English and skips the gender.
+    void SetConsent(bool yes) { consent_ = yes; }
     // Whether it leaves a run once the run's collect checkpoint is passed (the default).
     void SetLeavePassedRuns(bool leave) { leavePassedRuns_ = leave; }
 
@@ -184,6 +187,8 @@ private:
     bool PressSpecial(engine::InputFrame& frame, Level1GameManager& driver, double now);
     // The home screen: the level the saved progress selects, or the free-runner panel.
     void PlayHome(engine::InputFrame& frame, const Level1GameManager& driver);
+    // True while the first launch's panels have the screen.
+    bool PlayFirstLaunch(engine::InputFrame& frame);
     // The power-up choice before an escape or a free run; true while the panel is up.
     bool PlayOptions(engine::InputFrame& frame, const Level1GameManager& driver);
     // Pause, then home, once the run's collect checkpoint is passed; true while it does so.
@@ -195,6 +200,7 @@ private:
     AutoRevive revive_ = AutoRevive::NONE;
     int option_ = 0;
     int freeRun_ = 0;
+    bool consent_ = false;
     bool leavePassedRuns_ = true;
     // The option picked for the choice on screen; 0 while none is up.
     int optionChoice_ = 0;

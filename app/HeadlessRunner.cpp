@@ -16,6 +16,7 @@
 #include "game/online/AnalyticsUtils.h"
 #include "game/track/ObjectPooler.h"
 #include "game/powerups/PowerUp.h"
+#include "platform/Localization.h"
 #include "scenes/GameScenes.h"
 
 namespace tovrin::app {
@@ -33,6 +34,7 @@ std::shared_ptr<AutoPlayer> PlugInAutoPlayer(const AppOptions& options) {
     player->SetRevive(options.autoplayRevive);
     player->SetOption(options.autoplayOption.value_or(0));
     player->SetFreeRun(options.autoplayFreeRun.value_or(0));
+    player->SetConsent(options.autoplayConsent);
     engine::InputSystem::Get().AddSource(player);
     return player;
 }
@@ -49,6 +51,9 @@ void AddAutoPlayTally(RunSummary& summary, AutoPlayer* player, const AppOptions&
         summary.totalGems = saved->GetTotalGems();
     }
     summary.analyticsEvents = AnalyticsUtils::EventCount();
+    summary.analyticsSent = AnalyticsUtils::SentCount();
+    summary.consent = SharedPreferences::GetGameAnalyticsPermissionGranted();
+    summary.language = platform::Localization::CurrentLanguage();
     summary.missionsArmed = MissionTally::Armed();
     summary.missionsCompleted = MissionTally::Completed();
     summary.movies = {engine::Handheld::Plays().begin(), engine::Handheld::Plays().end()};
@@ -150,6 +155,10 @@ std::string SummaryJson(const RunSummary& s) {
         for (int c : a->checkpoints) checkpoints.push_back(c >= 0 ? nlohmann::json(c) : nlohmann::json(nullptr));
         j["checkpoint"] = checkpoints;
         j["analyticsEvents"] = s.analyticsEvents;
+        j["analyticsSent"] = s.analyticsSent;
+        j["consent"] = s.consent;
+        j["language"] = s.language;
+        j["firstLaunch"] = a->firstLaunch;
         j["missionsArmed"] = s.missionsArmed;
         j["missionsCompleted"] = nlohmann::json(s.missionsCompleted);
         j["movies"] = s.movies;

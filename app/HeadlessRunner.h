@@ -26,8 +26,12 @@ struct RunSummary {
     // The saved totals at exit.
     int totalKolos = 0;
     int totalGems = 0;
-    // Analytics events the game recorded over the whole session.
+    // Analytics events the game recorded over the whole session, and those that passed the
+    // consent and reached the service; the stored consent and the language at exit.
     long long analyticsEvents = 0;
+    long long analyticsSent = 0;
+    bool consent = false;
+    std::string language;
     // Instances in the projectile and fire-ash pools at exit, by pool.
     std::map<std::string, int> poolSizes;
     // Every object the engine holds at exit, templates and pooled instances included.

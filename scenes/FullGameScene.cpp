@@ -26,11 +26,13 @@
 #include "game/camera/CameraShake.h"
 #include "game/core/GamePauser.h"
 #include "game/core/PersistentManager.h"
+#include "game/core/SharedPreferences.h"
 #include "game/core/Tags.h"
 #include "game/hud/InformationPanelManager.h"
 #include "game/hud/GUIManager.h"
 #include "game/levels/FreeRunnerManager.h"
 #include "game/levels/Level1GameManager.h"
+#include "game/menus/LanguageSelector.h"
 #include "game/levels/CampaignLevel.h"
 #include "game/tutorial/TrainingManager.h"
 #include "game/player/LaneLayout.h"
@@ -106,6 +108,7 @@
 #include "scenes/FullGameRoadside.h"
 #include "scenes/FullGameScreen.h"
 #include "scenes/FullGameCampaign.h"
+#include "scenes/FullGameFirstLaunch.h"
 #include "scenes/FullGameCampaignScreens.h"
 #include "scenes/FullGameValues.h"
 #include "platform/Localization.h"
@@ -1165,6 +1168,8 @@ WorldAudioManager* BuildSound(const FullGameValues::Runner& values, const FullGa
 
 
 void BuildFullGameScene(const FullGameValues& values) {
+    // Every text below is made in the language the player chose.
+    LanguageSelector::ApplyLanguage(SharedPreferences::GetLanguageSelection());
     BuildSky(values.look);
     BuildSavedProgress();
     const Worlds worlds = BuildLevelWorlds(values.world, values.look);
@@ -1181,6 +1186,7 @@ void BuildFullGameScene(const FullGameValues& values) {
     PlaceDropper(values.drops, values.pigeons, runManager);
     WorldAudioManager* audio = BuildSound(values.runner, values.world, values.look, runner, runManager);
     GUIManager* screen = BuildInRunScreen(values.screen, values.look, runManager.object);
+    BuildFirstLaunch(values.firstLaunch, values.screen, screen);
     WireCampaignToScreen(runManager.campaign, screen);
     auto* powerUps = runManager.object->GetComponent<PowerUpManager>();
     const Timers timers = BuildPowerUpTimers(values.hud, screen, powerUps);

@@ -231,7 +231,7 @@ GUIManager* BuildInRunScreen(const FullGameValues::Screen& values, const FullGam
     screen->openPrize = prizes->AddComponent<OpenPrize>();
     prizes->SetActive(false);
     // Their content comes with the menus; until then they are empty and take no presses.
-    for (auto [slot, name] : {std::pair{&screen->firstOpeningPanel, "FirstOpeningPanel"},
+    for (auto [slot, name] : {std::pair{&screen->firstOpeningPanel, objects::kFirstOpeningPanel.data()},
                               std::pair{&screen->rateUsPanel, "RateUsPanel"}}) {
         GameObject* panel = Panel(name, root);
         panel->SetActive(false);

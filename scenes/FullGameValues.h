@@ -462,6 +462,23 @@ struct FullGameValues {
         ScreenBox campaignPercent{0, 0, 160, 60};  // inside the share's box
         ScreenBox campaignSlider{170, 20, 230, 20};
     } campaignScreens;
+    // The first launch's three steps over the home screen, and the consent toggle on it.
+    struct FirstLaunch {
+        engine::Color backing{0.05f, 0.07f, 0.12f, 0.97f};
+        ScreenBox title{40, 700, 460, 120};
+        ScreenBox yes{90, 480, 160, 80};
+        ScreenBox no{290, 480, 160, 80};
+        ScreenBox firstLanguage{120, 590, 300, 60};  // the toggles, one under the other
+        float languageStep = 80;
+        float toggleGap = 15;  // between a toggle's square, as tall as its row, and its caption
+        ScreenBox female{120, 530, 300, 60};
+        ScreenBox next{170, 200, 200, 80};
+        ScreenBox skip{170, 100, 200, 80};
+        int labelFontSize = 28;
+        // On the home screen, below the Levels and Free run buttons.
+        ScreenBox consentToggle{50, 140, 440, 50};
+        int consentFontSize = 22;
+    } firstLaunch;
     // The points pop-up over broken obstacles, the modal information panel, and the small
     // texts of the pause panel. Boxes in reference units, as for the screen.
     struct HudPieces {

@@ -75,6 +75,8 @@ public:
     bool restartFreeRun = false;
     bool levelStarted = false;  // a campaign level started in this run of the program
     bool returnedHome = false;  // the player quit a run to the menu; a restart clears it
+    // The first launch built the scene again in the language just chosen; it goes on at the gender step.
+    bool firstLaunchAtGender = false;
     std::int32_t runCount = 1;
     // One slot: assigning replaces whatever was there. Called after SetKoloStackLevel.
     ChangeCallback changeCallback;

@@ -90,6 +90,21 @@ inline constexpr std::string_view kEnvironmentSelectButtons[3] = {"EnvironmentTi
 inline constexpr std::string_view kBreakScore = "BreakScore";
 inline constexpr std::string_view kInformationPanel = "InformationPanel";
 inline constexpr std::string_view kInformationPanelOk = "InformationPanelOk";
+// The first launch's panels and the home screen's consent toggle.
+inline constexpr std::string_view kFirstOpeningPanel = "FirstOpeningPanel";
+inline constexpr std::string_view kConsentPanel = "ConsentPanel";
+inline constexpr std::string_view kConsentYesButton = "ConsentYesButton";
+inline constexpr std::string_view kConsentNoButton = "ConsentNoButton";
+inline constexpr std::string_view kLanguagePanel = "LanguagePanel";
+// English, Amharic, Oromiffa, Tigrigna, by the stored language index.
+inline constexpr std::string_view kLanguageToggles[4] = {"EnglishToggle", "AmharicToggle", "OromiffaToggle",
+                                                         "TigrignaToggle"};
+inline constexpr std::string_view kLanguageContinueButton = "LanguageContinueButton";
+inline constexpr std::string_view kGenderPanel = "GenderPanel";
+inline constexpr std::string_view kFemaleToggle = "FemaleToggle";
+inline constexpr std::string_view kGenderContinueButton = "GenderContinueButton";
+inline constexpr std::string_view kGenderSkipButton = "GenderSkipButton";
+inline constexpr std::string_view kAnalyticsConsentToggle = "AnalyticsConsentToggle";
 inline constexpr std::string_view kPauseCheckpointInfo = "PauseCheckpointInfo";
 inline constexpr std::string_view kPauseRunKolo = "PauseRunKolo";
 inline constexpr std::string_view kPauseRunScore = "PauseRunScore";

@@ -64,7 +64,7 @@ private:
 };
 
 void GUIManager::Start() {
-    if (!SharedPreferences::GetGameOpeningFirstTime()) SetShown(firstOpeningPanel.get(), true);
+    if (!SharedPreferences::GetGameOpeningFirstTime()) OpenPanel(firstOpeningPanel.get());
     CheckRatePrompt();
 
     gameManager = GameManager::instance;

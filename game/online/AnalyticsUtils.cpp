@@ -1,5 +1,9 @@
 #include "game/online/AnalyticsUtils.h"
 
+#include "engine/app/Application.h"
+#include "game/core/SharedPreferences.h"
+#include "platform/AnalyticsService.h"
+
 namespace tovrin {
 namespace {
 
@@ -30,6 +34,8 @@ struct Recorded {
     Ring<AnalyticsUtils::ResourceEvent> resources;
     Ring<AnalyticsUtils::ProgressionEvent> progressions;
     long long count = 0;
+    long long sent = 0;
+    bool consent = false;  // the stored flag, as last read or written
 };
 
 Recorded& recorded() {
@@ -37,7 +43,42 @@ Recorded& recorded() {
     return r;
 }
 
+// Asked at every send, so switching consent off stops sending at once.
+bool MaySend() { return recorded().consent && platform::AnalyticsService::IsInitialized(); }
+
+void CountSent(bool reached) {
+    if (reached) ++recorded().sent;
+}
+
+constexpr std::string_view FlowName(AnalyticsUtils::FlowType flow) {
+    return flow == AnalyticsUtils::FlowType::Sink ? "sink" : "source";
+}
+
+constexpr std::string_view StatusName(AnalyticsUtils::ProgressionStatus status) {
+    switch (status) {
+        case AnalyticsUtils::ProgressionStatus::Start: return "start";
+        case AnalyticsUtils::ProgressionStatus::Complete: return "complete";
+        case AnalyticsUtils::ProgressionStatus::Fail: return "fail";
+    }
+    return "start";
+}
+
 }  // namespace
+
+void AnalyticsUtils::Start() {
+    recorded().consent = SharedPreferences::GetGameAnalyticsPermissionGranted();
+    if (recorded().consent) Initialize();
+}
+
+void AnalyticsUtils::SetConsent(bool on) {
+    SharedPreferences::SetGameAnalyticsPermissionGranted(on);
+    recorded().consent = on;
+    if (on) Initialize();
+}
+
+bool AnalyticsUtils::HasConsent() { return recorded().consent; }
+
+void AnalyticsUtils::Initialize() { platform::AnalyticsService::Initialize(engine::Application::persistentDataPath()); }
 
 void AnalyticsUtils::NewResourceEvent(FlowType flow, std::string_view currency, float amount,
                                       std::string_view itemType, std::string_view item) {
@@ -48,6 +89,7 @@ void AnalyticsUtils::NewResourceEvent(FlowType flow, std::string_view currency, 
     e.itemType.assign(itemType);
     e.item.assign(item);
     ++recorded().count;
+    if (MaySend()) CountSent(platform::AnalyticsService::Resource(FlowName(flow), currency, amount, itemType, item));
 }
 
 void AnalyticsUtils::NewProgressionEvent(ProgressionStatus status, std::string_view progression01,
@@ -58,6 +100,26 @@ void AnalyticsUtils::NewProgressionEvent(ProgressionStatus status, std::string_v
     e.progression02.assign(progression02);
     e.progression03.assign(progression03);
     ++recorded().count;
+    if (MaySend()) {
+        CountSent(platform::AnalyticsService::Progression(StatusName(status), progression01, progression02, progression03));
+    }
+}
+
+void AnalyticsUtils::NewDesignEvent(std::string_view eventName) {
+    ++recorded().count;
+    if (MaySend()) CountSent(platform::AnalyticsService::Design(eventName, false, 0));
+}
+
+void AnalyticsUtils::NewDesignEvent(std::string_view eventName, float value) {
+    ++recorded().count;
+    if (MaySend()) CountSent(platform::AnalyticsService::Design(eventName, true, value));
+}
+
+// The player's gender is no event of the record; it only ever reaches the service.
+void AnalyticsUtils::SetGender(Gender gender) {
+    if (!MaySend()) return;
+    CountSent(platform::AnalyticsService::SetGender(gender == Gender::Male ? platform::AnalyticsService::Gender::Male
+                                                                           : platform::AnalyticsService::Gender::Female));
 }
 
 std::vector<AnalyticsUtils::ResourceEvent> AnalyticsUtils::ResourceEvents() { return recorded().resources.InOrder(); }
@@ -67,6 +129,8 @@ std::vector<AnalyticsUtils::ProgressionEvent> AnalyticsUtils::ProgressionEvents(
 }
 
 long long AnalyticsUtils::EventCount() { return recorded().count; }
+
+long long AnalyticsUtils::SentCount() { return recorded().sent; }
 
 void AnalyticsUtils::Clear() { recorded() = Recorded{}; }
 

@@ -2,7 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
+
+#include "engine/app/Application.h"
+#include "engine/ui/Toggle.h"
+#include "game/core/SharedPreferences.h"
+#include "game/online/AnalyticsConsentManager.h"
+#include "platform/AnalyticsService.h"
+#include "tests/platform/StoreSandbox.h"
+#include "tests/support/SceneFixture.h"
 
 namespace tovrin {
 namespace {
@@ -45,6 +55,87 @@ TEST_F(AnalyticsUtilsTest, ALongSessionKeepsTheLatestEventsAndCountsThemAll) {
     ASSERT_EQ(kept.size(), AnalyticsUtils::kKeptEvents);
     EXPECT_FLOAT_EQ(kept.front().amount, 10.0f);
     EXPECT_FLOAT_EQ(kept.back().amount, static_cast<float>(total - 1));
+}
+
+// Consent is asked at every send: events reach the file only while it is given, and the
+// record counts them all either way.
+class AnalyticsConsentTest : public tovrin_test::SceneFixture {
+protected:
+    AnalyticsConsentTest() {
+        AnalyticsUtils::Clear();
+        platform::AnalyticsService::Shutdown();
+        engine::Application::persistentDataPath(stores.Dir().string());
+    }
+    ~AnalyticsConsentTest() override {
+        platform::AnalyticsService::Shutdown();
+        AnalyticsUtils::Clear();
+    }
+    static void Kolo() {
+        AnalyticsUtils::NewResourceEvent(AnalyticsUtils::FlowType::Source, AnalyticsUtils::kKolo, 1,
+                                         AnalyticsUtils::kCollection, AnalyticsUtils::kGamePlay);
+    }
+    int FileLines() const {
+        std::istringstream in(engine::test::ReadBytes(stores.Dir() / platform::AnalyticsService::kFileName));
+        int n = 0;
+        for (std::string line; std::getline(in, line);) ++n;
+        return n;
+    }
+    engine::Toggle* ConsentToggle() {
+        BeginBuild();
+        engine::GameObject* g = Make("AnalyticsConsent");
+        auto* toggle = g->AddComponent<engine::Toggle>();
+        g->AddComponent<AnalyticsConsentManager>();
+        EndBuild();
+        Step();
+        return toggle;
+    }
+
+    test::StoreSandbox stores;
+};
+
+TEST_F(AnalyticsConsentTest, WithoutConsentNothingIsSentAndEverythingIsCounted) {
+    BeginBuild();
+    Make("AnalyticsUtils")->AddComponent<AnalyticsUtils>();
+    EndBuild();
+    Step();
+    Kolo();
+    AnalyticsUtils::NewDesignEvent("LanguageSelected", 0);
+    AnalyticsUtils::SetGender(AnalyticsUtils::Gender::Male);
+    EXPECT_EQ(AnalyticsUtils::EventCount(), 2);
+    EXPECT_EQ(AnalyticsUtils::SentCount(), 0);
+    EXPECT_FALSE(platform::AnalyticsService::IsInitialized()) << "the scene started the service without consent";
+    EXPECT_FALSE(std::filesystem::exists(stores.Dir() / platform::AnalyticsService::kFileName));
+}
+
+TEST_F(AnalyticsConsentTest, ATogglerSwitchedOnThenOffStopsSendingAtOnce) {
+    engine::Toggle* toggle = ConsentToggle();
+    EXPECT_FALSE(toggle->isOn());
+    toggle->Click();
+    EXPECT_TRUE(SharedPreferences::GetGameAnalyticsPermissionGranted());
+    Kolo();
+    AnalyticsUtils::SetGender(AnalyticsUtils::Gender::Female);
+    EXPECT_EQ(AnalyticsUtils::SentCount(), 2);
+    toggle->Click();
+    EXPECT_FALSE(SharedPreferences::GetGameAnalyticsPermissionGranted());
+    Kolo();
+    EXPECT_EQ(AnalyticsUtils::EventCount(), 2);
+    EXPECT_EQ(AnalyticsUtils::SentCount(), 2);
+    EXPECT_EQ(FileLines(), 2);
+}
+
+// Given once, consent starts the service at every later scene start, and the toggle shows it.
+TEST_F(AnalyticsConsentTest, StoredConsentStartsTheServiceAtTheNextSceneStartAndShowsOnTheToggle) {
+    AnalyticsUtils::SetConsent(true);
+    platform::AnalyticsService::Shutdown();
+    AnalyticsUtils::Clear();
+    BeginBuild();
+    Make("AnalyticsUtils")->AddComponent<AnalyticsUtils>();
+    EndBuild();
+    Step();
+    EXPECT_TRUE(platform::AnalyticsService::IsInitialized());
+    EXPECT_TRUE(ConsentToggle()->isOn());
+    Kolo();
+    EXPECT_EQ(AnalyticsUtils::SentCount(), 1);
 }
 
 }  // namespace
