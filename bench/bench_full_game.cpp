@@ -32,6 +32,7 @@
 #include "game/core/GameManager.h"
 #include "game/hud/BreakScore.h"
 #include "game/hud/GUIManager.h"
+#include "game/core/SharedPreferences.h"
 #include "game/levels/Level1GameManager.h"
 #include "game/missions/MissionManager.h"
 #include "game/media/Ads.h"
@@ -77,6 +78,8 @@ void StartFromEmptyFolder() {
     const std::filesystem::path folder = g_benchFolder / std::to_string(++launches);
     std::filesystem::create_directories(folder);
     tovrin::platform::InstallStores(folder);
+    // A player past the first launch's questions: the figures are of play.
+    tovrin::SharedPreferences::SetGameOpeningFirstTime(true);
 }
 
 // One launch of the game with the automatic player plugged in.

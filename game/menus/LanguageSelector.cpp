@@ -25,7 +25,8 @@ std::string_view LanguageSelector::LanguageName(int index) {
 
 void LanguageSelector::ApplyLanguage(int index) {
     const std::string_view name = LanguageName(index);
-    if (!name.empty()) platform::Localization::SetCurrentLanguage(name);
+    // The same language again reads nothing again.
+    if (!name.empty() && name != platform::Localization::CurrentLanguage()) platform::Localization::SetCurrentLanguage(name);
 }
 
 void LanguageSelector::Awake() {

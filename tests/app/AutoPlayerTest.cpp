@@ -42,6 +42,7 @@ protected:
     void Launch(uint32_t seed, double skill, bool plugIn = true, const char* scene = scenes::kFullGameScene) {
         RestartEngine();
         SharedPreferences::SetLevel1IntroVideoShown();
+        SharedPreferences::SetGameOpeningFirstTime(true);
         SharedPreferences::SetTrainingFinished();
         engine::Random::InitState(seed);
         scenes::RegisterGameScenes();

@@ -46,8 +46,11 @@ TEST(CampaignProgressCli, AFreshFolderPlaysTheIntroOnceThenRunsOfTheFirstCheckpo
     const nlohmann::json first = Play(dataDir);
     ASSERT_FALSE(first.is_discarded());
     EXPECT_EQ(IntroPlays(dataDir), 1);
-    // The movies block and take no frames: the splash, then the level's intro.
-    EXPECT_EQ(first["movies"], nlohmann::json({{"tovrinLevel1Intro.m4v", 1}, {"tovrinSplash.m4v", 1}}));
+    // The movies block and take no frames: the splash, the first launch's game intro, then the
+    // level's intro.
+    EXPECT_EQ(first["movies"], nlohmann::json({{"tovrinGameIntro.m4v", 1}, {"tovrinLevel1Intro.m4v", 1},
+                                               {"tovrinSplash.m4v", 1}}));
+    EXPECT_TRUE(first.value("firstLaunch", false));
     ASSERT_GE(first.value("runs", 0), 1);
     for (const auto& level : first["level"]) EXPECT_EQ(level, 1);
     for (const auto& checkPoint : first["checkpoint"]) EXPECT_EQ(checkPoint, 0);
@@ -57,6 +60,7 @@ TEST(CampaignProgressCli, AFreshFolderPlaysTheIntroOnceThenRunsOfTheFirstCheckpo
     ASSERT_FALSE(second.is_discarded());
     EXPECT_EQ(IntroPlays(dataDir), 1) << "the second launch skips the intro";
     EXPECT_EQ(second["movies"], nlohmann::json({{"tovrinSplash.m4v", 1}}));
+    EXPECT_FALSE(second.value("firstLaunch", true)) << "the first launch is asked once";
     EXPECT_GE(second.value("runs", 0), 1);
 }
 

@@ -535,8 +535,9 @@ TEST_P(OutsideFileCli, TheGameStartsAtOnceSaysSoOnceAndPlaysOn) {
     if (plant.plant != ModeZero) fs::remove(at);
     plant.plant(at, outside);
 
-    const std::vector<std::string> options{"--headless", "--autoplay", "--seconds", "20", "--seed", "4",
-                                           "--summary-json", "--data-dir", dir.string()};
+    // Long enough for the splash, the first launch and level 1's intro before a run that ends.
+    const std::vector<std::string> options{"--headless", "--autoplay", "--autoplay-skill", "0", "--seconds", "40",
+                                           "--seed", "4", "--summary-json", "--data-dir", dir.string()};
     const Finished f =
         Launch(options, root.Path(), work, {"TOVRIN_PHRASE_DIR=" + (work / "data" / "phrases").string()}).Wait();
     EXPECT_EQ(f.exitCode, 0) << f.err;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frontend/MovieCard.h"
+#include "game/core/SharedPreferences.h"
 #include "scenes/FullGameValues.h"
 #include "tests/frontend/WindowShots.h"
 
@@ -33,8 +34,11 @@ double FilledFraction(const Shot& shot) {
     return FillPixels(shot, bar, kMovieCard.barFill) / static_cast<double>(BoxPixels(shot, bar).size());
 }
 
-// A fresh folder: nothing seen, so level 1's intro plays after the start tap.
-void FreshFolder(const std::filesystem::path& data) { std::filesystem::remove_all(data); }
+// A folder past its first launch and nothing else, so level 1's intro plays after the start tap.
+void FreshFolder(const std::filesystem::path& data) {
+    std::filesystem::remove_all(data);
+    SaveProgress(data, [] { SharedPreferences::SetGameOpeningFirstTime(true); });
+}
 
 struct CardCase {
     const char* name;

@@ -159,6 +159,7 @@ int ReadStores(const std::filesystem::path& data, const std::function<int()>& re
 
 void SaveReturningPlayer(const std::filesystem::path& data) {
     SaveProgress(data, [] {
+        SharedPreferences::SetGameOpeningFirstTime(true);
         SharedPreferences::SetLevel1IntroVideoShown();
         SharedPreferences::SetTrainingFinished();
         SharedPreferences::SetTrainingLebomboCheckPoint();

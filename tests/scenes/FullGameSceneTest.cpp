@@ -108,6 +108,7 @@ protected:
     // (nobody here would put a hint away, and a hint holds the game still).
     void Launch(uint32_t seed, const char* scene = kFullGameScene) {
         SharedPreferences::SetLevel1IntroVideoShown();
+        SharedPreferences::SetGameOpeningFirstTime(true);
         SharedPreferences::SetTrainingFinished();
         SharedPreferences::SetTrainingLebomboCheckPoint();
         SharedPreferences::SetTrainingDashPotionCheckPoint();

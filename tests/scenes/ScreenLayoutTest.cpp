@@ -37,6 +37,7 @@ struct Moment {
 const std::vector<Moment>& Moments() {
     static const std::vector<Moment> moments = {
         {"home", {objects::kHomePanel, "Title"}},
+        {"firstLaunch", {objects::kHomePanel, "Title", objects::kFirstOpeningPanel}},
         {"levelSelect", {objects::kHomePanel, "Title", objects::kLevelSelectPanel}},
         {"freeRuns", {objects::kHomePanel, "Title", objects::kFreeRunnerPanel}},
         {"quitQuestion", {objects::kHomePanel, "Title", objects::kQuitPanel}},
