@@ -19,6 +19,7 @@
 #include "engine/settings/UnsavedProgress.h"
 #include "game/core/SharedPreferences.h"
 #include "game/levels/FreeRunnerEnvUnlock.h"
+#include "platform/DataFolder.h"
 #include "platform/InstallStores.h"
 #include "scenes/GameScenes.h"
 
@@ -58,13 +59,22 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = ParseOptions(args, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (!parsed.error.empty()) {
-        std::cerr << "tovrin: " << parsed.error << "\n" << UsageText();
+        std::cerr << UsageErrorText(parsed.error);
         return 2;
     }
     AppOptions options = parsed.options;
     if (options.help) {
         std::cout << UsageText();
         return 0;
+    }
+    if (options.version) {
+        std::cout << VersionText();
+        return 0;
+    }
+    // Without its texts every button would be blank: better to say where the game looked.
+    if (!tovrin::platform::DataFolder::Found()) {
+        std::cerr << "tovrin: " << tovrin::platform::DataFolder::NotFoundLine() << "\n";
+        return 1;
     }
     // The terminal shows warnings and errors; every line goes to the log file once the data
     // folder is ours, and the lines before that wait here.
@@ -75,8 +85,8 @@ int main(int argc, char** argv) {
         options.headless = true;
     }
     if (options.screenshot && options.headless) {
-        std::cerr << "tovrin: --screenshot needs the window, and this run is headless"
-                  << (HasDisplay() ? "" : " (no display found)") << "\n";
+        std::cerr << UsageErrorText(std::string("--screenshot needs the window, and this run is headless") +
+                                    (HasDisplay() ? "" : " (no display found)"));
         return 2;
     }
 
@@ -84,13 +94,13 @@ int main(int argc, char** argv) {
     if (options.seed) engine::Random::InitState(*options.seed);
     tovrin::scenes::RegisterGameScenes();
     if (options.scene && !engine::SceneManager::IsRegistered(*options.scene)) {
-        std::cerr << "tovrin: there is no scene named '" << *options.scene << "'\n";
+        std::cerr << UsageErrorText("there is no scene named '" + *options.scene + "'");
         return 2;
     }
     engine::Application::persistentDataPath(options.dataDir);
     const auto stores = tovrin::platform::InstallStores(options.dataDir);
     if (stores.folder == tovrin::platform::StoresStatus::Folder::Busy) {
-        std::cerr << "another tovrin is using " << options.dataDir.string() << "\n";
+        std::cerr << "tovrin: another tovrin is using " << options.dataDir.string() << "\n";
         return 3;
     }
     engine::LogFile logFile(options.dataDir / "tovrin.log");

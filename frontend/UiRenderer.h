@@ -27,7 +27,9 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     bool Init();
-    void Render(int width, int height, const UiPointer& pointer, TextRenderer& text, const RenderTexturePool& textures);
+    // The view is width x height pixels from (viewX, viewY), the window's lower left corner at 0.
+    void Render(int width, int height, int viewX, int viewY, const UiPointer& pointer, TextRenderer& text,
+                const RenderTexturePool& textures);
 
 private:
     struct Vertex {

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/media/IVideoFinishedListener.h"
+#include "platform/DataFolder.h"
 
 namespace tovrin {
 namespace {
@@ -18,12 +19,7 @@ struct MovieTuning {
 };
 constexpr MovieTuning kTuning{};
 
-std::filesystem::path DefaultMovieList() {
-    std::error_code error;
-    const std::filesystem::path local = std::filesystem::path("data") / "movies.json";
-    if (std::filesystem::is_regular_file(local, error)) return local;
-    return std::filesystem::path(TOVRIN_SOURCE_DATA_DIR) / "movies.json";
-}
+std::filesystem::path DefaultMovieList() { return platform::DataFolder::Path() / "movies.json"; }
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* go = object.get()) go->SetActive(shown);

@@ -35,7 +35,7 @@ public:
     float MovieSeconds(const std::string& fileName);
     const std::string& CurrentMovie() const { return currentMovie; }
 
-    // Scene values. The movie list; empty: data/movies.json beside the game, else the source tree's.
+    // Scene values. The movie list; empty: movies.json in the game's DataFolder.
     std::string movieListPath;
     // References the scene sets: the black panel shown while a movie plays.
     engine::Ref<engine::GameObject> blackPanel;

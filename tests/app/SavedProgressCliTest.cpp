@@ -224,7 +224,7 @@ TEST_F(SavedProgressCli, OfThreeFirstLaunchesAtOnceOnePlaysAndTheOthersLeaveTheF
                         firstBest = SummaryHighScore(f);
                     } else {
                         EXPECT_EQ(f.exitCode, 3) << f.err;
-                        EXPECT_EQ(CountLines(f.err, "another tovrin is using " + dir.string()), 1) << f.err;
+                        EXPECT_EQ(CountLines(f.err, "tovrin: another tovrin is using " + dir.string()), 1) << f.err;
                     }
                 }
                 EXPECT_EQ(played, 1) << "try " << t;
