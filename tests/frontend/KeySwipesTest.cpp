@@ -63,6 +63,18 @@ TEST_F(KeySwipesTest, EverySwipeHasAKeyAndDoesWhatTheSwipeDoes) {
     }
 }
 
+TEST_F(KeySwipesTest, KeysPressedFasterThanTheirStrokesAreAllPlayedInTurn) {
+    finger.SetWindowSize({540, 960}, {540, 960});
+    StartRun();
+    for (SDL_Keycode key : {SDLK_d, SDLK_a, SDLK_a}) ASSERT_TRUE(keys.Press(key, {270, 480}, {540, 960}));
+    while (keys.stroking()) {
+        keys.Step();
+        Step();
+    }
+    Step();
+    EXPECT_EQ(movement->GetLane(), 0) << "right, then left twice";
+}
+
 TEST_F(KeySwipesTest, OtherKeysAndAHeldMouseMakeNoStroke) {
     finger.SetWindowSize({540, 960}, {540, 960});
     EXPECT_FALSE(keys.Press(SDLK_SPACE, {270, 480}, {540, 960})) << "Space jumps as a key of its own";

@@ -16,7 +16,8 @@ using namespace tovrin::frontend::shots;
 
 struct KeyWaits {
     double run = 30;    // wall seconds for the automatic player to start a run
-    double step = 5;    // for the window to show what a key did
+    double step = 4;    // for the window to show what a key did
+    int runs = 4;       // runs the keys may take, each ended early by an obstacle at worst
     float laneShift = 30;  // window pixels the runner's middle moves at least with a lane
     int screenWidth = 1280;  // the private X server's screen
     int screenHeight = 1024;
@@ -43,42 +44,53 @@ float RunnerMiddle(const Shot& shot) {
 }
 
 TEST(WindowKeys, ADChangeLaneAndF11TogglesFullscreen) {
-    // A player who never dodges: only the keys move the runner.
-    LiveGame game({"--autoplay", "--autoplay-skill", "0", "--seconds", "60"});
+    // A player who never dodges, so only the keys move the runner; frames of a fixed length, so
+    // a busy machine slows the game rather than the test's look at it. A run that meets an
+    // obstacle before the keys are through is over; the player starts another one.
+    LiveGame game({"--autoplay", "--autoplay-skill", "0", "--seconds", "120", "--fixed-dt", "0.0166667"});
     ASSERT_TRUE(game.ready()) << game.problem();
     const tovrin::scenes::FullGameValues::Screen& screen = tovrin::scenes::kScene.screen;
     bool shown = false;
-    const Shot running =
-        game.WaitUntil([&](const Shot& s) { return TextPixels(s, screen.distanceText) > 10 && RunnerMiddle(s) > 0; },
-                       kWait.run, &shown);
-    ASSERT_TRUE(shown) << "no run started";
-    const float middle = RunnerMiddle(running);
+    bool movedLeft = false;
+    bool movedRight = false;
+    for (int run = 0; run < kWait.runs && !(movedLeft && movedRight); ++run) {
+        const Shot running = game.WaitUntil(
+            [&](const Shot& s) { return TextPixels(s, screen.distanceText) > 10 && RunnerMiddle(s) > 0; }, kWait.run,
+            &shown);
+        ASSERT_TRUE(shown) << "no run started";
+        const float middle = RunnerMiddle(running);
 
-    ASSERT_TRUE(game.PressKey("a"));
-    const Shot left = game.WaitUntil(
-        [&](const Shot& s) { return RunnerMiddle(s) > 0 && RunnerMiddle(s) < middle - kWait.laneShift; }, kWait.step,
-        &shown);
-    SavePng(left, TestOutputFolder() / "after-a.png");
-    EXPECT_TRUE(shown) << "A did not move the runner a lane left of " << middle;
+        ASSERT_TRUE(game.PressKey("a"));
+        const Shot left = game.WaitUntil(
+            [&](const Shot& s) { return RunnerMiddle(s) > 0 && RunnerMiddle(s) < middle - kWait.laneShift; },
+            kWait.step, &movedLeft);
+        SavePng(left, TestOutputFolder() / "after-a.png");
+        if (!movedLeft) continue;
 
-    ASSERT_TRUE(game.PressKey("d"));
-    ASSERT_TRUE(game.PressKey("d"));
-    const Shot right = game.WaitUntil(
-        [&](const Shot& s) { return RunnerMiddle(s) > middle + kWait.laneShift; }, kWait.step, &shown);
-    SavePng(right, TestOutputFolder() / "after-d-d.png");
-    EXPECT_TRUE(shown) << "D twice did not move the runner a lane right of " << middle;
-
-    ASSERT_TRUE(game.PressKey("F11"));
-    const Shot full = game.WaitUntil(
-        [&](const Shot& s) { return s.width == kWait.screenWidth && s.height == kWait.screenHeight; }, kWait.step,
-        &shown);
-    SavePng(full, TestOutputFolder() / "fullscreen.png");
-    EXPECT_TRUE(shown) << "F11 left the window at " << full.width << "x" << full.height;
-    if (shown) {
-        // The portrait view keeps its shape: black bars left and right of it.
-        const unsigned char* bar = full.At(5, full.height / 2);
-        EXPECT_LT(bar[0] + bar[1] + bar[2], 30) << "no letterbox bar";
+        // Two presses of one key in a row would read as the key's auto-repeat: the runner is
+        // back in the middle before the second.
+        ASSERT_TRUE(game.PressKey("d"));
+        game.WaitUntil([&](const Shot& s) { return RunnerMiddle(s) > middle - kWait.laneShift / 2; }, kWait.step);
+        ASSERT_TRUE(game.PressKey("d"));
+        const Shot right = game.WaitUntil([&](const Shot& s) { return RunnerMiddle(s) > middle + kWait.laneShift; },
+                                          kWait.step, &movedRight);
+        SavePng(right, TestOutputFolder() / "after-d-d.png");
     }
+    EXPECT_TRUE(movedLeft) << "A did not move the runner a lane left in " << kWait.runs << " runs";
+    EXPECT_TRUE(movedRight) << "D twice did not move the runner a lane right in " << kWait.runs << " runs";
+
+    // The portrait view keeps its shape in fullscreen: black bars left and right of it, drawn
+    // from the first frame after the resize on.
+    auto filled = [&](const Shot& s) { return s.width == kWait.screenWidth && s.height == kWait.screenHeight; };
+    auto barDark = [](const Shot& s) {
+        const unsigned char* bar = s.At(5, s.height / 2);
+        return bar[0] + bar[1] + bar[2] < 30;
+    };
+    ASSERT_TRUE(game.PressKey("F11"));
+    const Shot full = game.WaitUntil([&](const Shot& s) { return filled(s) && barDark(s); }, kWait.step, &shown);
+    SavePng(full, TestOutputFolder() / "fullscreen.png");
+    EXPECT_TRUE(filled(full)) << "F11 left the window at " << full.width << "x" << full.height;
+    EXPECT_TRUE(shown) << "no letterbox bar beside the view";
 
     ASSERT_TRUE(game.PressKey("F11"));
     const Shot back =
