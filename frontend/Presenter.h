@@ -64,7 +64,6 @@ public:
 
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }
-    bool fullscreen() const { return fullscreen_; }
     bool vsync() const { return vsync_; }
 
 private:
