@@ -1,7 +1,11 @@
 #include "app/AppOptions.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 namespace tovrin::app {
 namespace {
@@ -10,6 +14,7 @@ struct OptionLimits {
     // Shorter frames make a run of any length take practically forever.
     double minFixedDt = 1e-4;  // seconds
     double maxFixedDt = 1.0;   // seconds
+    long passwordBufferBytes = 16384;  // when sysconf does not say how long a password entry may be
 };
 constexpr OptionLimits kLimits{};
 
@@ -41,10 +46,28 @@ bool ParseSeed(const std::string& text, uint32_t& out) {
 
 }  // namespace
 
+// The user's home from the password database; empty when it has none.
+std::filesystem::path PasswordHome() {
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : kLimits.passwordBufferBytes));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir) return {};
+    return found->pw_dir;
+}
+
 std::filesystem::path DefaultDataDir(const char* xdgDataHome, const char* home) {
-    if (xdgDataHome && *xdgDataHome) return std::filesystem::path(xdgDataHome) / "tovrin";
-    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "tovrin";
-    return std::filesystem::path(".tovrin");
+    if (xdgDataHome && *xdgDataHome && std::filesystem::path(xdgDataHome).is_absolute())
+        return std::filesystem::path(xdgDataHome) / "tovrin";
+    std::filesystem::path homeDir = (home && *home) ? std::filesystem::path(home) : PasswordHome();
+    if (homeDir.empty()) return {};
+    return homeDir / ".local" / "share" / "tovrin";
+}
+
+std::string VersionText() { return std::string("tovrin ") + TOVRIN_VERSION + "\n"; }
+
+std::string UsageErrorText(const std::string& what) {
+    return "tovrin: " + what + "\nTry 'tovrin --help' for more information.\n";
 }
 
 std::string UsageText() {
@@ -76,7 +99,8 @@ std::string UsageText() {
            "                        to --summary-json\n"
            "  --network MODE        online: report a local network even without a route (to reach\n"
            "                        the local test servers); offline: report none\n"
-           "  --help                show this text\n";
+           "  --help                show this text\n"
+           "  --version             print the version\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDataHome, const char* home) {
@@ -213,6 +237,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
         } else if (arg == "--help" || arg == "-h") {
             if (!noValue()) return r;
             o.help = true;
+        } else if (arg == "--version") {
+            if (!noValue()) return r;
+            o.version = true;
         } else if (arg == "--seconds") {
             if (!takeValue("a number of seconds")) return r;
             double s;
@@ -255,7 +282,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
         r.error = "--at needs --screenshot";
         return r;
     }
-    if (!dataDirGiven) o.dataDir = DefaultDataDir(xdgDataHome, home);
+    if (!dataDirGiven) {
+        o.dataDir = DefaultDataDir(xdgDataHome, home);
+        // Stored settings never land in whatever folder the game happens to be started from.
+        if (o.dataDir.empty() && !o.help && !o.version) r.error = "no home folder to keep settings in; give --data-dir DIR";
+    }
     return r;
 }
 

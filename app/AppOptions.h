@@ -19,6 +19,7 @@ struct AppOptions {
     std::filesystem::path dataDir;
     bool summaryJson = false;
     bool help = false;
+    bool version = false;
     int windowWidth = 540;  // --window WxH, in points
     int windowHeight = 960;
     std::optional<std::filesystem::path> screenshot;  // saved at screenshotAt, then the run ends
@@ -45,7 +46,13 @@ struct ParseResult {
 
 ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDataHome, const char* home);
 std::string UsageText();
-// Where stored settings live when --data-dir is not given.
+// "tovrin 0.1.0", from the project's version.
+std::string VersionText();
+// A usage error as GNU programs give it: "tovrin: <what>", then where to read the options.
+std::string UsageErrorText(const std::string& what);
+// Where stored settings live when --data-dir is not given: $XDG_DATA_HOME/tovrin when it is an
+// absolute path (a relative one is ignored, as the XDG rules say), else <home>/.local/share/tovrin,
+// the home from the password database when HOME is unset; empty when there is no home at all.
 std::filesystem::path DefaultDataDir(const char* xdgDataHome, const char* home);
 
 }  // namespace tovrin::app

@@ -3,24 +3,56 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/app/Handheld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "frontend/Presenter.h"
+#include "platform/DataFolder.h"
+#include "platform/Localization.h"
 #include "scenes/GameScenes.h"
 
 namespace tovrin::app {
 namespace {
 
-// Where the window looks for recorded clips: TOVRIN_SOUND_DIR, else data/sounds in the
-// folder the game was started from.
+// Where the window looks for recorded clips: TOVRIN_SOUND_DIR, else sounds/ in the game's data folder.
 std::filesystem::path SoundFolder() {
     const char* dir = std::getenv("TOVRIN_SOUND_DIR");
-    return (dir && *dir) ? std::filesystem::path(dir) : std::filesystem::path("data") / "sounds";
+    return (dir && *dir) ? std::filesystem::path(dir) : platform::DataFolder::Path() / "sounds";
+}
+
+// The font families the phrase files name, English's first, so any language's texts draw
+// whichever language the player switches to. A damaged file names none; Localization says so.
+std::vector<std::string> FontFamilies() {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::Localization::phraseFolder(), error)) {
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+        const bool aEnglish = a.stem() == platform::Localization::kFallbackLanguage;
+        const bool bEnglish = b.stem() == platform::Localization::kFallbackLanguage;
+        return aEnglish != bEnglish ? aEnglish : a < b;
+    });
+    std::vector<std::string> families;
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+        const auto objects = document.is_object() ? document.find("objects") : document.end();
+        if (objects == document.end() || !objects->is_object()) continue;
+        for (const auto& [key, family] : objects->items()) {
+            if (family.is_string() && std::find(families.begin(), families.end(), family.get<std::string>()) == families.end())
+                families.push_back(family.get<std::string>());
+        }
+    }
+    return families;
 }
 
 }  // namespace
@@ -33,6 +65,7 @@ WindowRunResult RunWindowed(const AppOptions& options) {
     look.width = options.windowWidth;
     look.height = options.windowHeight;
     look.soundFolder = SoundFolder();
+    look.fontFamilies = FontFamilies();
     if (!presenter.Open(look)) return result;
     result.opened = true;
 

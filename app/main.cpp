@@ -24,6 +24,7 @@
 #include "game/levels/FreeRunnerEnvUnlock.h"
 #include "game/missions/MissionLibrary.h"
 #include "game/online/OnlineSettings.h"
+#include "platform/DataFolder.h"
 #include "platform/InstallStores.h"
 #include "scenes/GameScenes.h"
 
@@ -97,13 +98,22 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = ParseOptions(args, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (!parsed.error.empty()) {
-        std::cerr << "tovrin: " << parsed.error << "\n" << UsageText();
+        std::cerr << UsageErrorText(parsed.error);
         return 2;
     }
     AppOptions options = parsed.options;
     if (options.help) {
         std::cout << UsageText();
         return 0;
+    }
+    if (options.version) {
+        std::cout << VersionText();
+        return 0;
+    }
+    // Without its texts every button would be blank: better to say where the game looked.
+    if (!tovrin::platform::DataFolder::Found()) {
+        std::cerr << "tovrin: " << tovrin::platform::DataFolder::NotFoundLine() << "\n";
+        return 1;
     }
     // A picture goes into a folder the player has; none is made for it.
     if (options.screenshot) {
@@ -124,8 +134,8 @@ int main(int argc, char** argv) {
         options.headless = true;
     }
     if (options.screenshot && options.headless) {
-        std::cerr << "tovrin: --screenshot needs the window, and this run is headless"
-                  << (HasDisplay() ? "" : " (no display found)") << "\n";
+        std::cerr << UsageErrorText(std::string("--screenshot needs the window, and this run is headless") +
+                                    (HasDisplay() ? "" : " (no display found)"));
         return 2;
     }
 
@@ -136,13 +146,13 @@ int main(int argc, char** argv) {
     if (options.missions) tovrin::MissionLibrary::UseFile(*options.missions);
     tovrin::scenes::RegisterGameScenes();
     if (options.scene && !engine::SceneManager::IsRegistered(*options.scene)) {
-        std::cerr << "tovrin: there is no scene named '" << *options.scene << "'\n";
+        std::cerr << UsageErrorText("there is no scene named '" + *options.scene + "'");
         return 2;
     }
     engine::Application::persistentDataPath(options.dataDir);
     const auto stores = tovrin::platform::InstallStores(options.dataDir);
     if (stores.folder == tovrin::platform::StoresStatus::Folder::Busy) {
-        std::cerr << "another tovrin is using " << options.dataDir.string() << "\n";
+        std::cerr << "tovrin: another tovrin is using " << options.dataDir.string() << "\n";
         return 3;
     }
     // A folder the game cannot write or lock holds no log either: the terminal's lines are all there is.

@@ -5,6 +5,16 @@
 
 namespace tovrin::frontend {
 
+double FramePacer::RateFor(int targetFrameRate, bool vsync, int refreshRate) {
+    double rate = kMostFramesPerSecond;
+    if (targetFrameRate > 0) {
+        rate = targetFrameRate;
+    } else if (vsync && refreshRate > 0) {
+        rate = refreshRate;
+    }
+    return std::min(rate, kMostFramesPerSecond);
+}
+
 void FramePacer::SetRate(double framesPerSecond) {
     period_ = framesPerSecond > 0
                   ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond))

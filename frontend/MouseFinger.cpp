@@ -2,17 +2,18 @@
 
 namespace tovrin::frontend {
 
-void MouseFinger::SetWindowSize(engine::Vector2 points, engine::Vector2 pixels) {
+void MouseFinger::SetWindowSize(engine::Vector2 points, engine::Vector2 pixels, engine::Vector2 viewOrigin) {
     if (points.x > 0 && points.y > 0 && pixels.x > 0 && pixels.y > 0) {
         points_ = points;
         pixels_ = pixels;
+        origin_ = viewOrigin;
     }
 }
 
 engine::Vector2 MouseFinger::ToScreen(float x, float y) const {
     float sx = pixels_.x / points_.x;
     float sy = pixels_.y / points_.y;
-    return {x * sx, pixels_.y - y * sy};
+    return {x * sx - origin_.x, pixels_.y - y * sy - origin_.y};
 }
 
 void MouseFinger::Press(float x, float y) {

@@ -14,8 +14,9 @@ public:
 
     explicit MouseFinger(engine::ManualInput& input) : input_(input) {}
 
-    // The window's size in points and in pixels; they differ on high-density screens.
-    void SetWindowSize(engine::Vector2 points, engine::Vector2 pixels);
+    // The window's size in points and in pixels; they differ on high-density screens. The
+    // game's view starts `viewOrigin` pixels from the window's lower left (black bars in fullscreen).
+    void SetWindowSize(engine::Vector2 points, engine::Vector2 pixels, engine::Vector2 viewOrigin = {0, 0});
 
     // Presses while already down and moves or releases while up are ignored: a button
     // released outside the window and pressed again inside still makes one touch.
@@ -33,6 +34,7 @@ private:
     engine::ManualInput& input_;
     engine::Vector2 points_{540, 960};
     engine::Vector2 pixels_{540, 960};
+    engine::Vector2 origin_{0, 0};
     engine::Vector2 last_;
     bool down_ = false;
 };

@@ -3,14 +3,18 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "frontend/AppIcon.h"
+#include "frontend/FontFinder.h"
 #include "frontend/GlApi.h"
 #include "frontend/KeyMap.h"
 #include "frontend/SceneRenderer.h"
@@ -18,6 +22,7 @@
 #include "frontend/SdlAudio.h"
 #include "frontend/TextRenderer.h"
 #include "frontend/UiRenderer.h"
+#include "frontend/WindowManagerCheck.h"
 
 namespace tovrin::frontend {
 namespace {
@@ -26,22 +31,29 @@ struct WindowLimits {
     int glMajor = 3;                  // OpenGL 3.3 core: what Mesa offers under Xvfb too
     int glMinor = 3;
     int depthBits = 24;               // depth buffer bits
-    double fallbackFrameRate = 60.0;  // without vsync, or when the display does not say its rate
+    int iconSize = 64;                // the window's icon, in pixels
+    const char* appName = "Tovrin";   // how the sound server lists the game
 };
 constexpr WindowLimits kWindow{};
 
-}  // namespace
-
-std::vector<std::filesystem::path> PresenterOptions::DefaultFontFiles() {
-    return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-            "/usr/share/fonts/truetype/noto/NotoSansEthiopic-Regular.ttf"};
+// The icon the window manager shows beside the title: the installed icons' picture.
+void SetIcon(SDL_Window* window) {
+    std::vector<uint8_t> pixels = AppIcon::Draw(kWindow.iconSize);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWindow.iconSize, kWindow.iconSize, 32,
+                                                           kWindow.iconSize * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
+
+}  // namespace
 
 Presenter::Presenter() = default;
 
 Presenter::~Presenter() { Close(); }
 
 bool Presenter::Open(const PresenterOptions& options) {
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kWindow.appName);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::Debug::LogError(std::string("Window: SDL cannot start video: ") + SDL_GetError());
         return false;
@@ -70,6 +82,10 @@ bool Presenter::Open(const PresenterOptions& options) {
         Close();
         return false;
     }
+    SetIcon(window_);
+    windowManager_ = WindowManagerCheck::Present(window_);
+    viewAspectWidth_ = options.width;
+    viewAspectHeight_ = options.height;
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         engine::Debug::LogError(std::string("Window: no OpenGL 3.3 core context: ") + SDL_GetError());
@@ -92,7 +108,7 @@ bool Presenter::Open(const PresenterOptions& options) {
         return false;
     }
     text_ = std::make_unique<TextRenderer>();
-    text_->Open(options.fontFiles);
+    text_->Open(FontFinder::FilesFor(options.fontFamilies));
     audio_ = std::make_unique<SdlAudio>();
     audio_->Open(options.soundFolder);
     UpdateSize();
@@ -124,28 +140,77 @@ void Presenter::UpdateSize() {
     int pointsW = 0;
     int pointsH = 0;
     SDL_GetWindowSize(window_, &pointsW, &pointsH);
-    SDL_GL_GetDrawableSize(window_, &pixelWidth_, &pixelHeight_);
+    SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+    // Fullscreen keeps the portrait view's shape, centred between black bars.
+    pixelWidth_ = drawableWidth_;
+    pixelHeight_ = drawableHeight_;
+    if (fullscreen_ && drawableWidth_ > 0 && drawableHeight_ > 0) {
+        const double aspect = static_cast<double>(viewAspectWidth_) / viewAspectHeight_;
+        pixelWidth_ = std::min(drawableWidth_, static_cast<int>(std::lround(drawableHeight_ * aspect)));
+        pixelHeight_ = std::min(drawableHeight_, static_cast<int>(std::lround(pixelWidth_ / aspect)));
+    }
+    viewX_ = (drawableWidth_ - pixelWidth_) / 2;
+    viewY_ = (drawableHeight_ - pixelHeight_) / 2;
     finger_.SetWindowSize(engine::Vector2(static_cast<float>(pointsW), static_cast<float>(pointsH)),
-                          engine::Vector2(static_cast<float>(pixelWidth_), static_cast<float>(pixelHeight_)));
+                          engine::Vector2(static_cast<float>(drawableWidth_), static_cast<float>(drawableHeight_)),
+                          engine::Vector2(static_cast<float>(viewX_), static_cast<float>(viewY_)));
     if (engine::Engine::TryCurrent() && pixelWidth_ > 0 && pixelHeight_ > 0) {
         engine::Input::SetScreenSize(pixelWidth_, pixelHeight_);
     }
 }
 
 void Presenter::UpdatePacing() {
-    int target = engine::Application::targetFrameRate();
-    double rate = kWindow.fallbackFrameRate;
-    if (target > 0) {
-        rate = target;
-    } else if (vsync_ && refreshRate_ > 0) {
-        rate = std::max<double>(refreshRate_, kWindow.fallbackFrameRate);
+    pacer_.SetRate(FramePacer::RateFor(engine::Application::targetFrameRate(), vsync_, refreshRate_));
+}
+
+void Presenter::ToggleFullscreen() {
+    const bool wanted = !fullscreen_;
+    if (windowManager_) {
+        if (SDL_SetWindowFullscreen(window_, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            engine::Debug::LogWarning(std::string("Window: fullscreen cannot be toggled: ") + SDL_GetError());
+            return;
+        }
+    } else if (wanted) {
+        // Nobody would answer SDL's request: the window covers its display itself.
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) {
+            engine::Debug::LogWarning(std::string("Window: fullscreen cannot be toggled: ") + SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
     }
-    pacer_.SetRate(rate);
+    fullscreen_ = wanted;
+    UpdateSize();
+}
+
+bool Presenter::TakeKey(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode code = key.keysym.sym;
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
+        if (key.type == SDL_KEYDOWN) ToggleFullscreen();
+        return true;
+    }
+    if (key.type != SDL_KEYDOWN) return false;
+    int pointsW = 0;
+    int pointsH = 0;
+    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    const engine::Vector2 points(static_cast<float>(pointsW), static_cast<float>(pointsH));
+    keySwipes_.Press(code, points * 0.5f, points);
+    return false;
 }
 
 bool Presenter::PumpEvents() {
     if (!window_) return false;
     bool open = !closed_;
+    keySwipes_.Step();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -177,6 +242,7 @@ bool Presenter::PumpEvents() {
                     swallowedKeys_.erase(it);
                     break;
                 }
+                if (TakeKey(e.key)) break;
                 engine::KeyCode key = KeyFromSdl(e.key.keysym.sym);
                 if (key == engine::KeyCode::None) break;
                 e.type == SDL_KEYDOWN ? input_->PressKey(key) : input_->ReleaseKey(key);
@@ -258,15 +324,21 @@ void Presenter::DrawMovieCard(const std::string& title, float filled) {
 
 void Presenter::Draw() {
     if (!window_) return;
-    scene_->Render(pixelWidth_, pixelHeight_);
-    ui_->Render(pixelWidth_, pixelHeight_, pointer_, *text_, scene_->renderTextures());
+    if (pixelWidth_ != drawableWidth_ || pixelHeight_ != drawableHeight_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, drawableWidth_, drawableHeight_);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    scene_->Render(pixelWidth_, pixelHeight_, viewX_, viewY_);
+    ui_->Render(pixelWidth_, pixelHeight_, viewX_, viewY_, pointer_, *text_, scene_->renderTextures());
 }
 
 bool Presenter::SaveScreenshot(const std::filesystem::path& file) {
     if (!window_) return false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
-    return SaveFramebufferPng(file, pixelWidth_, pixelHeight_);
+    return SaveFramebufferPng(file, drawableWidth_, drawableHeight_);
 }
 
 void Presenter::Present() {

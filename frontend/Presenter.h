@@ -2,7 +2,8 @@
 // The desktop window over the engine: an SDL2 window with an OpenGL 3.3 core context
 // that draws the running engine's scene and canvases, turns the mouse and keyboard
 // into the engine's input (which presses the UI controls under a touch) and plays the
-// audio sources through SDL audio. The game never sees any of it: it reads engine input
+// audio sources through SDL audio. F11 and Alt+Enter toggle desktop fullscreen, where the
+// portrait view keeps its shape between black bars. The game never sees any of it: it reads engine input
 // and sets engine render, UI and audio values, and the presenter reads those.
 #include <filesystem>
 #include <memory>
@@ -11,10 +12,12 @@
 
 #include "engine/input/ManualInput.h"
 #include "frontend/FramePacer.h"
+#include "frontend/KeySwipes.h"
 #include "frontend/MouseFinger.h"
 #include "frontend/UiPointer.h"
 
 struct SDL_Window;
+struct SDL_KeyboardEvent;
 
 namespace engine {
 class Engine;
@@ -32,10 +35,8 @@ struct PresenterOptions {
     int height = 960;
     std::string title = "Tovrin";
     std::filesystem::path soundFolder = "data/sounds";
-    std::vector<std::filesystem::path> fontFiles = DefaultFontFiles();
-
-    // DejaVu Sans, then Noto Sans Ethiopic, where Debian puts them.
-    static std::vector<std::filesystem::path> DefaultFontFiles();
+    // The font families in order of preference, found through fontconfig.
+    std::vector<std::string> fontFamilies;
 };
 
 class Presenter {
@@ -77,6 +78,9 @@ private:
     void Close();
     void UpdateSize();
     void UpdatePacing();
+    void ToggleFullscreen();
+    // A key press; true when the window took it for itself (fullscreen, a swipe).
+    bool TakeKey(const SDL_KeyboardEvent& key);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -87,10 +91,22 @@ private:
     // Keys and the button that skipped a card: their release is the card's too.
     std::vector<int> swallowedKeys_;
     bool swallowedButton_ = false;
-    int pixelWidth_ = 0;
+    int pixelWidth_ = 0;   // the game's view, in pixels: the whole window but in fullscreen
     int pixelHeight_ = 0;
+    int viewX_ = 0;        // the view's lower left corner in the window's pixels
+    int viewY_ = 0;
+    int drawableWidth_ = 0;
+    int drawableHeight_ = 0;
+    int viewAspectWidth_ = 540;  // the shape the view keeps in fullscreen
+    int viewAspectHeight_ = 960;
+    bool fullscreen_ = false;
+    bool windowManager_ = true;  // false: fullscreen is the window covering its display itself
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;  // where the window was before it covered the display
     std::shared_ptr<engine::ManualInput> input_ = std::make_shared<engine::ManualInput>();
     MouseFinger finger_{*input_};
+    KeySwipes keySwipes_{finger_};
     UiPointer pointer_;
     FramePacer pacer_;
     std::unique_ptr<SceneRenderer> scene_;

@@ -369,7 +369,7 @@ void SceneRenderer::PointInstances(std::size_t first) {
     }
 }
 
-void SceneRenderer::Render(int width, int height) {
+void SceneRenderer::Render(int width, int height, int viewX, int viewY) {
     engine::Camera::GetAllCameras(cameras_);
     std::erase_if(cameras_, [](const engine::Camera* c) { return !c || !c->isActiveAndEnabled(); });
     // By depth, ties in enable order. A handful of cameras: an insertion sort keeps the
@@ -387,7 +387,10 @@ void SceneRenderer::Render(int width, int height) {
         DrawCamera(*c, width, height, c->targetTexture(), false);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
+    glViewport(viewX, viewY, width, height);
+    // The window's clears stay inside the view, off the fullscreen bars.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewX, viewY, width, height);
     // One clear of the window: in the first camera's colour when it clears to one, so
     // that camera need not clear again.
     auto first = std::find_if(cameras_.begin(), cameras_.end(),
@@ -399,6 +402,7 @@ void SceneRenderer::Render(int width, int height) {
     for (auto it = first; it != cameras_.end(); ++it) {
         if ((*it)->targetTexture().empty()) DrawCamera(**it, width, height, "", it == first);
     }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void SceneRenderer::CollectItems(const Vector3& cameraPosition, const std::string& target) {

@@ -34,7 +34,7 @@ public:
     // Needs the window's GL context current; false (logged) when the shaders fail.
     bool Init();
     // Into the bound default framebuffer of width x height pixels.
-    void Render(int width, int height);
+    void Render(int width, int height, int viewX = 0, int viewY = 0);
 
     const RenderTexturePool& renderTextures() const { return targets_; }
 

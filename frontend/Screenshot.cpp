@@ -39,4 +39,13 @@ bool SaveFramebufferPng(const std::filesystem::path& file, int width, int height
     return true;
 }
 
+bool SaveRgbaPng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 ||
+        !stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4)) {
+        engine::Debug::LogError("Window: the picture cannot be written to " + file.string());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace tovrin::frontend

@@ -145,10 +145,10 @@ void UiRenderer::Fan(const std::vector<Vector2>& points, const Rect& box, const 
 
 void UiRenderer::Box(const Rect& box, const Color& color) { Fan(Corners(box), box, color, 0); }
 
-void UiRenderer::Render(int width, int height, const UiPointer& pointer, TextRenderer& text,
+void UiRenderer::Render(int width, int height, int viewX, int viewY, const UiPointer& pointer, TextRenderer& text,
                         const RenderTexturePool& textures) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
+    glViewport(viewX, viewY, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

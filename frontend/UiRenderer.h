@@ -28,7 +28,9 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     bool Init();
-    void Render(int width, int height, const UiPointer& pointer, TextRenderer& text, const RenderTexturePool& textures);
+    // The view is width x height pixels from (viewX, viewY), the window's lower left corner at 0.
+    void Render(int width, int height, int viewX, int viewY, const UiPointer& pointer, TextRenderer& text,
+                const RenderTexturePool& textures);
     // The card a movie shows in place of its picture (MovieCard), its indicator `filled` (0..1) full.
     void RenderMovieCard(int width, int height, TextRenderer& text, const std::string& title, float filled);
 

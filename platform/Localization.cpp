@@ -1,6 +1,7 @@
 #include "platform/Localization.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -9,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/OutsideFile.h"
+#include "platform/DataFolder.h"
 
 namespace tovrin::platform {
 namespace {
@@ -107,11 +109,7 @@ void Localization::SetPhraseFolder(std::filesystem::path folder) {
 
 std::filesystem::path Localization::phraseFolder() {
     if (state().folder) return *state().folder;
-    if (const char* dir = std::getenv("TOVRIN_PHRASE_DIR"); dir && *dir) return dir;
-    std::error_code error;
-    const std::filesystem::path local = std::filesystem::path("data") / "phrases";
-    if (std::filesystem::is_directory(local, error)) return local;
-    return std::filesystem::path(TOVRIN_SOURCE_DATA_DIR) / "phrases";
+    return DataFolder::Path() / "phrases";
 }
 
 void Localization::SetCurrentLanguage(std::string_view language) {

@@ -15,8 +15,8 @@ class Localization {
 public:
     static constexpr std::string_view kFallbackLanguage = "English";
 
-    // Where the phrase files are: $TOVRIN_PHRASE_DIR, else data/phrases under the folder the
-    // game was started from, else the source tree's data/phrases. Setting it drops the loaded tables.
+    // Where the phrase files are: phrases/ in the game's DataFolder unless set. Setting it drops
+    // the loaded tables.
     static void SetPhraseFolder(std::filesystem::path folder);
     static std::filesystem::path phraseFolder();
 

@@ -12,6 +12,7 @@
 #include "engine/core/OutsideFile.h"
 #include "game/media/IVideoFinishedListener.h"
 #include "game/media/BlackPanelImage.h"
+#include "platform/DataFolder.h"
 
 namespace tovrin {
 namespace {
@@ -23,14 +24,7 @@ struct MovieTuning {
 };
 constexpr MovieTuning kTuning{};
 
-std::filesystem::path DefaultMovieList() {
-    std::error_code error;
-    const std::filesystem::path local = std::filesystem::path("data") / "movies.json";
-    // Whatever sits there is the list, a link or a FIFO included: it is refused when read, rather
-    // than passed over for the source tree's.
-    if (std::filesystem::exists(std::filesystem::symlink_status(local, error))) return local;
-    return std::filesystem::path(TOVRIN_SOURCE_DATA_DIR) / "movies.json";
-}
+std::filesystem::path DefaultMovieList() { return platform::DataFolder::Path() / "movies.json"; }
 
 }  // namespace
 

@@ -44,7 +44,7 @@ public:
     void ShipMovies();
     const std::string& CurrentMovie() const { return currentMovie; }
 
-    // Scene values. The movie list; empty: data/movies.json beside the game, else the source tree's.
+    // Scene values. The movie list; empty: movies.json in the game's DataFolder.
     std::string movieListPath;
     // References the scene sets: the full-screen black cover.
     engine::Ref<BlackPanelImage> blackPanel;

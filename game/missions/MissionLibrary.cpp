@@ -15,6 +15,7 @@
 #include "game/missions/Mission.h"
 #include "game/missions/MissionSet.h"
 #include "game/missions/MissionTally.h"
+#include "platform/DataFolder.h"
 
 namespace tovrin {
 namespace {
@@ -34,12 +35,7 @@ std::filesystem::path& ChosenFile() {
     return file;
 }
 
-std::filesystem::path DefaultFile() {
-    std::error_code error;
-    const std::filesystem::path local = std::filesystem::path("data") / "missions.json";
-    if (std::filesystem::is_regular_file(local, error)) return local;
-    return std::filesystem::path(TOVRIN_SOURCE_DATA_DIR) / "missions.json";
-}
+std::filesystem::path DefaultFile() { return platform::DataFolder::Path() / "missions.json"; }
 
 std::optional<int32_t> Int32(const nlohmann::json& value) {
     if (!value.is_number_integer()) return std::nullopt;

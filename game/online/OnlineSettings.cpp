@@ -7,10 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/web/WebAddress.h"
+#include "platform/DataFolder.h"
 
-#ifndef TOVRIN_SOURCE_DATA_DIR
-#define TOVRIN_SOURCE_DATA_DIR "data"
-#endif
 
 namespace tovrin {
 namespace {
@@ -105,12 +103,7 @@ void OnlineSettings::LogFeaturesOff() const {
     }
 }
 
-std::filesystem::path OnlineSettings::DefaultFile() {
-    std::error_code error;
-    const std::filesystem::path local = std::filesystem::path("data") / "online.json";
-    if (std::filesystem::is_regular_file(local, error)) return local;
-    return std::filesystem::path(TOVRIN_SOURCE_DATA_DIR) / "online.json";
-}
+std::filesystem::path OnlineSettings::DefaultFile() { return platform::DataFolder::Path() / "online.json"; }
 
 const OnlineSettings& OnlineSettings::Current() { return CurrentSettings(); }
 void OnlineSettings::SetCurrent(OnlineSettings settings) { CurrentSettings() = std::move(settings); }

@@ -1,6 +1,8 @@
 #include "app/AppOptions.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace tovrin::app {
 namespace {
@@ -179,11 +181,29 @@ TEST(AppOptions, ReadsTheAutomaticPlayersSkill) {
     }
 }
 
-TEST(AppOptions, DataDirFallsBackToHomeThenCurrentFolder) {
+TEST(AppOptions, DataDirFollowsTheXdgRulesAndNeverTheCurrentFolder) {
     EXPECT_EQ(DefaultDataDir("/x", "/h"), "/x/tovrin");
     EXPECT_EQ(DefaultDataDir("", "/h"), "/h/.local/share/tovrin");
     EXPECT_EQ(DefaultDataDir(nullptr, "/h"), "/h/.local/share/tovrin");
-    EXPECT_EQ(DefaultDataDir(nullptr, nullptr), ".tovrin");
+    EXPECT_EQ(DefaultDataDir("rel", "/h"), "/h/.local/share/tovrin") << "a relative XDG_DATA_HOME is ignored";
+    EXPECT_EQ(DefaultDataDir("./rel", "/h"), "/h/.local/share/tovrin");
+
+    // No HOME: the password database's home, an absolute folder.
+    const passwd* me = getpwuid(getuid());
+    ASSERT_NE(me, nullptr);
+    const std::filesystem::path fromDatabase = DefaultDataDir("rel", nullptr);
+    EXPECT_EQ(fromDatabase, std::filesystem::path(me->pw_dir) / ".local/share/tovrin");
+    EXPECT_TRUE(fromDatabase.is_absolute());
+}
+
+TEST(AppOptions, VersionAndUsageErrorsTakeTheGnuForm) {
+    ParseResult r = Parse({"--version"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_TRUE(r.options.version);
+    EXPECT_EQ(VersionText(), "tovrin 0.1.0\n");
+    EXPECT_EQ(UsageErrorText("unknown option '-x'"),
+              "tovrin: unknown option '-x'\nTry 'tovrin --help' for more information.\n");
+    EXPECT_NE(UsageText().find("--version"), std::string::npos);
 }
 
 }  // namespace

@@ -235,7 +235,7 @@ TEST_F(SavedProgressCli, OfThreeFirstLaunchesAtOnceOnePlaysAndTheOthersLeaveTheF
                         firstBest = SummaryHighScore(f);
                     } else {
                         EXPECT_EQ(f.exitCode, 3) << f.err;
-                        EXPECT_EQ(CountLines(f.err, "another tovrin is using " + dir.string()), 1) << f.err;
+                        EXPECT_EQ(CountLines(f.err, "tovrin: another tovrin is using " + dir.string()), 1) << f.err;
                     }
                 }
                 EXPECT_EQ(played, 1) << "try " << t;
@@ -539,7 +539,7 @@ TEST_P(OutsideFileCli, TheGameStartsAtOnceSaysSoOnceAndPlaysOn) {
     const std::vector<std::string> options{"--headless", "--autoplay", "--autoplay-skill", "0", "--seconds", "40",
                                            "--seed", "4", "--summary-json", "--data-dir", dir.string()};
     const Finished f =
-        Launch(options, root.Path(), work, {"TOVRIN_PHRASE_DIR=" + (work / "data" / "phrases").string()}).Wait();
+        Launch(options, root.Path(), work, {"TOVRIN_DATA_DIR=" + (work / "data").string()}).Wait();
     EXPECT_EQ(f.exitCode, 0) << f.err;
     // The limit is for a sanitizer build on a busy machine; a FIFO opened the plain way never returns.
     EXPECT_LT(f.seconds, 10.0);

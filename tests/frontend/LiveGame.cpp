@@ -212,6 +212,8 @@ Shot LiveGame::Grab() {
     Shot shot;
     if (!ready_) return shot;
     Client& c = *client_;
+    // Looked up afresh each time: fullscreen changes the window's size.
+    if (!c.FindWindow()) return shot;
     XImage* image = c.x.getImage(c.display, c.window, 0, 0, static_cast<unsigned>(c.width),
                                  static_cast<unsigned>(c.height), AllPlanes, ZPixmap);
     if (!image) {

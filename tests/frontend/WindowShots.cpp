@@ -184,11 +184,14 @@ Shot ShotOf(std::vector<std::string> options, const std::string& at, const ShotS
     {
         PrivateXServer x;
         if (!x.display().empty()) {
-            std::vector<std::string> args{TOVRIN_EXECUTABLE, "--seed", "7", "--screenshot", png.string(),
+            const std::string game = setup.executable.empty() ? TOVRIN_EXECUTABLE : setup.executable.string();
+            std::vector<std::string> args{game, "--seed", "7", "--screenshot", png.string(),
                                           "--at", at, "--data-dir", (dir / "data").string()};
             args.insert(args.end(), options.begin(), options.end());
-            pid_t game = Spawn(args, GameEnvironment(x.display()));
-            ran = game > 0 && WaitFor(game, kLimits.gameSeconds) == 0;
+            std::vector<std::string> env = GameEnvironment(x.display());
+            env.insert(env.end(), setup.extraEnv.begin(), setup.extraEnv.end());
+            pid_t started = Spawn(args, env);
+            ran = started > 0 && WaitFor(started, kLimits.gameSeconds) == 0;
         }
     }
     int channels = 0;

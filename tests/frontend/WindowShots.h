@@ -86,6 +86,8 @@ struct ShotSetup {
     PrepareData prepare;             // after the returning player is saved
     PrepareData afterwards;          // reads the stores once the game has exited
     std::filesystem::path keepAs;    // where the picture is kept past the test, when set
+    std::filesystem::path executable;    // another copy of the game (an installed one); empty: the build's
+    std::vector<std::string> extraEnv;   // NAME=value entries on top of the window's environment
 };
 
 // Runs the game (seed 7) with these options and reads the picture it saved at `at`.
