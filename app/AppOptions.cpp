@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/app/Application.h"
+#include "game/online/LinkRecorder.h"
+
 namespace tovrin::app {
 namespace {
 
@@ -47,6 +50,18 @@ std::filesystem::path DefaultDataDir(const char* xdgDataHome, const char* home) 
     return std::filesystem::path(".tovrin");
 }
 
+void ApplyOutsideWorld(const AppOptions& options) {
+    using engine::NetworkReachability;
+    switch (options.network) {
+        case NetworkChoice::AUTO: engine::Application::ClearReachabilityOverride(); break;
+        case NetworkChoice::OFFLINE: engine::Application::internetReachability(NetworkReachability::NotReachable); break;
+        case NetworkChoice::ONLINE:
+            engine::Application::internetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+            break;
+    }
+    if (options.headless || options.autoplay) LinkRecorder::Install();
+}
+
 std::string UsageText() {
     return "Usage: tovrin [options]\n"
            "  --headless            run without a window (also chosen when there is no display)\n"
@@ -61,6 +76,8 @@ std::string UsageText() {
            "  --at SECONDS          when to take the screenshot (default 0: the first frame)\n"
            "  --scene NAME          start in this scene instead of the first one\n"
            "  --missions FILE       read the mission sets from FILE instead of data/missions.json\n"
+           "  --network MODE        auto (the default: online when an interface holds a default\n"
+           "                        route), offline or online\n"
            "  --autoplay            let the computer play: it dodges, jumps, slides and throws,\n"
            "                        misses now and then, and restarts after each run\n"
            "  --autoplay-skill S    how well it plays, from 0 (never answers) to 1 (default 0.9)\n"
@@ -179,6 +196,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
                 return r;
             }
             o.missions = std::filesystem::path(value);
+        } else if (arg == "--network") {
+            if (!takeValue("auto, offline or online")) return r;
+            if (value == "auto") {
+                o.network = NetworkChoice::AUTO;
+            } else if (value == "offline") {
+                o.network = NetworkChoice::OFFLINE;
+            } else if (value == "online") {
+                o.network = NetworkChoice::ONLINE;
+            } else {
+                r.error = "--network needs auto, offline or online, not '" + value + "'";
+                return r;
+            }
         } else if (arg == "--help" || arg == "-h") {
             if (!noValue()) return r;
             o.help = true;

@@ -10,6 +10,9 @@
 
 namespace tovrin::app {
 
+// auto keeps the machine's own answer; offline and online fix it for the launch.
+enum class NetworkChoice { AUTO, OFFLINE, ONLINE };
+
 struct AppOptions {
     bool headless = false;
     std::optional<double> seconds;  // stop after this much engine-clock time
@@ -30,6 +33,7 @@ struct AppOptions {
     std::optional<int> autoplayFreeRun;               // plays free runs in this environment, 1 to 3
     std::optional<std::string> scene;                 // start here instead of the first scene
     std::optional<std::filesystem::path> missions;    // the mission file, in place of data/missions.json
+    NetworkChoice network = NetworkChoice::AUTO;
 };
 
 struct ParseResult {
@@ -39,6 +43,9 @@ struct ParseResult {
 
 ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDataHome, const char* home);
 std::string UsageText();
+// Sets the engine's reachability as --network asks, and for headless and automatic runs puts
+// the link recorder in place of the opener; before the first scene loads.
+void ApplyOutsideWorld(const AppOptions& options);
 // Where stored settings live when --data-dir is not given.
 std::filesystem::path DefaultDataDir(const char* xdgDataHome, const char* home);
 

@@ -12,6 +12,7 @@
 #include "game/core/SharedPreferences.h"
 #include "game/missions/MissionTally.h"
 #include "game/online/AnalyticsUtils.h"
+#include "game/online/LinkRecorder.h"
 #include "game/track/ObjectPooler.h"
 #include "game/powerups/PowerUp.h"
 #include "scenes/GameScenes.h"
@@ -47,6 +48,7 @@ void AddAutoPlayTally(RunSummary& summary, AutoPlayer* player, const AppOptions&
         summary.totalGems = saved->GetTotalGems();
     }
     summary.analyticsEvents = AnalyticsUtils::EventCount();
+    summary.linksRecorded = LinkRecorder::Count();
     summary.missionsArmed = MissionTally::Armed();
     summary.missionsCompleted = MissionTally::Completed();
     if (const ObjectPooler* pools = ObjectPooler::Instance()) {
@@ -115,6 +117,7 @@ std::string SummaryJson(const RunSummary& s) {
         j["drops"] = {{"periodic", a->dropsPeriodic}, {"meterReward", a->dropsMeterReward}, {"onDemand", a->dropsOnDemand}};
         j["poolSizes"] = s.poolSizes;
         j["sceneObjects"] = s.sceneObjects;
+        j["linksRecorded"] = s.linksRecorded;
         j["look"] = a->looks;
         j["level"] = a->levels;
         // A free run plays no checkpoint of the campaign.

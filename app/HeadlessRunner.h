@@ -27,6 +27,7 @@ struct RunSummary {
     int totalGems = 0;
     // Analytics events the game recorded over the whole session.
     long long analyticsEvents = 0;
+    int linksRecorded = 0;  // addresses the link recorder took this launch
     // Instances in the projectile and fire-ash pools at exit, by pool.
     std::map<std::string, int> poolSizes;
     // Every object the engine holds at exit, templates and pooled instances included.

@@ -22,6 +22,7 @@
 #include "game/core/SharedPreferences.h"
 #include "game/levels/FreeRunnerEnvUnlock.h"
 #include "game/missions/MissionLibrary.h"
+#include "game/online/LinkRecorder.h"
 #include "platform/InstallStores.h"
 #include "scenes/GameScenes.h"
 
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Before any scene: no automatic or headless run may start a program outside the game.
+    ApplyOutsideWorld(options);
     RunSummary summary;
     bool screenshotMissing = false;
     if (options.headless) {
@@ -138,6 +141,7 @@ int main(int argc, char** argv) {
             screenshotMissing = true;
         } else {
             engine::Debug::LogWarning("The window cannot be opened: running headless");
+            tovrin::LinkRecorder::Install();
             summary = RunHeadless(options);
         }
     }

@@ -65,6 +65,7 @@
 #include "game/powerups/KoloStack.h"
 #include "scenes/FullGameEconomy.h"
 #include "scenes/FullGameHudPieces.h"
+#include "scenes/FullGameMenus.h"
 #include "scenes/FullGameMissions.h"
 #include "scenes/FullGameSaveMe.h"
 #include "game/powerups/Bone.h"
@@ -1182,6 +1183,7 @@ void BuildFullGameScene(const FullGameValues& values) {
     WorldAudioManager* audio = BuildSound(values.runner, values.world, values.look, runner, runManager);
     GUIManager* screen = BuildInRunScreen(values.screen, values.look, runManager.object);
     WireCampaignToScreen(runManager.campaign, screen, GameObject::Find(objects::kInRunCanvas));
+    BuildHomeMenus(values.menus, values.screen, screen);
     auto* powerUps = runManager.object->GetComponent<PowerUpManager>();
     const Timers timers = BuildPowerUpTimers(values.hud, screen, powerUps);
     BuildSpecialButtons(values.hud, timers, screen, powerUps,

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Application.h"
+#include "engine/app/LaunchRecorder.h"
+#include "game/online/LinkRecorder.h"
+
 namespace tovrin::app {
 namespace {
 
@@ -171,6 +175,38 @@ TEST(AppOptions, DataDirFallsBackToHomeThenCurrentFolder) {
     EXPECT_EQ(DefaultDataDir("", "/h"), "/h/.local/share/tovrin");
     EXPECT_EQ(DefaultDataDir(nullptr, "/h"), "/h/.local/share/tovrin");
     EXPECT_EQ(DefaultDataDir(nullptr, nullptr), ".tovrin");
+}
+
+TEST(AppOptions, TheNetworkChoiceSetsTheReachabilityOrLeavesTheMachinesRule) {
+    using engine::NetworkReachability;
+    EXPECT_EQ(Parse({}).options.network, NetworkChoice::AUTO);
+    EXPECT_NE(Parse({"--network", "sometimes"}).error.find("--network"), std::string::npos);
+    const std::pair<const char*, NetworkReachability> fixed[] = {{"offline", NetworkReachability::NotReachable},
+                                                                 {"online", NetworkReachability::ReachableViaLocalAreaNetwork}};
+    for (auto [mode, reachability] : fixed) {
+        // Whatever the machine's interfaces and routes say.
+        ParseResult r = Parse({std::string("--network=") + mode});
+        ASSERT_TRUE(r.error.empty()) << r.error;
+        ApplyOutsideWorld(r.options);
+        EXPECT_EQ(engine::Application::internetReachability(), reachability) << mode;
+    }
+    ApplyOutsideWorld(Parse({"--network", "auto"}).options);
+    engine::Application::internetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    ApplyOutsideWorld(Parse({"--network", "auto"}).options);
+    EXPECT_NE(engine::Application::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork)
+        << "auto gives the machine's answer back";
+}
+
+TEST(AppOptions, HeadlessAndAutomaticRunsRecordLinksInsteadOfOpeningThem) {
+    for (auto args : {std::vector<std::string>{"--headless"}, std::vector<std::string>{"--autoplay"}}) {
+        engine::LaunchRecorder outer;  // what the real opener would have been handed
+        ApplyOutsideWorld(Parse(args).options);
+        EXPECT_TRUE(engine::Application::OpenURL("https://store.example/game"));
+        EXPECT_TRUE(outer.launches().empty()) << args[0];
+        EXPECT_EQ(LinkRecorder::Count(), 1) << args[0];
+    }
+    engine::Application::SetLauncher({});
+    engine::Application::ClearReachabilityOverride();
 }
 
 }  // namespace
