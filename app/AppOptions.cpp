@@ -7,6 +7,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/app/Application.h"
+#include "game/online/LinkRecorder.h"
+
 namespace tovrin::app {
 namespace {
 
@@ -70,6 +73,18 @@ std::string UsageErrorText(const std::string& what) {
     return "tovrin: " + what + "\nTry 'tovrin --help' for more information.\n";
 }
 
+void ApplyOutsideWorld(const AppOptions& options) {
+    using engine::NetworkReachability;
+    switch (options.network) {
+        case NetworkChoice::AUTO: engine::Application::ClearReachabilityOverride(); break;
+        case NetworkChoice::OFFLINE: engine::Application::internetReachability(NetworkReachability::NotReachable); break;
+        case NetworkChoice::ONLINE:
+            engine::Application::internetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+            break;
+    }
+    if (options.headless || options.autoplay) LinkRecorder::Install();
+}
+
 std::string UsageText() {
     return "Usage: tovrin [options]\n"
            "  --headless            run without a window (also chosen when there is no display)\n"
@@ -84,6 +99,8 @@ std::string UsageText() {
            "  --at SECONDS          when to take the screenshot (default 0: the first frame)\n"
            "  --scene NAME          start in this scene instead of the first one\n"
            "  --missions FILE       read the mission sets from FILE instead of data/missions.json\n"
+           "  --network MODE        auto (the default: online when an interface holds a default\n"
+           "                        route), offline or online\n"
            "  --autoplay            let the computer play: it dodges, jumps, slides and throws,\n"
            "                        misses now and then, and restarts after each run\n"
            "  --autoplay-skill S    how well it plays, from 0 (never answers) to 1 (default 0.9)\n"
@@ -97,8 +114,6 @@ std::string UsageText() {
            "  --online-config FILE  the online addresses (score server, Graph, share link, ad server,\n"
            "                        house video) instead of data/online.json; adds web and worstFrameMs\n"
            "                        to --summary-json\n"
-           "  --network MODE        online: report a local network even without a route (to reach\n"
-           "                        the local test servers); offline: report none\n"
            "  --help                show this text\n"
            "  --version             print the version\n";
 }
@@ -225,13 +240,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
             }
             o.onlineConfig = std::filesystem::path(value);
         } else if (arg == "--network") {
-            if (!takeValue("online or offline")) return r;
-            if (value == "online") {
-                o.network = AppOptions::Network::ONLINE;
+            if (!takeValue("auto, offline or online")) return r;
+            if (value == "auto") {
+                o.network = NetworkChoice::AUTO;
             } else if (value == "offline") {
-                o.network = AppOptions::Network::OFFLINE;
+                o.network = NetworkChoice::OFFLINE;
+            } else if (value == "online") {
+                o.network = NetworkChoice::ONLINE;
             } else {
-                r.error = "--network needs online or offline, not '" + value + "'";
+                r.error = "--network needs auto, offline or online, not '" + value + "'";
                 return r;
             }
         } else if (arg == "--help" || arg == "-h") {

@@ -10,6 +10,9 @@
 
 namespace tovrin::app {
 
+// auto keeps the machine's own answer; offline and online fix it for the launch.
+enum class NetworkChoice { AUTO, OFFLINE, ONLINE };
+
 struct AppOptions {
     bool headless = false;
     std::optional<double> seconds;  // stop after this much engine-clock time
@@ -33,8 +36,7 @@ struct AppOptions {
     std::optional<std::string> scene;                 // start here instead of the first scene
     std::optional<std::filesystem::path> missions;    // the mission file, in place of data/missions.json
     std::optional<std::filesystem::path> onlineConfig;  // the online addresses, instead of data/online.json
-    enum class Network { AS_FOUND, ONLINE, OFFLINE };
-    Network network = Network::AS_FOUND;  // what the game is told of the machine's reachability
+    NetworkChoice network = NetworkChoice::AUTO;  // what the game is told of the machine's reachability
     // Runs in which the computer plays: they may talk to this machine only.
     bool automatic() const { return autoplay; }
 };
@@ -46,6 +48,9 @@ struct ParseResult {
 
 ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDataHome, const char* home);
 std::string UsageText();
+// Sets the engine's reachability as --network asks, and for headless and automatic runs puts
+// the link recorder in place of the opener; before the first scene loads.
+void ApplyOutsideWorld(const AppOptions& options);
 // "tovrin 0.1.0", from the project's version.
 std::string VersionText();
 // A usage error as GNU programs give it: "tovrin: <what>", then where to read the options.

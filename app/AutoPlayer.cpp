@@ -167,7 +167,12 @@ void AutoPlayer::Poll(engine::InputFrame& frame) {
         ContinueGesture(frame);
         return;
     }
-    if (driver) Play(frame, *driver);
+    if (driver) {
+        Play(frame, *driver);
+    } else {
+        // No game scene yet: the start screen's start control leads into it.
+        TapWhenShown(frame, objects::kStarterStartButton, kTuning.homeSeconds);
+    }
 }
 
 void AutoPlayer::FollowScene() {
@@ -685,6 +690,12 @@ bool AutoPlayer::PlayFirstLaunch(engine::InputFrame& frame) {
 }
 
 void AutoPlayer::PlayHome(engine::InputFrame& frame, const Level1GameManager& driver) {
+    // A rate prompt is put off: the computer never rates, and so never opens a link.
+    const engine::GameObject* prompt = engine::GameObject::Find(objects::kRateUsPanel);
+    if (prompt && prompt->activeInHierarchy()) {
+        TapWhenShown(frame, objects::kRateLaterButton, kTuning.homeSeconds);
+        return;
+    }
     if (freeRun_ > 0) {
         const engine::GameObject* panel = engine::GameObject::Find(objects::kFreeRunnerPanel);
         if (panel && panel->activeInHierarchy()) {

@@ -14,6 +14,7 @@
 #include "game/core/SharedPreferences.h"
 #include "game/missions/MissionTally.h"
 #include "game/online/AnalyticsUtils.h"
+#include "game/online/LinkRecorder.h"
 #include "game/track/ObjectPooler.h"
 #include "game/powerups/PowerUp.h"
 #include "platform/Localization.h"
@@ -54,6 +55,7 @@ void AddAutoPlayTally(RunSummary& summary, AutoPlayer* player, const AppOptions&
     summary.analyticsSent = AnalyticsUtils::SentCount();
     summary.consent = SharedPreferences::GetGameAnalyticsPermissionGranted();
     summary.language = platform::Localization::CurrentLanguage();
+    summary.linksRecorded = LinkRecorder::Count();
     summary.missionsArmed = MissionTally::Armed();
     summary.missionsCompleted = MissionTally::Completed();
     summary.movies = {engine::Handheld::Plays().begin(), engine::Handheld::Plays().end()};
@@ -148,6 +150,7 @@ std::string SummaryJson(const RunSummary& s) {
         j["drops"] = {{"periodic", a->dropsPeriodic}, {"meterReward", a->dropsMeterReward}, {"onDemand", a->dropsOnDemand}};
         j["poolSizes"] = s.poolSizes;
         j["sceneObjects"] = s.sceneObjects;
+        j["linksRecorded"] = s.linksRecorded;
         j["look"] = a->looks;
         j["level"] = a->levels;
         // A free run plays no checkpoint of the campaign.

@@ -32,6 +32,7 @@ struct RunSummary {
     long long analyticsSent = 0;
     bool consent = false;
     std::string language;
+    int linksRecorded = 0;  // addresses the link recorder took this launch
     // Instances in the projectile and fire-ash pools at exit, by pool.
     std::map<std::string, int> poolSizes;
     // Every object the engine holds at exit, templates and pooled instances included.

@@ -25,6 +25,7 @@
 #include "game/missions/MissionLibrary.h"
 #include "game/online/OnlineSettings.h"
 #include "platform/DataFolder.h"
+#include "game/online/LinkRecorder.h"
 #include "platform/InstallStores.h"
 #include "scenes/GameScenes.h"
 
@@ -82,12 +83,8 @@ bool PrepareOnline(const tovrin::app::AppOptions& options) {
         if (line.level >= engine::LogLevel::Warning) std::cerr << "warning: " << line.text << "\n";
     }
     online.LogFeaturesOff();
+    // --network is applied with the rest of the outside world, before the first scene.
     tovrin::OnlineSettings::SetCurrent(std::move(online));
-    if (options.network == AppOptions::Network::ONLINE) {
-        engine::Application::internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    } else if (options.network == AppOptions::Network::OFFLINE) {
-        engine::Application::internetReachability(engine::NetworkReachability::NotReachable);
-    }
     return true;
 }
 
@@ -173,6 +170,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Before any scene: no automatic or headless run may start a program outside the game.
+    ApplyOutsideWorld(options);
     RunSummary summary;
     bool screenshotMissing = false;
     if (options.headless) {
@@ -186,6 +185,7 @@ int main(int argc, char** argv) {
             screenshotMissing = true;
         } else {
             engine::Debug::LogWarning("The window cannot be opened: running headless");
+            tovrin::LinkRecorder::Install();
             summary = RunHeadless(options);
         }
     }

@@ -45,14 +45,6 @@ engine::Text* BoxedLabel(std::string_view name, GameObject* parent, const Screen
     return Label(Boxed(name, parent, box), text, size, color);
 }
 
-engine::Button* TextButton(std::string_view name, GameObject* parent, const ScreenBox& box, std::string_view text,
-                           int size, const engine::Color& color, const engine::Color& ink) {
-    GameObject* g = Boxed(name, parent, box);
-    Backing(g, color, true);
-    Label(Panel("Caption", g), text, size, ink);
-    return g->AddComponent<engine::Button>();
-}
-
 std::string Numbered(std::string_view phrase, int n) {
     return platform::FormatPhrase(Localization::GetTranslation(phrase), {std::to_string(n)});
 }

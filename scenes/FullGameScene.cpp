@@ -67,6 +67,7 @@
 #include "game/powerups/KoloStack.h"
 #include "scenes/FullGameEconomy.h"
 #include "scenes/FullGameHudPieces.h"
+#include "scenes/FullGameMenus.h"
 #include "scenes/FullGameMissions.h"
 #include "scenes/FullGameSaveMe.h"
 #include "game/powerups/Bone.h"
@@ -1188,6 +1189,7 @@ void BuildFullGameScene(const FullGameValues& values) {
     GUIManager* screen = BuildInRunScreen(values.screen, values.look, runManager.object);
     BuildFirstLaunch(values.firstLaunch, values.screen, screen);
     WireCampaignToScreen(runManager.campaign, screen);
+    BuildHomeMenus(values.menus, values.screen, screen);
     auto* powerUps = runManager.object->GetComponent<PowerUpManager>();
     const Timers timers = BuildPowerUpTimers(values.hud, screen, powerUps);
     BuildSpecialButtons(values.hud, timers, screen, powerUps,

@@ -230,7 +230,7 @@ GUIManager* BuildInRunScreen(const FullGameValues::Screen& values, const FullGam
     GameObject* prizes = Panel("PrizeScreen", root);
     screen->openPrize = prizes->AddComponent<OpenPrize>();
     prizes->SetActive(false);
-    // Their content comes with the menus; until then they are empty and take no presses.
+    // The first opening's content comes later; the rate prompt's is the menus' (FullGameMenus).
     for (auto [slot, name] : {std::pair{&screen->firstOpeningPanel, objects::kFirstOpeningPanel.data()},
                               std::pair{&screen->rateUsPanel, "RateUsPanel"}}) {
         GameObject* panel = Panel(name, root);

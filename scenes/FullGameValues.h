@@ -416,6 +416,26 @@ struct FullGameValues {
         float crashClipSeconds = 0.8f;
     } saveMe;
 
+    // The home screen's counters, version text and privacy link, the rate prompt and the
+    // no-network panel.
+    struct Menus {
+        ScreenBox koloText{20, 890, 240, 55};
+        ScreenBox highScoreText{280, 890, 240, 55};
+        ScreenBox highScoreDisplay{170, 655, 200, 55};
+        ScreenBox versionText{20, 20, 330, 150};
+        int versionFontSize = 18;
+        ScreenBox privacyButton{370, 40, 150, 60};
+        int privacyFontSize = 22;
+        ScreenBox card{50, 330, 440, 360};
+        ScreenBox question{70, 520, 400, 150};
+        int questionFontSize = 26;
+        ScreenBox rateButton{70, 420, 400, 80};
+        ScreenBox laterButton{70, 345, 190, 65};
+        ScreenBox neverButton{280, 345, 190, 65};
+        ScreenBox noNetworkText{70, 480, 400, 190};
+        ScreenBox noNetworkButton{170, 370, 200, 80};
+    } menus;
+
     // The campaign's screens: the power-up choice, the complete button, the checkpoint on the
     // HUD, the level select and the free-runner panel. Boxes in the screen's reference units.
     struct CampaignScreens {

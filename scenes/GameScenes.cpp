@@ -4,6 +4,7 @@
 #include "scenes/DiagnosticsScene.h"
 #include "scenes/FullGameScene.h"
 #include "scenes/SplashScene.h"
+#include "scenes/StarterScene.h"
 
 namespace tovrin::scenes {
 
@@ -12,6 +13,7 @@ void RegisterGameScenes() {
     engine::SceneManager::Register(kSplashScene, BuildSplashScene);
     engine::SceneManager::Register(kFullGameScene, BuildFullGameScene);
     engine::SceneManager::Register(kFullGameNightScene, BuildFullGameNightScene);
+    engine::SceneManager::Register(kStarterScene, BuildStarterScene);
     engine::SceneManager::Register(kDiagnosticsScene, BuildDiagnosticsScene);
 }
 

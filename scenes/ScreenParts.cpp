@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -54,6 +55,14 @@ engine::Text* Label(GameObject* g, std::string_view text, int size, const engine
     label->font(platform::Localization::GetTranslatedObject("ScaffoldingObject"));
     label->raycastTarget(false);
     return label;
+}
+
+engine::Button* TextButton(std::string_view name, GameObject* parent, const ScreenBox& box, std::string_view text,
+                           int size, const engine::Color& color, const engine::Color& ink) {
+    GameObject* g = Boxed(name, parent, box);
+    Backing(g, color, true);
+    Label(Panel("Caption", g), text, size, ink);
+    return g->AddComponent<engine::Button>();
 }
 
 engine::Slider* PercentBar(std::string_view name, GameObject* parent, const ScreenBox& box, bool wholeNumbers) {

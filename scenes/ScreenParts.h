@@ -5,6 +5,7 @@
 #include "scenes/FullGameValues.h"
 
 namespace engine {
+class Button;
 class Color;
 class GameObject;
 class Image;
@@ -26,6 +27,9 @@ engine::Image* Backing(engine::GameObject* g, const engine::Color& color, bool t
 // Centred text in the language's font; texts never take presses, so a tap on a caption
 // reaches its button.
 engine::Text* Label(engine::GameObject* g, std::string_view text, int size, const engine::Color& color);
+// A button of one colour with a caption over its whole box.
+engine::Button* TextButton(std::string_view name, engine::GameObject* parent, const ScreenBox& box,
+                           std::string_view text, int size, const engine::Color& color, const engine::Color& ink);
 // A bar of percent done, 0 to 100, that shows progress and takes no drags; wholeNumbers
 // rounds it to whole percents.
 engine::Slider* PercentBar(std::string_view name, engine::GameObject* parent, const ScreenBox& box,

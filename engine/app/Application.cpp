@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "engine/app/RouteTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -132,16 +133,20 @@ NetworkReachability LookAtInterfaces() {
                           "; taken as offline");
         return NetworkReachability::NotReachable;
     }
-    bool up = false;
-    for (ifaddrs* i = list; i && !up; i = i->ifa_next) {
-        if (!i->ifa_addr) continue;
+    // Only an interface the kernel would send through counts: one that holds a default route.
+    std::vector<std::string> up;
+    for (ifaddrs* i = list; i; i = i->ifa_next) {
+        if (!i->ifa_addr || !i->ifa_name) continue;
         int family = i->ifa_addr->sa_family;
         unsigned flags = i->ifa_flags;
-        up = (family == AF_INET || family == AF_INET6) && (flags & IFF_UP) && (flags & IFF_RUNNING) &&
-             !(flags & IFF_LOOPBACK);
+        if ((family == AF_INET || family == AF_INET6) && (flags & IFF_UP) && (flags & IFF_RUNNING) &&
+            !(flags & IFF_LOOPBACK)) {
+            up.emplace_back(i->ifa_name);
+        }
     }
     freeifaddrs(list);
-    return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    const bool online = !up.empty() && RouteTable::HasDefaultRouteOn(up);
+    return online ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ public:
     // the real launcher. Returns the one it replaced.
     static Launcher SetLauncher(Launcher launcher);
 
-    // 2 when a network interface other than loopback is up, else 0, unless set.
+    // 2 when a network interface other than loopback is up and holds a default route,
+    // else 0, unless set.
     static NetworkReachability internetReachability();
     static void internetReachability(NetworkReachability r);
     static void ClearReachabilityOverride();

@@ -60,6 +60,28 @@ inline constexpr std::string_view kResultScore = "ResultScore";
 inline constexpr std::string_view kRestartTouchArea = "RestartTouchArea";
 inline constexpr std::string_view kQuitPanel = "QuitPanel";
 inline constexpr std::string_view kQuitNoButton = "QuitNoButton";  // closes the quit question
+// The home screen's counters, texts and links, the rate prompt and the no-network panel.
+inline constexpr std::string_view kMainMenu = "MainMenu";
+inline constexpr std::string_view kHomeKoloText = "HomeKoloText";
+inline constexpr std::string_view kHomeHighScoreText = "HomeHighScoreText";
+inline constexpr std::string_view kHighScoreDisplay = "HighScoreDisplay";
+inline constexpr std::string_view kVersionInformationText = "VersionInformationText";
+inline constexpr std::string_view kPrivacyPolicyButton = "PrivacyPolicyButton";
+inline constexpr std::string_view kRateUsPanel = "RateUsPanel";
+inline constexpr std::string_view kRateUsQuestion = "RateUsQuestion";
+inline constexpr std::string_view kRateButton = "RateButton";
+inline constexpr std::string_view kRateNeverButton = "RateNeverButton";
+inline constexpr std::string_view kRateLaterButton = "RateLaterButton";
+inline constexpr std::string_view kNetworkNotAvailablePanel = "NetworkNotAvailablePanel";
+inline constexpr std::string_view kNetworkNotAvailableButton = "NetworkNotAvailableButton";
+// The start screen of the "Starter" scene.
+inline constexpr std::string_view kStarterCanvas = "StarterCanvas";
+inline constexpr std::string_view kStarterStartButton = "StarterStartButton";
+inline constexpr std::string_view kStarterLoadingScreen = "StarterLoadingScreen";
+inline constexpr std::string_view kStarterLoadingImage = "StarterLoadingImage";
+inline constexpr std::string_view kStarterPanel = "StarterPanel";
+inline constexpr std::string_view kStarterPanelButton = "StarterPanelButton";
+inline constexpr std::string_view kStarterPanelCloseButton = "StarterPanelCloseButton";
 // The special power-ups' widgets, each also its kind's button: bone, dash potion, feather,
 // fire, lightning.
 inline constexpr std::string_view kSpecialPowerUpButtons[5] = {"BoneTimer", "DashTimer", "FeatherTimer", "FireTimer",

@@ -96,7 +96,7 @@ void GUIManager::CheckRatePrompt() {
             saved->SetLastDayOpened(day);
         }
     } else if (saved->returnedHome) {
-        SetShown(rateUsPanel.get(), true);
+        OpenPanel(rateUsPanel.get(), rateUsPanelCloseButton.get());
         saved->SetDaysAppWasOpened(1);
     }
 }
@@ -299,7 +299,7 @@ void GUIManager::RemapReferences(const engine::CloneMap& map) {
     map.MapAll(distanceText, koloIcon, koloText, gemText, pauseButton, restartTouchArea, bannerText, bannerIcon,
                resultScoreCounter, resultKoloCounter, highScoreText, hudPanel, resultsPanel, homePanel, homeOnlyObject,
                videoPlayerManager, openPrize, quitPanel, quitPanelCloseButton, firstOpeningPanel,
-               rateUsPanel);
+               rateUsPanel, rateUsPanelCloseButton);
 }
 
 }  // namespace tovrin

@@ -98,6 +98,8 @@ public:
     engine::Ref<engine::Button> quitPanelCloseButton;
     engine::Ref<engine::GameObject> firstOpeningPanel;
     engine::Ref<engine::GameObject> rateUsPanel;
+    // The prompt's "Later": while the prompt is up the back key presses it.
+    engine::Ref<engine::Button> rateUsPanelCloseButton;
 
     // Scene values.
     // The world's bend: [0] sideways, [1] up and down.

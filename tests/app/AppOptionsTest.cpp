@@ -4,6 +4,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "engine/app/Application.h"
+#include "engine/app/LaunchRecorder.h"
+#include "game/online/LinkRecorder.h"
+
 namespace tovrin::app {
 namespace {
 
@@ -23,9 +27,9 @@ TEST(AppOptions, ReadsTheOnlineOptions) {
     ParseResult r = Parse({"--online-config", "/tmp/online.json", "--network", "online"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(*r.options.onlineConfig, "/tmp/online.json");
-    EXPECT_EQ(r.options.network, AppOptions::Network::ONLINE);
-    EXPECT_EQ(Parse({"--network=offline"}).options.network, AppOptions::Network::OFFLINE);
-    EXPECT_EQ(Parse({}).options.network, AppOptions::Network::AS_FOUND);
+    EXPECT_EQ(r.options.network, NetworkChoice::ONLINE);
+    EXPECT_EQ(Parse({"--network=offline"}).options.network, NetworkChoice::OFFLINE);
+    EXPECT_EQ(Parse({}).options.network, NetworkChoice::AUTO);
     EXPECT_FALSE(Parse({}).options.onlineConfig);
 }
 
@@ -86,7 +90,7 @@ TEST(AppOptions, RejectsBadInputWithAMessage) {
         {{"--scene", ""}, "--scene"},
         {{"--online-config", ""}, "--online-config"},
         {{"--online-config"}, "needs"},
-        {{"--network", "on"}, "--network needs online or offline"},
+        {{"--network", "on"}, "--network needs auto, offline or online"},
         {{"--autoplay=1"}, "takes no value"},
         {{"--autoplay-skill"}, "needs"},
         {{"--autoplay-skill", "1.5"}, "--autoplay-skill"},
@@ -204,6 +208,38 @@ TEST(AppOptions, VersionAndUsageErrorsTakeTheGnuForm) {
     EXPECT_EQ(UsageErrorText("unknown option '-x'"),
               "tovrin: unknown option '-x'\nTry 'tovrin --help' for more information.\n");
     EXPECT_NE(UsageText().find("--version"), std::string::npos);
+}
+
+TEST(AppOptions, TheNetworkChoiceSetsTheReachabilityOrLeavesTheMachinesRule) {
+    using engine::NetworkReachability;
+    EXPECT_EQ(Parse({}).options.network, NetworkChoice::AUTO);
+    EXPECT_NE(Parse({"--network", "sometimes"}).error.find("--network"), std::string::npos);
+    const std::pair<const char*, NetworkReachability> fixed[] = {{"offline", NetworkReachability::NotReachable},
+                                                                 {"online", NetworkReachability::ReachableViaLocalAreaNetwork}};
+    for (auto [mode, reachability] : fixed) {
+        // Whatever the machine's interfaces and routes say.
+        ParseResult r = Parse({std::string("--network=") + mode});
+        ASSERT_TRUE(r.error.empty()) << r.error;
+        ApplyOutsideWorld(r.options);
+        EXPECT_EQ(engine::Application::internetReachability(), reachability) << mode;
+    }
+    ApplyOutsideWorld(Parse({"--network", "auto"}).options);
+    engine::Application::internetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    ApplyOutsideWorld(Parse({"--network", "auto"}).options);
+    EXPECT_NE(engine::Application::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork)
+        << "auto gives the machine's answer back";
+}
+
+TEST(AppOptions, HeadlessAndAutomaticRunsRecordLinksInsteadOfOpeningThem) {
+    for (auto args : {std::vector<std::string>{"--headless"}, std::vector<std::string>{"--autoplay"}}) {
+        engine::LaunchRecorder outer;  // what the real opener would have been handed
+        ApplyOutsideWorld(Parse(args).options);
+        EXPECT_TRUE(engine::Application::OpenURL("https://store.example/game"));
+        EXPECT_TRUE(outer.launches().empty()) << args[0];
+        EXPECT_EQ(LinkRecorder::Count(), 1) << args[0];
+    }
+    engine::Application::SetLauncher({});
+    engine::Application::ClearReachabilityOverride();
 }
 
 }  // namespace

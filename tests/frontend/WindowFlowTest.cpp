@@ -187,8 +187,10 @@ TEST(WindowFlow, AResizedWindowLaysTheScreensOutAgainCentred) {
         ASSERT_TRUE(shown) << "the start button is not where the centred layout puts it (window " << shot.width
                            << "x" << shot.height << ")";
         EXPECT_GT(TextPixels(shot, title), 200) << "no title where the centred layout puts it";
+        // Up to the home counters, which stand above the title.
+        const scenes::ScreenBox counters = placed(scenes::kScene.menus.koloText);
         const scenes::ScreenBox aboveTitle{title.x, title.y + title.height, title.width,
-                                           static_cast<float>(size.height) - title.y - title.height};
+                                           counters.y - title.y - title.height};
         EXPECT_EQ(TextPixels(shot, aboveTitle), 0) << "the title is cut off at the top";
         const scenes::ScreenBox leftMargin{0, 0, left, static_cast<float>(size.height)};
         EXPECT_EQ(FillPixels(shot, leftMargin, kScreen.buttonColor), 0) << "buttons stand off the centred layout";

@@ -22,6 +22,8 @@
 extern "C" {
 __attribute__((weak)) int __sanitizer_get_ownership(const volatile void* p);
 __attribute__((weak)) std::size_t __sanitizer_get_allocated_size(const volatile void* p);
+// A pool's chunk is one heap block whose free slots are poisoned: they hold nothing to read.
+__attribute__((weak)) void* __asan_region_is_poisoned(void* begin, std::size_t size);
 }
 
 namespace tovrin::scenes {
@@ -89,6 +91,10 @@ void ScanBlock(const void* start, bool followBuffers, const std::unordered_set<s
     const std::size_t size = __sanitizer_get_allocated_size(start);
     const auto* bytes = static_cast<const unsigned char*>(start);
     for (std::size_t at = 0; at + sizeof(std::uintptr_t) <= size; at += alignof(std::uintptr_t)) {
+        if (__asan_region_is_poisoned &&
+            __asan_region_is_poisoned(const_cast<unsigned char*>(bytes + at), sizeof(std::uintptr_t))) {
+            continue;
+        }
         std::uintptr_t word;
         std::memcpy(&word, bytes + at, sizeof word);
         words.push_back(word);
