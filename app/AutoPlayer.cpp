@@ -175,8 +175,27 @@ void AutoPlayer::Poll(engine::InputFrame& frame) {
     }
 }
 
+const AutoPlayer::CheckPointKind& AutoPlayer::KindOf(const Level* level) {
+    static const CheckPointKind kNone{};
+    CheckPoint* checkPoint = level ? level->CurrentCheckPoint() : nullptr;
+    if (!checkPoint) return kNone;
+    if (checkPointKind_.of.get() != checkPoint) {
+        checkPointKind_.of = checkPoint;
+        checkPointKind_.escape = dynamic_cast<const EscapeCheckPoint*>(checkPoint);
+        checkPointKind_.freeRun = dynamic_cast<const FreeRunnerCheckPoint*>(checkPoint);
+        checkPointKind_.collect = dynamic_cast<const CollectCheckPoint*>(checkPoint);
+    }
+    return checkPointKind_;
+}
+
 void AutoPlayer::FollowScene() {
-    auto* current = dynamic_cast<Level1GameManager*>(GameManager::instance.get());
+    // The run manager is cast once per scene, not every frame.
+    GameManager* manager = GameManager::instance.get();
+    Level1GameManager* current = driver_.get();
+    if (manager != sceneManager_.get()) {
+        sceneManager_ = manager;
+        current = dynamic_cast<Level1GameManager*>(manager);
+    }
     if (current != driver_.get()) {
         // A new scene: what the last one gathered is final.
         done_.score += live_.score;
@@ -251,7 +270,7 @@ void AutoPlayer::Observe() {
         done_.looks.emplace_back(night ? "night" : "day");
         const Level* level = driver->GetCurrentLevel();
         const CheckPoint* checkPoint = level ? level->CurrentCheckPoint() : nullptr;
-        const bool freeRun = dynamic_cast<const FreeRunnerCheckPoint*>(checkPoint) != nullptr;
+        const bool freeRun = KindOf(level).freeRun != nullptr;
         done_.levels.push_back(level ? level->LevelNumber() : 0);
         done_.checkpoints.push_back(checkPoint && !freeRun ? checkPoint->checkpointIndex : -1);
     }
@@ -264,7 +283,7 @@ void AutoPlayer::Observe() {
     }
     // Read while the run goes on: the escape's run end puts its own count back to 0.
     if (const Level* level = driver->GetCurrentLevel()) {
-        if (const auto* escape = dynamic_cast<const EscapeCheckPoint*>(level->CurrentCheckPoint())) {
+        if (const auto* escape = KindOf(level).escape) {
             done_.escapeBest = std::max(done_.escapeBest, escape->currentCount);
         }
     }
@@ -336,7 +355,7 @@ void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
     if (leavePassedRuns_ && LeavePassedRun(frame, driver)) return;
     // The escape's distance is run: the level is won at once.
     const Level* level = driver.GetCurrentLevel();
-    const auto* escape = level ? dynamic_cast<const EscapeCheckPoint*>(level->CurrentCheckPoint()) : nullptr;
+    const auto* escape = KindOf(level).escape;
     if (const engine::Button* complete = escape ? escape->completeButton.get() : nullptr;
         complete && complete->gameObject()->activeInHierarchy()) {
         TapWhenShown(frame, objects::kCompleteLevelButton, kTuning.completeSeconds);
@@ -644,7 +663,7 @@ void AutoPlayer::OnRunEnded() {
     if (!driver || winCounted_) return;
     // Told before the escape hears it, a run that reached the distance is about to win.
     const Level* level = driver->GetCurrentLevel();
-    const auto* escape = level ? dynamic_cast<const EscapeCheckPoint*>(level->CurrentCheckPoint()) : nullptr;
+    const auto* escape = KindOf(level).escape;
     const bool escapeWins = escape && !escape->isReached && escape->currentCount >= escape->targetCount;
     if (driver->HasWonLevel() || escapeWins) {
         winCounted_ = true;
@@ -657,7 +676,7 @@ bool AutoPlayer::LeavePassedRun(engine::InputFrame& frame, const Level1GameManag
     // Only a collect checkpoint is passed while its run goes on; the escape's passing wins the
     // level through its own button, and a free run passes nothing.
     const Level* level = driver.GetCurrentLevel();
-    const auto* collect = level ? dynamic_cast<const CollectCheckPoint*>(level->CurrentCheckPoint()) : nullptr;
+    const auto* collect = KindOf(level).collect;
     if (!collect || !collect->isReached) return false;
     const engine::GameObject* paused = engine::GameObject::Find(objects::kPausePanel);
     if (paused && paused->activeInHierarchy()) {
@@ -725,10 +744,10 @@ void AutoPlayer::PlayHome(engine::InputFrame& frame, const Level1GameManager& dr
 bool AutoPlayer::PlayOptions(engine::InputFrame& frame, const Level1GameManager& driver) {
     // The panel is the one the current checkpoint opens: no search of the scene each frame.
     const Level* level = driver.GetCurrentLevel();
-    CheckPoint* checkPoint = level ? level->CurrentCheckPoint() : nullptr;
+    const CheckPointKind& kind = KindOf(level);
     const EscapeCheckPointOptionsManager* panel = nullptr;
-    if (const auto* escape = dynamic_cast<const EscapeCheckPoint*>(checkPoint)) panel = escape->optionsPanel.get();
-    if (const auto* free = dynamic_cast<const FreeRunnerCheckPoint*>(checkPoint)) panel = free->optionsPanel.get();
+    if (kind.escape) panel = kind.escape->optionsPanel.get();
+    if (kind.freeRun) panel = kind.freeRun->optionsPanel.get();
     if (!panel || !panel->gameObject()->activeInHierarchy()) {
         optionChoice_ = 0;
         return false;
@@ -760,7 +779,7 @@ bool AutoPlayer::PlayOptions(engine::InputFrame& frame, const Level1GameManager&
 void AutoPlayer::PlaySaveMe(engine::InputFrame& frame, const Level1GameManager& driver) {
     // A run whose checkpoint is passed has nothing left to play for: the offer runs out.
     const Level* level = driver.GetCurrentLevel();
-    const auto* collect = level ? dynamic_cast<const CollectCheckPoint*>(level->CurrentCheckPoint()) : nullptr;
+    const auto* collect = KindOf(level).collect;
     if (leavePassedRuns_ && collect && collect->isReached) return;
     switch (revive_) {
         case AutoRevive::NONE:

@@ -25,7 +25,12 @@
 #include "game/powerups/PowerUp.h"
 
 namespace tovrin {
+class CheckPoint;
+class CollectCheckPoint;
+class EscapeCheckPoint;
+class FreeRunnerCheckPoint;
 class GameManager;
+class Level;
 class Level1GameManager;
 class Obstacle;
 class PlayerMovement;
@@ -207,6 +212,18 @@ private:
     int checkpointsAtStart_ = -1;
     bool winCounted_ = false;
 
+    // The current checkpoint's kind, cast when the checkpoint changes rather than every frame;
+    // the kinds' pointers are good while `of` is alive.
+    struct CheckPointKind {
+        engine::Ref<CheckPoint> of;
+        const EscapeCheckPoint* escape = nullptr;
+        const FreeRunnerCheckPoint* freeRun = nullptr;
+        const CollectCheckPoint* collect = nullptr;
+    };
+    const CheckPointKind& KindOf(const Level* level);
+    CheckPointKind checkPointKind_;
+
+    engine::Ref<GameManager> sceneManager_;  // the run manager driver_ was cast from
     engine::Ref<Level1GameManager> driver_;
     RunCounters live_;
     int placedSeen_ = 0;  // of this scene's obstacles, those already counted by level

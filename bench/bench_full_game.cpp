@@ -1,6 +1,7 @@
 // The whole game scene played headless by the automatic player, as `tovrin --headless
-// --autoplay` runs it: simulated seconds per wall second, heap allocations per frame of
-// steady play after a warm-up (counted by a global operator new), with and without the
+// --autoplay` runs it: simulated seconds per CPU second of the process (first: it does not follow
+// the disk) and per wall second, heap allocations per frame of steady play after a warm-up
+// (operator new calls, and every malloc-family call of the process, libraries' included), with and without the
 // frames in which the pools' sweep destroys idle instances, component look-ups per frame,
 // the heap that the armed missions' trackers take to count pick-ups,
 // the scene's object count early and late in one long run (and how much of it the pools'
@@ -9,6 +10,7 @@
 // are counted too.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "app/AutoPlayer.h"
+#include "bench/CountingMalloc.h"
 #include "bench/CountingNew.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MemoryPool.h"
@@ -51,6 +54,15 @@
 namespace {
 
 using bench::g_allocations;
+using bench::g_mallocFamilyCalls;
+
+// CPU seconds of every thread of the process: the settings writer's included, its waits on the
+// disk not.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 struct BenchTuning {
     double frameSeconds = 1.0 / 60.0;
@@ -110,10 +122,13 @@ void BM_FullGamePlayed(benchmark::State& state) {
     Game game(kTuning.skill, static_cast<tovrin::app::AutoRevive>(state.range(0)));
     game.Play(kTuning.warmUpSeconds);
     const uint64_t lookupsBefore = engine::GameObject::lookupCount();
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         for (int i = 0; i < kTuning.framesPerIteration; ++i) game.engine.Frame(game.clock);
     }
+    const double cpu = ProcessCpuSeconds() - cpuBefore;
     const double simulated = static_cast<double>(state.iterations()) * kTuning.framesPerIteration * kTuning.frameSeconds;
+    state.counters["simSecondsPerCpuSecond"] = cpu > 0 ? simulated / cpu : 0;
     state.counters["simSecondsPerWallSecond"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     state.counters["lookupsPerFrame"] = benchmark::Counter(
         static_cast<double>(engine::GameObject::lookupCount() - lookupsBefore),
@@ -134,6 +149,8 @@ BENCHMARK(BM_FullGamePlayed)
 struct AllocationCount {
     long long runningFrames = 0;
     long long runningAllocations = 0;
+    long long runningMallocCalls = 0;  // malloc-family calls, those of operator new included
+    long long worstRunningMallocFrame = 0;
     long long worstRunningFrame = 0;
     long long framesWithAllocations = 0;
     long long sweepFrames = 0;  // running frames in which the pools swept
@@ -182,8 +199,10 @@ AllocationCount CountAllocations(double skill, tovrin::app::AutoRevive revive = 
         const int videosBefore = ads ? ads->ShowsRequested() : 0;
         const bool noticeBefore = driver && driver->IsNotEnoughCurrencyOpen();
         const long long before = g_allocations.load();
+        const long long mallocsBefore = g_mallocFamilyCalls.load();
         game.engine.Frame(game.clock);
         const long long made = g_allocations.load() - before;
+        const long long mallocs = g_mallocFamilyCalls.load() - mallocsBefore;
         const bool sameScene = driver == tovrin::GameManager::instance.get();
         const bool swept = sameScene && pools == tovrin::ObjectPooler::Instance() && pools &&
                            pools->sweepsRun() != sweepsBefore;
@@ -206,6 +225,8 @@ AllocationCount CountAllocations(double skill, tovrin::app::AutoRevive revive = 
         if (running && sameScene) {
             ++count.runningFrames;
             count.runningAllocations += made;
+            count.runningMallocCalls += mallocs;
+            count.worstRunningMallocFrame = std::max(count.worstRunningMallocFrame, mallocs);
             count.worstRunningFrame = std::max(count.worstRunningFrame, made);
             if (made > 0) ++count.framesWithAllocations;
             const auto grown = static_cast<long long>(FreeListGrowth() - poolBefore);
@@ -324,13 +345,16 @@ class FigureReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            auto it = r.counters.find("simSecondsPerWallSecond");
+            auto it = r.counters.find("simSecondsPerCpuSecond");
+            if (it != r.counters.end()) simSecondsPerCpuSecond = it->second.value;
+            it = r.counters.find("simSecondsPerWallSecond");
             if (it != r.counters.end()) simSecondsPerWallSecond = it->second.value;
             it = r.counters.find("lookupsPerFrame");
             if (it != r.counters.end()) lookupsPerFrame = it->second.value / kTuning.framesPerIteration;
         }
         ConsoleReporter::ReportRuns(runs);
     }
+    double simSecondsPerCpuSecond = 0;
     double simSecondsPerWallSecond = 0;
     double lookupsPerFrame = 0;
 };
@@ -361,12 +385,20 @@ int main(int argc, char** argv) {
     auto perFrame = [](long long allocations, long long frames) {
         return frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
     };
+    std::printf("simulated seconds per CPU second: %.0f (CPU ms per simulated second: %.3f)\n",
+                reporter.simSecondsPerCpuSecond,
+                reporter.simSecondsPerCpuSecond > 0 ? 1000.0 / reporter.simSecondsPerCpuSecond : 0.0);
     std::printf("simulated seconds per wall second: %.0f (target: at least 1000)\n", reporter.simSecondsPerWallSecond);
     std::printf("component look-ups per frame: %.1f\n", reporter.lookupsPerFrame);
     std::printf("heap allocations per frame of steady play after %.0f s: %.3f, worst frame %lld, %lld of %lld frames "
                 "allocate (%d run; target: 0)\n",
                 kTuning.warmUpSeconds, perFrame(steady.runningAllocations, steady.runningFrames),
                 steady.worstRunningFrame, steady.framesWithAllocations, steady.runningFrames, steady.runs);
+    std::printf("malloc-family calls per frame of steady play (operator new's and the libraries' included): %.3f, "
+                "worst frame %lld (target: 0); with runs ending: %.3f; with video revives: %.3f per running frame\n",
+                perFrame(steady.runningMallocCalls, steady.runningFrames), steady.worstRunningMallocFrame,
+                perFrame(restarting.runningMallocCalls, restarting.runningFrames),
+                perFrame(reviving.runningMallocCalls, reviving.runningFrames));
     std::printf("  in the %lld frames the pools swept: %.3f per frame; in the others: %.3f per frame\n",
                 steady.sweepFrames, perFrame(steady.sweepAllocations, steady.sweepFrames),
                 perFrame(steady.runningAllocations - steady.sweepAllocations, steady.runningFrames - steady.sweepFrames));

@@ -1,8 +1,6 @@
 #include "platform/ProtectedPrefs.h"
 
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 #include <array>
 #include <charconv>
@@ -15,6 +13,7 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "engine/settings/SettingsFile.h"
 #include "engine/settings/UnsavedProgress.h"
+#include "platform/KeyedMac.h"
 
 namespace tovrin::platform {
 namespace {
@@ -30,6 +29,7 @@ enum class Kind : char { Int = 'i', Bool = 'b', String = 's' };
 struct SecretState {
     std::mutex mutex;
     std::string secret;
+    KeyedMac mac;  // keyed with secret
     // Values signed under another secret are taken as stored and signed again with this one.
     bool adopting = false;
     std::set<std::string, std::less<>> reported;  // uses without a secret already logged
@@ -60,21 +60,19 @@ public:
     bool empty() const { return length_ == 0; }
 
 private:
-    std::array<char, EVP_MAX_MD_SIZE * 2> text_{};
+    std::array<char, KeyedMac::kDigestBytes * 2> text_{};
     std::size_t length_ = 0;
 };
 
 // Empty (logged) when HMAC fails.
-HexMac Mac(std::string_view secret, std::string_view message) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int length = 0;
+HexMac Mac(const KeyedMac& mac, std::string_view message) {
+    KeyedMac::Digest digest{};
     HexMac out;
-    if (!HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()),
-              reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest.data(), &length)) {
+    if (!mac.Of(message, digest)) {
         engine::Debug::LogError("ProtectedPrefs: HMAC-SHA-256 failed");
         return out;
     }
-    out.Set(digest.data(), length);
+    out.Set(digest.data(), digest.size());
     return out;
 }
 
@@ -130,13 +128,13 @@ bool HaveSecret(std::string_view key, std::string_view consequence) {
     return false;
 }
 
-// The HMAC of message under the installed secret, made under the lock so the secret is never
-// copied; empty without a secret.
+// The HMAC of message under the installed secret, made under the lock from its keyed state;
+// empty without a secret.
 HexMac SecretMac(std::string_view message) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     if (s.secret.empty()) return {};
-    return Mac(s.secret, message);
+    return Mac(s.mac, message);
 }
 
 bool Adopting() {
@@ -242,6 +240,7 @@ bool ProtectedPrefs::InstallSecretKeys(const std::vector<std::string>& keys) {
     std::lock_guard lock(s.mutex);
     OPENSSL_cleanse(s.secret.data(), s.secret.size());
     s.secret = keys.front();
+    s.mac.SetKey(s.secret);
     s.adopting = false;
     s.reported.clear();
     s.failedChecks.clear();
@@ -317,6 +316,7 @@ void ProtectedPrefs::RemoveSecretKeys() {
     std::lock_guard lock(s.mutex);
     OPENSSL_cleanse(s.secret.data(), s.secret.size());
     s.secret.clear();
+    s.mac.Clear();
     s.adopting = false;
     s.reported.clear();
     s.failedChecks.clear();

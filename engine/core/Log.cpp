@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <typeinfo>
 
@@ -15,6 +16,8 @@ namespace engine {
 namespace {
 
 struct LogState {
+    // Lines come from the settings writer's thread too. Recursive: a sink may write a line itself.
+    std::recursive_mutex mutex;
     std::vector<ILogSink*> sinks;
     // While lines are being written, a removed sink leaves a null behind, swept out after.
     int writing = 0;
@@ -41,6 +44,7 @@ const char* Prefix(LogLevel level) {
 
 void Debug::Write(LogLevel level, std::string_view line) {
     auto& s = State();
+    std::lock_guard lock(s.mutex);
     if (s.stderrEnabled && level >= s.minimumStderr) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
     }
@@ -60,7 +64,8 @@ void Debug::Write(LogLevel level, std::string_view line) {
 }
 
 bool Debug::DebugEnabled() {
-    const auto& s = State();
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
     if (s.stderrEnabled && s.minimumStderr == LogLevel::Debug) return true;
     return std::any_of(s.sinks.begin(), s.sinks.end(),
                        [](const ILogSink* sink) { return sink && sink->TakesDebug(); });
@@ -90,10 +95,15 @@ void Debug::LogDebug(std::string_view line) { Write(LogLevel::Debug, line); }
 void Debug::LogWarning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Debug::LogError(std::string_view line) { Write(LogLevel::Error, line); }
 
-void Debug::AddSink(ILogSink* sink) { State().sinks.push_back(sink); }
+void Debug::AddSink(ILogSink* sink) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.sinks.push_back(sink);
+}
 
 void Debug::RemoveSink(ILogSink* sink) {
     auto& s = State();
+    std::lock_guard lock(s.mutex);
     if (s.writing > 0) {
         std::replace(s.sinks.begin(), s.sinks.end(), sink, static_cast<ILogSink*>(nullptr));
         s.removedWhileWriting = true;
@@ -102,8 +112,16 @@ void Debug::RemoveSink(ILogSink* sink) {
     std::erase(s.sinks, sink);
 }
 
-void Debug::SetStderrEnabled(bool on) { State().stderrEnabled = on; }
-void Debug::SetMinimumStderrLevel(LogLevel level) { State().minimumStderr = level; }
+void Debug::SetStderrEnabled(bool on) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.stderrEnabled = on;
+}
+void Debug::SetMinimumStderrLevel(LogLevel level) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.minimumStderr = level;
+}
 
 LogCapture::LogCapture() { Debug::AddSink(this); }
 LogCapture::~LogCapture() { Debug::RemoveSink(this); }

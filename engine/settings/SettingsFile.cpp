@@ -343,6 +343,8 @@ bool SettingsFile::Save(const SettingsData& data) {
     return WriteMain(saveText_, true);
 }
 
+bool SettingsFile::SaveText(std::string_view text) { return WriteMain(text, true); }
+
 bool SettingsFile::WriteMain(std::string_view text, bool refreshBackup) {
     std::error_code ec;
     // The folder may have been removed while the game ran.

@@ -51,6 +51,8 @@ public:
     // when it is the good copy this process last read or wrote), renames the temporary over
     // settings.json and syncs the folder. Logs and returns false on any failure.
     bool Save(const SettingsData& data);
+    // The same for text already serialized (by SerializeInto).
+    bool SaveText(std::string_view text);
 
     // Copies settings.json as it is now to the first free settings.json<suffix>[.N], replacing
     // nothing; the copy's path, or nullopt (logged) when there is no file or no copy could be made.

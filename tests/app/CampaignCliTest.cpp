@@ -17,6 +17,7 @@
 #include "platform/SecretKeysFile.h"
 #include "tests/app/GameOnFolder.h"
 #include "tests/engine/settings/TempFolder.h"
+#include "tests/support/SaveAndFlush.h"
 
 namespace tovrin {
 namespace {
@@ -49,7 +50,7 @@ std::vector<int> Settings(const fs::path& dataDir, const std::vector<Stored>& wr
             engine::PlayerPrefs::SetInt(w.key, w.value);
         }
     }
-    engine::PlayerPrefs::Save();
+    ::tovrin_test::SaveAndFlush();
     std::vector<int> values;
     for (const auto& [key, isProtected] : reads) {
         values.push_back(isProtected ? platform::ProtectedPrefs::GetInt(key) : engine::PlayerPrefs::GetInt(key));

@@ -15,6 +15,7 @@
 #include "platform/InstallStores.h"
 #include "platform/SecretKeysFile.h"
 #include "tests/engine/settings/TempFolder.h"
+#include "tests/support/SaveAndFlush.h"
 
 namespace tovrin_test {
 
@@ -43,7 +44,7 @@ inline void SaveProgress(const std::filesystem::path& dataDir, const std::functi
         ::engine::Debug::SetStderrEnabled(false);
         if (!tovrin::platform::InstallStores(dataDir)) _exit(1);
         write();
-        ::engine::PlayerPrefs::Save();
+        ::tovrin_test::SaveAndFlush();
         tovrin::platform::CloseStores();
         _exit(0);
     }

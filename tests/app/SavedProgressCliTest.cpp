@@ -121,11 +121,14 @@ Finished Play(const fs::path& dataDir, std::vector<std::string> options) {
     return Launch(options, dataDir.parent_path()).Wait();
 }
 
-// The high score the last line of a --summary-json run reports.
-int SummaryHighScore(const Finished& f) {
-    const auto at = f.out.rfind("\"highScore\":");
-    return at == std::string::npos ? -1 : std::atoi(f.out.c_str() + at + 12);
+// A number the last line of a --summary-json run reports under key.
+int SummaryInt(const Finished& f, const std::string& key) {
+    const std::string field = "\"" + key + "\":";
+    const auto at = f.out.rfind(field);
+    return at == std::string::npos ? -1 : std::atoi(f.out.c_str() + at + field.size());
 }
+
+int SummaryHighScore(const Finished& f) { return SummaryInt(f, "highScore"); }
 
 int CountLines(const std::string& text, const std::string& fragment) {
     int n = 0;
@@ -221,8 +224,10 @@ TEST_F(SavedProgressCli, OfThreeFirstLaunchesAtOnceOnePlaysAndTheOthersLeaveTheF
         for (int t = batch; t < batch + kAtOnce && t < kTries; ++t) {
             tries.push_back(std::async(std::launch::async, [this, t] {
                 const fs::path dir = Fresh("three-" + std::to_string(t));
+                // Long enough that the three are still starting while the one that won plays: a
+                // session that never waits on the disk ends soon.
                 const std::vector<std::string> options{"--headless", "--autoplay", "--autoplay-skill", "0",
-                                                       "--seconds", "40", "--summary-json", "--seed",
+                                                       "--seconds", "200", "--summary-json", "--seed",
                                                        std::to_string(t + 1), "--data-dir", dir.string()};
                 std::vector<Launch> launches;
                 for (int i = 0; i < 3; ++i) launches.emplace_back(options, root.Path());
@@ -389,26 +394,38 @@ TEST_F(SavedProgressCli, AFrameTooShortToEverEndIsRefused) {
     EXPECT_FALSE(fs::exists(Fresh("data")));
 }
 
+// Ctrl+C is aimed while the settings writer is inside a write, with later pick-ups waiting on it:
+// the quit finishes them, so the next launch finds exactly what the session reported.
 TEST_F(SavedProgressCli, AStopSignalEndsTheSessionAndKeepsItsProgress) {
-    const fs::path dir = Fresh("stopped");
-    Launch launch({"--headless", "--autoplay", "--autoplay-skill", "0", "--seconds", "1000", "--summary-json",
-                   "--data-dir", dir.string()},
-                  root.Path());
-    const auto giveUp = Clock::now() + std::chrono::seconds(10);
-    while (Inspect(dir).highScore == 0 && Clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const fs::path dir = Fresh("stopped-" + std::to_string(signal));
+        Launch launch({"--headless", "--autoplay", "--autoplay-skill", "0", "--seconds", "1000", "--summary-json",
+                       "--data-dir", dir.string()},
+                      root.Path());
+        const auto giveUp = Clock::now() + std::chrono::seconds(10);
+        while (Inspect(dir).highScore == 0 && Clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (signal == SIGINT) {
+            while (TempsIn(dir).empty() && Clock::now() < giveUp) {
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+            }
+        }
+        launch.Signal(signal);
+        const Finished f = launch.Wait(std::chrono::seconds(10));
+        EXPECT_EQ(f.exitCode, 0) << f.err;
+        EXPECT_TRUE(TempsIn(dir).empty());
+        const Stored after = Inspect(dir);
+        EXPECT_TRUE(after.verifies);
+        EXPECT_GT(after.highScore, 0);
+        EXPECT_EQ(after.highScore, SummaryHighScore(f)) << "signal " << signal;
+        EXPECT_EQ(after.kolos, SummaryInt(f, "totalKolos")) << "signal " << signal;
     }
-    launch.Signal(SIGTERM);
-    const Finished f = launch.Wait(std::chrono::seconds(10));
-    EXPECT_EQ(f.exitCode, 0) << f.err;
-    const Stored after = Inspect(dir);
-    EXPECT_TRUE(after.verifies);
-    EXPECT_GT(after.highScore, 0);
-    EXPECT_EQ(after.highScore, SummaryHighScore(f));
 }
 
-// Killed at random moments, half of them aimed at a save in progress: whatever moment it was,
-// the next start finds a good file, every value it held before, and no temporaries left behind.
+// Killed at random moments, half of them aimed at a save in progress (the writer thread inside
+// its write, the frame playing on): whatever moment it was, the next start finds a good file,
+// every value it held before, and no temporaries left behind.
 TEST_F(SavedProgressCli, KillsAtAnyMomentLoseNothing) {
     constexpr int kWorkers = 4;
     constexpr int kKillsEach = 26;
@@ -421,9 +438,10 @@ TEST_F(SavedProgressCli, KillsAtAnyMomentLoseNothing) {
             int midSave = 0;
             for (int k = 0; k < kKillsEach; ++k) {
                 const ino_t lastSaved = InodeOf(dir / "settings.json");
-                // A player who hits everything: a run ends, and the game saves, several times a second.
-                Launch launch({"--headless", "--autoplay", "--autoplay-skill", "0", "--seconds", "1000", "--seed",
-                               std::to_string(w * 100 + k), "--data-dir", dir.string()},
+                // A player who picks things up: progress changes, and the game saves, several times a
+                // second (an unchanged value is not written, so a player who only crashes saves little).
+                Launch launch({"--headless", "--autoplay", "--seconds", "1000", "--seed", std::to_string(w * 100 + k),
+                               "--data-dir", dir.string()},
                               root.Path());
                 // Timed from the session's first save, not from the launch, so a slow start on a
                 // busy machine still has every kill land in play.
@@ -644,8 +662,10 @@ TEST_F(SavedProgressCli, AReadOnlyFolderWithoutALockShowsItsProgressAndKeepsNoth
 // saving (one line, exit 1) and never writes over what the second keeps.
 TEST_F(SavedProgressCli, ALockRemovedInPlayIsTakenAgainOrTheFirstSessionStopsSaving) {
     const fs::path dir = Played("data");
-    const std::vector<std::string> longSession{"--headless", "--autoplay", "--autoplay-skill", "0", "--seconds",
-                                               "1000", "--seed", "6", "--summary-json", "--data-dir", dir.string()};
+    // A player who keeps picking things up, so the first session still has changes to save after the
+    // second took the folder (an unchanged value is not written, and nothing would find the loss).
+    const std::vector<std::string> longSession{"--headless", "--autoplay", "--seconds", "1000", "--seed", "6",
+                                               "--summary-json", "--data-dir", dir.string()};
     Launch first(longSession, root.Path());
     const auto waitFor = [](const auto& done) {
         const auto giveUp = Clock::now() + std::chrono::seconds(20);

@@ -9,6 +9,7 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "engine/settings/UnsavedProgress.h"
 #include "tests/platform/StoreSandbox.h"
+#include "tests/support/SaveAndFlush.h"
 
 namespace tovrin::platform {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(CredentialStoreTest, AFailedWriteKeepsTheOldFileAndLogsNoValue) {
 TEST_F(CredentialStoreTest, CredentialsNeverReachTheSettingsFile) {
     ASSERT_TRUE(CredentialStore::Set("ApiAccessToken", kToken));
     engine::PlayerPrefs::SetInt("other", 1);
-    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     EXPECT_EQ(sandbox.SettingsBytes().find(kToken), std::string::npos);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/SecretKeysFile.h"
 #include "tests/engine/settings/TempFolder.h"
 #include "tests/support/PlantedFiles.h"
+#include "tests/support/SaveAndFlush.h"
 
 namespace tovrin::platform {
 namespace {
@@ -222,7 +223,7 @@ TEST_F(InstallStoresTest, ALockThatIsNoRegularFileIsSetAsideAndANewOneTaken) {
         EXPECT_EQ(log.Count("kept as"), 1) << c.name;
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lockPath))) << c.name;
         ASSERT_TRUE(ProtectedPrefs::SetInt("TotalGems", 7)) << c.name;
-        EXPECT_TRUE(PlayerPrefs::Save()) << c.name;
+        EXPECT_TRUE(::tovrin_test::SaveAndFlush()) << c.name;
         CloseStores();
     }
 }
@@ -242,15 +243,16 @@ TEST_F(InstallStoresTest, ALockRemovedInPlayIsTakenAgainOrSavingStops) {
     ASSERT_TRUE(InstallStores(folder.Path()));
     fs::remove(lockPath);
     ASSERT_TRUE(ProtectedPrefs::SetInt("TotalGems", 1));
-    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(::tovrin_test::SaveAndFlush());
     EXPECT_TRUE(LockedByAnother(lockPath));
     EXPECT_EQ(log.Count("locked again"), 1);
     log.Clear();
 
-    // The whole folder gone is made again too, as a save always did.
+    // The whole folder gone is made again too, as a save always did (of a changed value: an
+    // unchanged one writes nothing).
     fs::remove_all(folder.Path());
-    ASSERT_TRUE(ProtectedPrefs::SetInt("TotalGems", 1));
-    EXPECT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(ProtectedPrefs::SetInt("TotalGems", 2));
+    EXPECT_TRUE(::tovrin_test::SaveAndFlush());
     EXPECT_TRUE(LockedByAnother(lockPath));
 
     fs::remove(lockPath);
@@ -258,8 +260,8 @@ TEST_F(InstallStoresTest, ALockRemovedInPlayIsTakenAgainOrSavingStops) {
     ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
     const std::string theirs = engine::test::ReadBytes(folder.Path() / "settings.json");
     for (int save = 0; save < 3; ++save) {
-        ASSERT_TRUE(ProtectedPrefs::SetInt("TotalGems", 2 + save));
-        EXPECT_FALSE(PlayerPrefs::Save());
+        ASSERT_TRUE(ProtectedPrefs::SetInt("TotalGems", 3 + save));
+        EXPECT_FALSE(::tovrin_test::SaveAndFlush());
     }
     EXPECT_EQ(engine::test::ReadBytes(folder.Path() / "settings.json"), theirs);
     EXPECT_EQ(log.Count("another tovrin took the data folder"), 1);

@@ -16,6 +16,7 @@
 #include "platform/InstallStores.h"
 #include "platform/SecretKeysFile.h"
 #include "tests/platform/StoreSandbox.h"
+#include "tests/support/SaveAndFlush.h"
 
 namespace tovrin::platform {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(ProtectedPrefsTest, ValuesOfEveryKindReadBackValidAfterARelaunch) {
     ASSERT_TRUE(ProtectedPrefs::SetInt("gems", -42));
     ASSERT_TRUE(ProtectedPrefs::SetBool("rated", true));
     ASSERT_TRUE(ProtectedPrefs::SetString("name", "Abebe"));
-    PlayerPrefs::Save();
+    ::tovrin_test::SaveAndFlush();
     sandbox.Relaunch();
 
     EXPECT_EQ(ProtectedPrefs::CheckInt("gems"), Verdict::Valid);
@@ -47,7 +48,7 @@ TEST_F(ProtectedPrefsTest, ValuesOfEveryKindReadBackValidAfterARelaunch) {
 
 TEST_F(ProtectedPrefsTest, TextThatIsNotUtf8IsCheckedAsItReadsBack) {
     ASSERT_TRUE(ProtectedPrefs::SetString("name", "A\xffZ"));
-    PlayerPrefs::Save();
+    ::tovrin_test::SaveAndFlush();
     sandbox.Relaunch();
     EXPECT_EQ(ProtectedPrefs::CheckString("name"), Verdict::Valid);
 }
@@ -281,7 +282,7 @@ TEST_F(StoredFormatTest, TheSameValuesAndKeyWriteTheSameChecksAndFiles) {
 TEST_F(ProtectedPrefsTest, AMarkSignedIntoACheckHoldsUntilThePlainValueIsWrittenAgain) {
     ASSERT_TRUE(ProtectedPrefs::SetInt("best", 900));
     ASSERT_TRUE(ProtectedPrefs::SignIntAs("best", "bestUnverified"));
-    PlayerPrefs::Save();
+    ::tovrin_test::SaveAndFlush();
     sandbox.Relaunch();
     sandbox.log.Clear();
     EXPECT_EQ(ProtectedPrefs::CheckIntAs("best", "bestUnverified"), Verdict::Valid);
@@ -327,7 +328,7 @@ TEST_F(ProtectedPrefsTest, ValuesSignedUnderALostSecretAreTakenAndSignedAgainAsT
     EXPECT_EQ(ProtectedPrefs::CheckInt("kolos"), Verdict::Invalid);
     EXPECT_EQ(PlayerPrefs::GetString(ProtectedPrefs::kKeyIdEntry), ProtectedPrefs::KeyId());
 
-    PlayerPrefs::Save();
+    ::tovrin_test::SaveAndFlush();
     sandbox.Relaunch(true, "the-new-secret");
     EXPECT_FALSE(ProtectedPrefs::IsAdopting());
     EXPECT_EQ(ProtectedPrefs::CheckInt("gems"), Verdict::Valid);

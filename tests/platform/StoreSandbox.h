@@ -13,6 +13,7 @@
 #include "platform/DataFolderLock.h"
 #include "platform/ProtectedPrefs.h"
 #include "tests/engine/settings/TempFolder.h"
+#include "tests/support/SaveAndFlush.h"
 
 namespace tovrin::test {
 
@@ -45,7 +46,7 @@ public:
     // Changes settings.json by hand, as someone outside the game would; takes effect at the next launch.
     template <class F>
     void EditSettingsFile(F&& edit) {
-        engine::PlayerPrefs::Save();
+        ::tovrin_test::SaveAndFlush();
         const bool exists = std::filesystem::exists(SettingsPath());
         auto json = nlohmann::json::parse(exists ? SettingsBytes() : engine::SettingsFile::Serialize({}));
         edit(json);

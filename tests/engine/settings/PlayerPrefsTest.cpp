@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
@@ -17,11 +18,13 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/settings/SettingsFile.h"
 #include "engine/settings/UnsavedProgress.h"
 #include "tests/engine/settings/TempFolder.h"
+#include "tests/support/SaveAndFlush.h"
 
 namespace engine {
 namespace {
@@ -65,7 +68,7 @@ TEST(PlayerPrefsMemory, WorksWithoutAFolder) {
     PlayerPrefs::SetInt("lives", 3);
     PlayerPrefs::SetFloat("volume", 0.25f);
     PlayerPrefs::SetString("name", "Ada");
-    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(::tovrin_test::SaveAndFlush());
     EXPECT_EQ(PlayerPrefs::GetInt("lives"), 3);
     EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.25f);
     EXPECT_EQ(PlayerPrefs::GetString("name"), "Ada");
@@ -115,7 +118,7 @@ TEST_F(PlayerPrefsTest, SettingAnotherKindReplacesTheOldValue) {
             expectOnly(first, second);
         }
     }
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     Restart();
     for (Kind first : kinds) {
         for (Kind second : kinds) {
@@ -147,12 +150,12 @@ TEST_F(PlayerPrefsTest, ManyNewKeysDroppedAndMadeAgainAreStoredExactly) {
         expected.ints[key + " int"] = i % 3 == 0 ? -i : i;
         expected.strings[key + " string"] = longValue + std::to_string(i);
     }
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     EXPECT_EQ(Contents(MainFile()), expected);
     Restart();
     PlayerPrefs::SetInt("one more", 1);
     expected.ints["one more"] = 1;
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     EXPECT_EQ(Contents(MainFile()), expected);
 }
 
@@ -161,7 +164,7 @@ TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAllLastAcrossRestarts) {
     PlayerPrefs::SetInt("coins", 12);
     PlayerPrefs::SetFloat("volume", 0.5f);
     PlayerPrefs::SetString("name", "Ada");
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     EXPECT_TRUE(PlayerPrefs::HasKey("coins"));
     EXPECT_TRUE(PlayerPrefs::HasKey("volume"));
     EXPECT_TRUE(PlayerPrefs::HasKey("name"));
@@ -175,7 +178,7 @@ TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAllLastAcrossRestarts) {
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 12);
     EXPECT_EQ(PlayerPrefs::GetString("name"), "Ada");
 
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     Restart();
     EXPECT_FALSE(PlayerPrefs::HasKey("volume"));
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 12);
@@ -183,7 +186,7 @@ TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAllLastAcrossRestarts) {
 
     PlayerPrefs::DeleteAll();
     for (const char* key : {"coins", "volume", "name"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     Restart();
     for (const char* key : {"coins", "volume", "name"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
 }
@@ -199,7 +202,7 @@ TEST_F(PlayerPrefsTest, SavedValuesSurviveARestart) {
     PlayerPrefs::SetFloat("negativeZero", -0.0f);
     PlayerPrefs::SetString("name", "Zoë \"the\" runner\n");
     PlayerPrefs::SetString("", "empty key");
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
 
     Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("lowest"), std::numeric_limits<std::int32_t>::min());
@@ -216,7 +219,7 @@ TEST_F(PlayerPrefsTest, SavedValuesSurviveARestart) {
 TEST_F(PlayerPrefsTest, AWriteWithoutSaveIsLostWhenTheProcessDies) {
     Open();
     PlayerPrefs::SetInt("coins", 10);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     PlayerPrefs::SetInt("coins", 99);
     PlayerPrefs::SetString("unsaved", "x");
     PlayerPrefs::DeleteKey("coins");
@@ -249,12 +252,102 @@ TEST_F(PlayerPrefsTest, CloseSavesAndOpeningAnotherFolderClosesTheFirst) {
     EXPECT_FALSE(PlayerPrefs::HasKey("inFirst"));
 }
 
+// A save guard that counts the writes the writer thread starts and can hold one inside,
+// as a slow disk would.
+struct HeldWrite {
+    static inline std::atomic<int> writes{0};
+    static inline std::atomic<bool> hold{false};
+    static inline std::atomic<bool> inside{false};
+    static bool Guard() {
+        ++writes;
+        inside = true;
+        while (hold) std::this_thread::yield();
+        inside = false;
+        return true;
+    }
+    static void WaitUntilInside() {
+        while (!inside) std::this_thread::yield();
+    }
+    HeldWrite() {
+        writes = 0;
+        hold = false;
+        inside = false;
+        PlayerPrefs::SetSaveGuard(&Guard);
+    }
+};
+
+TEST_F(PlayerPrefsTest, SavesDuringAWriteReturnAtOnceAndAreWrittenOnceWithTheNewestValues) {
+    Open();
+    HeldWrite held;
+    PlayerPrefs::SetInt("coins", 1);
+    HeldWrite::hold = true;
+    EXPECT_TRUE(PlayerPrefs::Save());
+    HeldWrite::WaitUntilInside();
+    // The write is stuck on the disk; play goes on and every reader sees the newest values.
+    for (int coins = 2; coins <= 5; ++coins) {
+        PlayerPrefs::SetInt("coins", coins);
+        EXPECT_TRUE(PlayerPrefs::Save());
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
+    EXPECT_FALSE(fs::exists(MainFile()));
+    HeldWrite::hold = false;
+    EXPECT_TRUE(PlayerPrefs::Flush());
+    EXPECT_EQ(HeldWrite::writes, 2);
+    EXPECT_EQ(Contents(MainFile()).ints.at("coins"), 5);
+    EXPECT_EQ(Contents(BackupFile()).ints.at("coins"), 1);
+}
+
+TEST_F(PlayerPrefsTest, AValueThatDidNotChangeIsNotWrittenAgain) {
+    Open();
+    HeldWrite held;
+    PlayerPrefs::SetInt("coins", 1);
+    PlayerPrefs::SetString("name", "kai");
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
+    ASSERT_EQ(HeldWrite::writes, 1);
+    const auto written = fs::last_write_time(MainFile());
+    // The same values again, and a change taken back before the save: nothing reaches the disk.
+    PlayerPrefs::SetInt("coins", 1);
+    PlayerPrefs::SetString("name", "kai");
+    PlayerPrefs::DeleteKey("never-stored");
+    EXPECT_TRUE(::tovrin_test::SaveAndFlush());
+    PlayerPrefs::SetInt("coins", 2);
+    PlayerPrefs::SetInt("coins", 1);
+    EXPECT_TRUE(::tovrin_test::SaveAndFlush());
+    EXPECT_EQ(HeldWrite::writes, 1);
+    EXPECT_EQ(fs::last_write_time(MainFile()), written);
+    EXPECT_FALSE(fs::exists(BackupFile()));
+    PlayerPrefs::SetInt("coins", 3);
+    EXPECT_TRUE(::tovrin_test::SaveAndFlush());
+    EXPECT_EQ(HeldWrite::writes, 2);
+}
+
+TEST_F(PlayerPrefsTest, CloseFinishesTheWriteInFlightAndTheOneWaiting) {
+    Open();
+    HeldWrite held;
+    PlayerPrefs::SetInt("coins", 1);
+    HeldWrite::hold = true;
+    PlayerPrefs::Save();
+    HeldWrite::WaitUntilInside();
+    PlayerPrefs::SetInt("coins", 2);
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("unsaved", 7);  // a quit saves what the last Save did not take too
+    std::thread release([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        HeldWrite::hold = false;
+    });
+    EXPECT_TRUE(PlayerPrefs::Close());
+    release.join();
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("unsaved"), 7);
+}
+
 TEST_F(PlayerPrefsTest, SaveKeepsThePreviousFileAsTheBackup) {
     Open();
     PlayerPrefs::SetInt("coins", 1);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     PlayerPrefs::SetInt("coins", 2);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
 
     EXPECT_EQ(Contents(MainFile()).ints.at("coins"), 2);
     EXPECT_EQ(Contents(BackupFile()).ints.at("coins"), 1);
@@ -271,7 +364,7 @@ TEST_F(PlayerPrefsTest, AMissingFileIsAFreshInstall) {
     EXPECT_FALSE(fs::exists(nested / "settings.json"));
 
     PlayerPrefs::SetInt("coins", 4);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     EXPECT_EQ(Contents(nested / "settings.json").ints.at("coins"), 4);
 }
 
@@ -286,7 +379,7 @@ TEST_F(PlayerPrefsTest, NonFiniteFloatsAreStoredAsZero) {
         EXPECT_TRUE(log.Contains("'" + key + "'")) << key;
     }
     EXPECT_EQ(log.CountAt(LogLevel::Warning), static_cast<int>(std::size(bad)));
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     Restart();
     for (std::size_t i = 0; i < std::size(bad); ++i) {
         EXPECT_EQ(PlayerPrefs::GetFloat("bad" + std::to_string(i), 7.0f), 0.0f);
@@ -300,7 +393,7 @@ TEST_F(PlayerPrefsTest, AStringThatIsNotUtf8ReadsTheSameBeforeAndAfterARestart) 
     const auto before = PlayerPrefs::GetString("token");
     EXPECT_EQ(before, "s3cret\xef\xbf\xbd");
     EXPECT_TRUE(log.Contains("'token'"));
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     Restart();
     EXPECT_EQ(PlayerPrefs::GetString("token"), before);
     for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("s3cret"), std::string::npos) << line.text;
@@ -320,9 +413,9 @@ TEST_P(DamagedFileTest, FallsBackToTheBackupAndKeepsTheDamagedBytes) {
     Open();
     PlayerPrefs::SetInt("coins", 10);
     PlayerPrefs::SetString("name", "Ada");
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     PlayerPrefs::SetInt("coins", 20);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     const std::string damaged = GetParam().make(test::ReadBytes(MainFile()));
     test::WriteBytes(MainFile(), damaged);
 
@@ -337,7 +430,7 @@ TEST_P(DamagedFileTest, FallsBackToTheBackupAndKeepsTheDamagedBytes) {
 
     // The next save must not turn the damaged file into the backup.
     PlayerPrefs::SetInt("coins", 30);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     EXPECT_EQ(Contents(BackupFile()).ints.at("coins"), 10);
     Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 30);
@@ -377,9 +470,9 @@ protected:
 TEST_P(BothDamagedTest, StartsEmptyAndNeverOverwritesTheDamagedFile) {
     Open();
     PlayerPrefs::SetInt("coins", 10);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     PlayerPrefs::SetInt("coins", 20);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
 
     const std::string firstDamage = "{\"ints\": {\"coins\": 2";
     DamageFiles(firstDamage);
@@ -391,7 +484,7 @@ TEST_P(BothDamagedTest, StartsEmptyAndNeverOverwritesTheDamagedFile) {
     EXPECT_EQ(test::ReadBytes(FileNamed("settings.json.damaged")), firstDamage);
 
     PlayerPrefs::SetInt("coins", 5);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     EXPECT_EQ(test::ReadBytes(FileNamed("settings.json.damaged")), firstDamage);
     EXPECT_EQ(Contents(MainFile()).ints.at("coins"), 5);
 
@@ -401,7 +494,7 @@ TEST_P(BothDamagedTest, StartsEmptyAndNeverOverwritesTheDamagedFile) {
     Restart();
     EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
     PlayerPrefs::SetInt("coins", 6);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     EXPECT_EQ(test::ReadBytes(FileNamed("settings.json.damaged")), firstDamage);
     EXPECT_EQ(test::ReadBytes(FileNamed("settings.json.damaged.1")), secondDamage);
 }
@@ -437,9 +530,9 @@ TEST_P(HostileFileTest, IsSetAsideAndNoProgressIsLost) {
     Open();
     PlayerPrefs::SetInt("coins", 10);
     PlayerPrefs::SetString("name", "Ada");
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     PlayerPrefs::SetInt("lives", 3);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     const fs::path outside = elsewhere.Path() / "precious.json";
     test::WriteBytes(outside, "outside");
     const fs::path at = FileNamed(GetParam().at);
@@ -457,7 +550,7 @@ TEST_P(HostileFileTest, IsSetAsideAndNoProgressIsLost) {
 
     for (int coins : {11, 12}) {
         PlayerPrefs::SetInt("coins", coins);
-        ASSERT_TRUE(PlayerPrefs::Save());
+        ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     }
     EXPECT_EQ(Contents(MainFile()).ints.at("coins"), 12);
     EXPECT_EQ(Contents(BackupFile()).ints.at("coins"), 11);
@@ -494,7 +587,7 @@ TEST_F(PlayerPrefsTest, APlantedLinkAtTheTemporaryNameIsRemovedAndNeverWrittenTh
     EXPECT_FALSE(fs::exists(fs::symlink_status(FileNamed("settings.json.tmp.0000000000000000"))));
     for (int coins : {1, 2, 3}) {
         PlayerPrefs::SetInt("coins", coins);
-        ASSERT_TRUE(PlayerPrefs::Save());
+        ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     }
     EXPECT_EQ(test::ReadBytes(outside), "outside");
     EXPECT_EQ(Contents(MainFile()).ints.at("coins"), 3);
@@ -503,9 +596,9 @@ TEST_F(PlayerPrefsTest, APlantedLinkAtTheTemporaryNameIsRemovedAndNeverWrittenTh
 TEST_F(PlayerPrefsTest, ALostMainFileComesBackFromTheBackupAndTheBackupSurvivesTwoSaves) {
     Open();
     PlayerPrefs::SetInt("best", 500);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     PlayerPrefs::SetInt("coins", 1);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     fs::remove(MainFile());
 
     log.Clear();
@@ -515,7 +608,7 @@ TEST_F(PlayerPrefsTest, ALostMainFileComesBackFromTheBackupAndTheBackupSurvivesT
     EXPECT_EQ(Contents(MainFile()).ints.at("best"), 500);
     for (int coins : {2, 3}) {
         PlayerPrefs::SetInt("coins", coins);
-        ASSERT_TRUE(PlayerPrefs::Save());
+        ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     }
     EXPECT_EQ(Contents(MainFile()).ints.at("best"), 500);
     EXPECT_EQ(Contents(BackupFile()).ints.at("best"), 500);
@@ -524,9 +617,9 @@ TEST_F(PlayerPrefsTest, ALostMainFileComesBackFromTheBackupAndTheBackupSurvivesT
 TEST_F(PlayerPrefsTest, TheBackupStaysWhileTheMainFileCannotBeReplaced) {
     Open();
     PlayerPrefs::SetInt("coins", 1);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     PlayerPrefs::SetInt("coins", 2);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(::tovrin_test::SaveAndFlush());
     // Something takes the main name while the game runs, and cannot be moved aside.
     fs::remove(MainFile());
     fs::create_directory(MainFile());
@@ -534,7 +627,7 @@ TEST_F(PlayerPrefsTest, TheBackupStaysWhileTheMainFileCannotBeReplaced) {
 
     for (int coins : {3, 4}) {
         PlayerPrefs::SetInt("coins", coins);
-        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_FALSE(::tovrin_test::SaveAndFlush());
     }
     EXPECT_EQ(Contents(BackupFile()).ints.at("coins"), 1);
     EXPECT_EQ(test::ReadBytes(MainFile() / "inside"), "x");
@@ -586,13 +679,13 @@ protected:
         const auto& obstacle = GetParam();
         Open();
         PlayerPrefs::SetInt("coins", 1);
-        ASSERT_TRUE(PlayerPrefs::Save());
+        ASSERT_TRUE(::tovrin_test::SaveAndFlush());
         PlayerPrefs::SetInt("coins", 2);
         obstacle.block(folder.Path());
 
         log.Clear();
         UnsavedProgress::ResetForTests();
-        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_FALSE(::tovrin_test::SaveAndFlush());
         EXPECT_GE(log.CountAt(LogLevel::Error), 1);
         EXPECT_TRUE(log.Contains("settings.json"));
         EXPECT_EQ(PlayerPrefs::GetInt("coins"), 2);
@@ -602,7 +695,7 @@ protected:
         }
 
         obstacle.unblock(folder.Path());
-        EXPECT_TRUE(PlayerPrefs::Save());
+        EXPECT_TRUE(::tovrin_test::SaveAndFlush());
         // That save wrote every value, so nothing of the session is unsaved any more.
         EXPECT_FALSE(UnsavedProgress::Any());
         Restart();

@@ -14,6 +14,7 @@
 #include "platform/InstallStores.h"
 #include "platform/ProtectedPrefs.h"
 #include "tests/platform/StoreSandbox.h"
+#include "tests/support/SaveAndFlush.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tovrin {
@@ -270,7 +271,7 @@ TEST_F(PersistentManagerTest, TheTokenIsWrittenThroughToTheCredentialStore) {
 TEST_F(PersistentManagerTest, AHighScoreIsKeptOnlyWhenHigher) {
     PM* model = CreateModel();
     model->SetHighScore(10);
-    PlayerPrefs::Save();
+    ::tovrin_test::SaveAndFlush();
     const std::string fileBefore = sandbox.SettingsBytes();
     for (int score : {10, 3, -5}) {
         model->SetHighScore(score);

@@ -10,6 +10,7 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "platform/ProtectedPrefs.h"
 #include "tests/platform/StoreSandbox.h"
+#include "tests/support/SaveAndFlush.h"
 
 namespace tovrin {
 namespace {
@@ -199,11 +200,11 @@ TEST_P(SharedPreferencesKey, KeepsItsStoredValueWhenTheSecretChanges) {
     } else {
         ProtectedPrefs::SetInt(row.key, Changed(row));
     }
-    PlayerPrefs::Save();
+    ::tovrin_test::SaveAndFlush();
     sandbox.Relaunch(true, "a-new-secret");
     ProtectedPrefs::AdoptStoredValues();
     SP::SignStoredValuesAgain();
-    PlayerPrefs::Save();
+    ::tovrin_test::SaveAndFlush();
     sandbox.Relaunch(true, "a-new-secret");
     EXPECT_EQ(row.get(), Changed(row));
 }
