@@ -7,7 +7,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "app/SoundCounter.h"
+#include "engine/audio/SoundTable.h"
 #include "engine/input/InputSystem.h"
+#include "game/audio/WorldAudioManager.h"
 #include "game/core/PersistentManager.h"
 #include "game/online/AnalyticsUtils.h"
 #include "game/track/ObjectPooler.h"
@@ -54,8 +57,14 @@ void AddAutoPlayTally(RunSummary& summary, AutoPlayer* player, const AppOptions&
     }
 }
 
+void AddSoundTally(RunSummary& summary, const SoundCounter& counter) {
+    summary.sounds = counter.Heard();
+    summary.silentPlays = counter.silentPlays();
+}
+
 RunSummary RunHeadless(const AppOptions& options) {
     auto wallStart = std::chrono::steady_clock::now();
+    const SoundCounter sounds(engine::SoundTable::Load(WorldAudioManager::SoundTablePath()));
     engine::Engine engine;
     engine::ManualClock clock(options.fixedDt);
     std::shared_ptr<AutoPlayer> player = PlugInAutoPlayer(options);
@@ -68,6 +77,7 @@ RunSummary RunHeadless(const AppOptions& options) {
         summary.frames++;
     }
     AddAutoPlayTally(summary, player.get(), options);
+    AddSoundTally(summary, sounds);
     engine.SendApplicationQuit();
     summary.gameSeconds = engine::Time::realtimeSinceStartup();
     summary.wallSeconds =
@@ -82,6 +92,8 @@ std::string SummaryJson(const RunSummary& s) {
     j["gameSeconds"] = std::round(s.gameSeconds * 1e6) / 1e6;
     j["wallSeconds"] = s.wallSeconds;
     if (const auto& a = s.autoplay) {
+        j["sounds"] = s.sounds;
+        j["silentPlays"] = s.silentPlays;
         j["runs"] = a->runs;
         j["crashes"] = a->crashes;
         j["revives"] = a->revives;

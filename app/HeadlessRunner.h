@@ -29,7 +29,14 @@ struct RunSummary {
     std::map<std::string, int> poolSizes;
     // Every object the engine holds at exit, templates and pooled instances included.
     long long sceneObjects = 0;
+    // Plays by clip name, and plays of names the sound table lacks.
+    std::map<std::string, long long> sounds;
+    long long silentPlays = 0;
 };
+
+class SoundCounter;
+// What the counter heard goes into the summary.
+void AddSoundTally(RunSummary& summary, const SoundCounter& counter);
 
 // With --autoplay, an automatic player seeded from --seed, plugged into the current engine's
 // input; null without it.

@@ -5,10 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "app/SoundCounter.h"
+#include "engine/audio/SoundTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "frontend/Presenter.h"
+#include "game/audio/WorldAudioManager.h"
 #include "scenes/GameScenes.h"
 
 namespace tovrin::app {
@@ -31,8 +34,10 @@ WindowRunResult RunWindowed(const AppOptions& options) {
     look.width = options.windowWidth;
     look.height = options.windowHeight;
     look.soundFolder = SoundFolder();
+    look.soundTable = WorldAudioManager::SoundTablePath();
     if (!presenter.Open(look)) return result;
     result.opened = true;
+    const SoundCounter sounds(engine::SoundTable::Load(look.soundTable));
 
     engine::Engine engine;
     presenter.Attach(engine);
@@ -74,6 +79,7 @@ WindowRunResult RunWindowed(const AppOptions& options) {
     }
     AddAutoPlayTally(summary, player.get(), options);
     engine.SendApplicationQuit();
+    AddSoundTally(summary, sounds);
     summary.gameSeconds = engine::Time::realtimeSinceStartup();
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return result;

@@ -32,6 +32,7 @@ struct PresenterOptions {
     int height = 960;
     std::string title = "Tovrin";
     std::filesystem::path soundFolder = "data/sounds";
+    std::filesystem::path soundTable = "data/sounds.json";  // recipes of the clips without a recording
     std::vector<std::filesystem::path> fontFiles = DefaultFontFiles();
 
     // DejaVu Sans, then Noto Sans Ethiopic, where Debian puts them.

@@ -66,6 +66,7 @@
 #include "scenes/FullGameEconomy.h"
 #include "scenes/FullGameHudPieces.h"
 #include "scenes/FullGameSaveMe.h"
+#include "scenes/FullGameSound.h"
 #include "game/powerups/Bone.h"
 #include "game/powerups/DashPotion.h"
 #include "game/powerups/Feather.h"
@@ -616,9 +617,6 @@ Runner BuildRunner(const FullGameValues::Runner& values, const FullGameValues::W
     action->throwPoint = throwPoint->transform();
     auto* sounds = runner->AddComponent<TovrinAudioManager>();
     out.sounds = sounds;
-    sounds->runLoopSource = Source(runner, "RunLoop", values.loopClipSeconds, true);
-    sounds->secondLoopSource = Source(runner, "GlideLoop", values.loopClipSeconds, true);
-    sounds->actionSource = Source(runner, "Action", values.actionClipSeconds, false);
 
     GameObject* dust = GameObject::Create(std::string(objects::kTovrinDust));
     auto* dustSystem = dust->AddComponent<engine::ParticleSystem>();
@@ -1136,33 +1134,6 @@ void PlaceDropper(const FullGameValues::Drops& values, const FullGameValues::Pig
 }
 
 // The world's sound plays through the runner's sources and its own obstacle sources.
-WorldAudioManager* BuildSound(const FullGameValues::Runner& values, const FullGameValues::World& world,
-                              const FullGameValues::Look& look, const Runner& runner, const RunManager& runManager) {
-    GameObject* audioObject = GameObject::Create("WorldAudioManager");
-    auto* audio = audioObject->AddComponent<WorldAudioManager>();
-    audio->runLoopSource = runner.sounds->runLoopSource;
-    audio->secondLoopSource = runner.sounds->secondLoopSource;
-    audio->actionSource = runner.sounds->actionSource;
-    const char* actionClips[] = {"BoneThrow", "LaneChange", "FireThrow", "Jump", "EdgeBump"};
-    for (std::size_t i = 0; i < audio->actionClips.size(); ++i) {
-        audio->actionClips[i] = engine::AudioClip::Create(actionClips[i], values.actionClipSeconds);
-    }
-    audio->countTickSource = Source(audioObject, "CountTick", values.actionClipSeconds, false);
-    for (const char* clip : {"ObstacleBreak1", "ObstacleBreak2"}) {
-        audio->obstacleClips.push_back(engine::AudioClip::Create(clip, values.actionClipSeconds));
-        audio->obstacleSources.emplace_back(Source(audioObject, clip, values.actionClipSeconds, false));
-    }
-    const char* captureClips[] = {"FarmerCapture", "DogCapture", "HyenaCapture"};
-    for (std::size_t i = 0; i < audio->captureClips.size(); ++i) {
-        audio->captureClips[i] = engine::AudioClip::Create(captureClips[i], world.captureClipSeconds);
-    }
-    // The ambience of the looks sits with the run manager, beside the look itself.
-    audio->ambienceSourceA = Source(runManager.object, "DayAmbience", look.ambienceClipSeconds, true);
-    audio->ambienceSourceB = Source(runManager.object, "NightAmbience", look.ambienceClipSeconds, true);
-    return audio;
-}
-
-
 void BuildFullGameScene(const FullGameValues& values) {
     BuildSky(values.look);
     BuildSavedProgress();
@@ -1178,7 +1149,7 @@ void BuildFullGameScene(const FullGameValues& values) {
         BuildRunManager(values.run, values.campaign, runner, worlds, track, pickUps, runnerPowerUps);
     BuildDayNightLooks(values.look, values.pigeons, runManager);
     PlaceDropper(values.drops, values.pigeons, runManager);
-    WorldAudioManager* audio = BuildSound(values.runner, values.world, values.look, runner, runManager);
+    WorldAudioManager* audio = BuildSound(values, runManager.object, runner.object);
     GUIManager* screen = BuildInRunScreen(values.screen, values.look, runManager.object);
     WireCampaignToScreen(runManager.campaign, screen, GameObject::Find(objects::kInRunCanvas));
     auto* powerUps = runManager.object->GetComponent<PowerUpManager>();
@@ -1197,6 +1168,7 @@ void BuildFullGameScene(const FullGameValues& values) {
     GameObject* infoPanel = GameObject::Find(objects::kInformationPanel);
     WireCampaignToInformationPanel(runManager.campaign,
                                    infoPanel ? infoPanel->GetComponent<InformationPanelManager>() : nullptr);
+    BuildSoundControls(values.screen, screen->homePanel.get());
 }
 
 }  // namespace
