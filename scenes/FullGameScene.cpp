@@ -570,7 +570,6 @@ struct Runner {
     GameObject* object = nullptr;
     PlayerMovement* movement = nullptr;
     engine::SkinnedMeshRenderer* bodyLook = nullptr;
-    TovrinAudioManager* sounds = nullptr;
     TovrinAnimationManager* animation = nullptr;
 };
 
@@ -615,8 +614,7 @@ Runner BuildRunner(const FullGameValues::Runner& values, const FullGameValues::W
     auto* action = runner->AddComponent<PlayerAction>();
     action->throwCooldown = values.throwCooldown;
     action->throwPoint = throwPoint->transform();
-    auto* sounds = runner->AddComponent<TovrinAudioManager>();
-    out.sounds = sounds;
+    runner->AddComponent<TovrinAudioManager>();  // named by the sound builder
 
     GameObject* dust = GameObject::Create(std::string(objects::kTovrinDust));
     auto* dustSystem = dust->AddComponent<engine::ParticleSystem>();
@@ -1133,7 +1131,6 @@ void PlaceDropper(const FullGameValues::Drops& values, const FullGameValues::Pig
     drops->lightningDrop = OwnDrop<Lightning>("LightningDrop", PowerUp::LIGHTNING, values);
 }
 
-// The world's sound plays through the runner's sources and its own obstacle sources.
 void BuildFullGameScene(const FullGameValues& values) {
     BuildSky(values.look);
     BuildSavedProgress();

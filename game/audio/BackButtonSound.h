@@ -1,12 +1,12 @@
 #pragma once
 // Gives the back or close button on its object the back-button click, beside what it does.
-#include "engine/core/Component.h"
+#include "game/audio/ButtonSound.h"
 
 namespace tovrin {
 
-class BackButtonSound : public engine::Component {
+class BackButtonSound : public ButtonSound {
 public:
-    void Awake() override;
+    BackButtonSound();
 };
 
 }  // namespace tovrin

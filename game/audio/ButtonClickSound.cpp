@@ -1,21 +1,9 @@
 #include "game/audio/ButtonClickSound.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/ui/Button.h"
 #include "game/audio/WorldAudioManager.h"
 
 namespace tovrin {
 
-void ButtonClickSound::Awake() {
-    auto* button = gameObject()->GetComponent<engine::Button>();
-    if (!button) {
-        engine::Debug::WarnFor(*this, "no button on the object; it stays silent");
-        return;
-    }
-    button->onClick().AddListener([] {
-        if (WorldAudioManager* audio = WorldAudioManager::Instance()) audio->PlayButtonClickSound();
-    });
-}
+ButtonClickSound::ButtonClickSound() : ButtonSound(&WorldAudioManager::PlayButtonClickSound) {}
 
 }  // namespace tovrin

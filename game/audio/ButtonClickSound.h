@@ -1,12 +1,12 @@
 #pragma once
 // Gives the button on its object the ordinary click sound, beside whatever the button does.
-#include "engine/core/Component.h"
+#include "game/audio/ButtonSound.h"
 
 namespace tovrin {
 
-class ButtonClickSound : public engine::Component {
+class ButtonClickSound : public ButtonSound {
 public:
-    void Awake() override;
+    ButtonClickSound();
 };
 
 }  // namespace tovrin
