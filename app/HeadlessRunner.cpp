@@ -8,8 +8,11 @@
 #include "engine/app/Handheld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "app/SoundCounter.h"
+#include "engine/audio/SoundTable.h"
 #include "engine/input/InputSystem.h"
 #include "engine/web/WebClient.h"
+#include "game/audio/WorldAudioManager.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/SharedPreferences.h"
 #include "game/missions/MissionTally.h"
@@ -86,8 +89,14 @@ void AddOnlineTally(RunSummary& summary, const AppOptions& options, const WorstF
     summary.worstFrameMs = worst.milliseconds();
 }
 
+void AddSoundTally(RunSummary& summary, const SoundCounter& counter) {
+    summary.sounds = counter.Heard();
+    summary.silentPlays = counter.silentPlays();
+}
+
 RunSummary RunHeadless(const AppOptions& options) {
     auto wallStart = std::chrono::steady_clock::now();
+    const SoundCounter sounds(engine::SoundTable::Load(WorldAudioManager::SoundTablePath()));
     engine::Engine engine;
     engine::ManualClock clock(options.fixedDt);
     std::shared_ptr<AutoPlayer> player = PlugInAutoPlayer(options);
@@ -104,6 +113,7 @@ RunSummary RunHeadless(const AppOptions& options) {
     }
     AddAutoPlayTally(summary, player.get(), options);
     AddOnlineTally(summary, options, worst);
+    AddSoundTally(summary, sounds);
     engine.SendApplicationQuit();
     summary.gameSeconds = engine::Time::realtimeSinceStartup();
     summary.wallSeconds =
@@ -122,6 +132,8 @@ std::string SummaryJson(const RunSummary& s) {
         j["worstFrameMs"] = std::round(s.worstFrameMs * 1e3) / 1e3;
     }
     if (const auto& a = s.autoplay) {
+        j["sounds"] = s.sounds;
+        j["silentPlays"] = s.silentPlays;
         j["runs"] = a->runs;
         j["crashes"] = a->crashes;
         j["revives"] = a->revives;

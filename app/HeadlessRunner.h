@@ -48,6 +48,9 @@ struct RunSummary {
     double worstFrameMs = 0;
     // Full-screen movies played this launch, by file name.
     std::map<std::string, int> movies;
+    // Plays by clip name, and plays of names the sound table lacks.
+    std::map<std::string, long long> sounds;
+    long long silentPlays = 0;
 };
 
 // Keeps the slowest frame's wall time once the engine clock has passed its first second.
@@ -64,6 +67,10 @@ private:
 
 // The web layer's counts and the worst frame go into the summary when the run is online.
 void AddOnlineTally(RunSummary& summary, const AppOptions& options, const WorstFrame& worst);
+
+class SoundCounter;
+// What the counter heard goes into the summary.
+void AddSoundTally(RunSummary& summary, const SoundCounter& counter);
 
 // With --autoplay, an automatic player seeded from --seed, plugged into the current engine's
 // input; null without it.

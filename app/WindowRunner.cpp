@@ -11,12 +11,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Handheld.h"
+#include "app/SoundCounter.h"
+#include "engine/audio/SoundTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "frontend/Presenter.h"
 #include "platform/DataFolder.h"
 #include "platform/Localization.h"
+#include "game/audio/WorldAudioManager.h"
 #include "scenes/GameScenes.h"
 
 namespace tovrin::app {
@@ -66,8 +69,10 @@ WindowRunResult RunWindowed(const AppOptions& options) {
     look.height = options.windowHeight;
     look.soundFolder = SoundFolder();
     look.fontFamilies = FontFamilies();
+    look.soundTable = WorldAudioManager::SoundTablePath();
     if (!presenter.Open(look)) return result;
     result.opened = true;
+    const SoundCounter sounds(engine::SoundTable::Load(look.soundTable));
 
     engine::Engine engine;
     presenter.Attach(engine);
@@ -136,6 +141,7 @@ WindowRunResult RunWindowed(const AppOptions& options) {
     AddAutoPlayTally(summary, player.get(), options);
     AddOnlineTally(summary, options, worst);
     engine.SendApplicationQuit();
+    AddSoundTally(summary, sounds);
     summary.gameSeconds = engine::Time::realtimeSinceStartup();
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return result;

@@ -25,13 +25,16 @@
 
 #include "app/AutoPlayer.h"
 #include "bench/CountingMalloc.h"
+#include "app/SoundCounter.h"
 #include "bench/CountingNew.h"
+#include "engine/audio/SoundTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MemoryPool.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/input/InputSystem.h"
+#include "game/audio/WorldAudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/hud/BreakScore.h"
 #include "game/hud/GUIManager.h"
@@ -113,6 +116,8 @@ struct Game {
         for (long long i = 0; i < frames; ++i) engine.Frame(clock);
     }
 
+    // Every play goes through the headless game's counting sink, as in a headless launch.
+    tovrin::app::SoundCounter sounds{engine::SoundTable::Load(tovrin::WorldAudioManager::SoundTablePath())};
     engine::Engine engine;
     engine::ManualClock clock;
     std::shared_ptr<tovrin::app::AutoPlayer> player;

@@ -110,7 +110,7 @@ bool Presenter::Open(const PresenterOptions& options) {
     text_ = std::make_unique<TextRenderer>();
     text_->Open(FontFinder::FilesFor(options.fontFamilies));
     audio_ = std::make_unique<SdlAudio>();
-    audio_->Open(options.soundFolder);
+    audio_->Open(options.soundFolder, options.soundTable);
     UpdateSize();
     UpdatePacing();
     return true;

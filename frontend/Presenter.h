@@ -35,6 +35,7 @@ struct PresenterOptions {
     int height = 960;
     std::string title = "Tovrin";
     std::filesystem::path soundFolder = "data/sounds";
+    std::filesystem::path soundTable = "data/sounds.json";  // recipes of the clips without a recording
     // The font families in order of preference, found through fontconfig.
     std::vector<std::string> fontFamilies;
 };

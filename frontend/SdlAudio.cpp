@@ -56,7 +56,7 @@ private:
 
 SdlAudio::~SdlAudio() { Close(); }
 
-bool SdlAudio::Open(const std::filesystem::path& soundFolder) {
+bool SdlAudio::Open(const std::filesystem::path& soundFolder, const std::filesystem::path& soundTable) {
     folder_ = soundFolder;
     int started = 0;
     {
@@ -87,10 +87,7 @@ bool SdlAudio::Open(const std::filesystem::path& soundFolder) {
         return false;
     }
     rate_ = have.freq;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder_, ec)) {
-        engine::Debug::Log("Window: no sound folder at " + folder_.string() + "; clips play silent");
-    }
+    table_ = engine::SoundTable::Load(soundTable);
     // Made before the callback can run, removed after it has stopped.
     mixer_ = std::make_unique<AudioMixer>([this](const std::string& name) { return Load(name); });
     engine::AudioOutput::AddSink(mixer_.get());
@@ -121,12 +118,25 @@ void SdlAudio::Callback(void* self, Uint8* stream, int length) {
     }
 }
 
+// A recording wins over the recipe; a name in neither plays silent, said once (the mixer asks once).
 std::shared_ptr<const ClipSamples> SdlAudio::Load(const std::string& clipName) const {
     if (!SafeName(clipName)) return nullptr;
-    std::filesystem::path file = folder_ / (clipName + ".wav");
+    const std::filesystem::path file = folder_ / (clipName + ".wav");
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;  // not recorded yet: silent, as designed
+    if (std::filesystem::is_regular_file(file, ec)) return LoadWav(file);
+    const engine::ClipRecipe* recipe = table_.Find(clipName);
+    if (!recipe) {
+        engine::Debug::LogWarning("Window: no recording and no recipe for the sound \"" + clipName + "\"; it plays silent");
+        return nullptr;
+    }
+    const std::vector<float> mono = engine::SynthesizeClip(*recipe, rate_, clipName);
+    auto samples = std::make_shared<ClipSamples>();
+    samples->frames.resize(mono.size() * 2);
+    for (std::size_t i = 0; i < mono.size(); ++i) samples->frames[2 * i] = samples->frames[2 * i + 1] = mono[i];
+    return samples;
+}
 
+std::shared_ptr<const ClipSamples> SdlAudio::LoadWav(const std::filesystem::path& file) const {
     SDL_AudioSpec spec{};
     Uint8* data = nullptr;
     Uint32 bytes = 0;

@@ -7,7 +7,6 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
@@ -49,9 +48,6 @@ std::shared_ptr<const engine::AnimatorController> MeterController() {
 }
 
 void BuildSounds(const FullGameValues::Economy& values, const EconomyHooks& hooks) {
-    auto* source = hooks.runner->AddComponent<engine::AudioSource>();
-    source->playOnAwake(false);
-    hooks.audio->pickupSource = source;
     hooks.audio->koloClip = engine::AudioClip::Create("KoloPickup", values.pickupClipSeconds);
     hooks.audio->gemClip = engine::AudioClip::Create("GemPickup", values.pickupClipSeconds);
 }

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -112,21 +111,10 @@ void BuildNotice(const FullGameValues::SaveMe& values, const FullGameValues::Scr
     noticeObject->SetActive(false);
 }
 
-engine::AudioSource* Source(GameObject* go, std::shared_ptr<engine::AudioClip> clip) {
-    auto* source = go->AddComponent<engine::AudioSource>();
-    source->clip(std::move(clip));
-    source->playOnAwake(false);
-    return source;
-}
-
-// The crash's two sources and the swallow sound's pool.
+// The crash clip and the swallow sound; their sources sit on the runner.
 void BuildGameOverSounds(const FullGameValues::SaveMe& values, WorldAudioManager* audio) {
-    GameObject* go = audio->gameObject();
-    audio->crashSource = Source(go, engine::AudioClip::Create("CrashThud", values.crashClipSeconds));
-    audio->crashOneShotSource = Source(go, nullptr);
     audio->crashClip = engine::AudioClip::Create("Crash", values.crashClipSeconds);
     audio->swallowClips.push_back(engine::AudioClip::Create("Swallow", values.swallowClipSeconds));
-    for (int i = 0; i < values.swallowSources; ++i) audio->plantSources.emplace_back(Source(go, nullptr));
 }
 
 }  // namespace

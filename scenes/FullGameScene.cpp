@@ -70,6 +70,7 @@
 #include "scenes/FullGameMenus.h"
 #include "scenes/FullGameMissions.h"
 #include "scenes/FullGameSaveMe.h"
+#include "scenes/FullGameSound.h"
 #include "game/powerups/Bone.h"
 #include "game/powerups/DashPotion.h"
 #include "game/powerups/Feather.h"
@@ -574,7 +575,6 @@ struct Runner {
     GameObject* object = nullptr;
     PlayerMovement* movement = nullptr;
     engine::SkinnedMeshRenderer* bodyLook = nullptr;
-    TovrinAudioManager* sounds = nullptr;
     TovrinAnimationManager* animation = nullptr;
 };
 
@@ -619,11 +619,7 @@ Runner BuildRunner(const FullGameValues::Runner& values, const FullGameValues::W
     auto* action = runner->AddComponent<PlayerAction>();
     action->throwCooldown = values.throwCooldown;
     action->throwPoint = throwPoint->transform();
-    auto* sounds = runner->AddComponent<TovrinAudioManager>();
-    out.sounds = sounds;
-    sounds->runLoopSource = Source(runner, "RunLoop", values.loopClipSeconds, true);
-    sounds->secondLoopSource = Source(runner, "GlideLoop", values.loopClipSeconds, true);
-    sounds->actionSource = Source(runner, "Action", values.actionClipSeconds, false);
+    runner->AddComponent<TovrinAudioManager>();  // named by the sound builder
 
     GameObject* dust = GameObject::Create(std::string(objects::kTovrinDust));
     auto* dustSystem = dust->AddComponent<engine::ParticleSystem>();
@@ -1140,34 +1136,6 @@ void PlaceDropper(const FullGameValues::Drops& values, const FullGameValues::Pig
     drops->lightningDrop = OwnDrop<Lightning>("LightningDrop", PowerUp::LIGHTNING, values);
 }
 
-// The world's sound plays through the runner's sources and its own obstacle sources.
-WorldAudioManager* BuildSound(const FullGameValues::Runner& values, const FullGameValues::World& world,
-                              const FullGameValues::Look& look, const Runner& runner, const RunManager& runManager) {
-    GameObject* audioObject = GameObject::Create("WorldAudioManager");
-    auto* audio = audioObject->AddComponent<WorldAudioManager>();
-    audio->runLoopSource = runner.sounds->runLoopSource;
-    audio->secondLoopSource = runner.sounds->secondLoopSource;
-    audio->actionSource = runner.sounds->actionSource;
-    const char* actionClips[] = {"BoneThrow", "LaneChange", "FireThrow", "Jump", "EdgeBump"};
-    for (std::size_t i = 0; i < audio->actionClips.size(); ++i) {
-        audio->actionClips[i] = engine::AudioClip::Create(actionClips[i], values.actionClipSeconds);
-    }
-    audio->countTickSource = Source(audioObject, "CountTick", values.actionClipSeconds, false);
-    for (const char* clip : {"ObstacleBreak1", "ObstacleBreak2"}) {
-        audio->obstacleClips.push_back(engine::AudioClip::Create(clip, values.actionClipSeconds));
-        audio->obstacleSources.emplace_back(Source(audioObject, clip, values.actionClipSeconds, false));
-    }
-    const char* captureClips[] = {"FarmerCapture", "DogCapture", "HyenaCapture"};
-    for (std::size_t i = 0; i < audio->captureClips.size(); ++i) {
-        audio->captureClips[i] = engine::AudioClip::Create(captureClips[i], world.captureClipSeconds);
-    }
-    // The ambience of the looks sits with the run manager, beside the look itself.
-    audio->ambienceSourceA = Source(runManager.object, "DayAmbience", look.ambienceClipSeconds, true);
-    audio->ambienceSourceB = Source(runManager.object, "NightAmbience", look.ambienceClipSeconds, true);
-    return audio;
-}
-
-
 void BuildFullGameScene(const FullGameValues& values) {
     // Every text below is made in the language the player chose.
     LanguageSelector::ApplyLanguage(SharedPreferences::GetLanguageSelection());
@@ -1185,7 +1153,7 @@ void BuildFullGameScene(const FullGameValues& values) {
         BuildRunManager(values.run, values.campaign, runner, worlds, track, pickUps, runnerPowerUps);
     BuildDayNightLooks(values.look, values.pigeons, runManager);
     PlaceDropper(values.drops, values.pigeons, runManager);
-    WorldAudioManager* audio = BuildSound(values.runner, values.world, values.look, runner, runManager);
+    WorldAudioManager* audio = BuildSound(values, runManager.object, runner.object);
     GUIManager* screen = BuildInRunScreen(values.screen, values.look, runManager.object);
     BuildFirstLaunch(values.firstLaunch, values.screen, screen);
     WireCampaignToScreen(runManager.campaign, screen);
@@ -1208,6 +1176,7 @@ void BuildFullGameScene(const FullGameValues& values) {
                                    infoPanel ? infoPanel->GetComponent<InformationPanelManager>() : nullptr);
     BuildMissions();
     BuildBlackPanel(screen->videoPlayerManager.get(), GameObject::Find(objects::kInRunCanvas));
+    BuildSoundControls(values.screen, screen->homePanel.get());
 }
 
 }  // namespace

@@ -411,7 +411,6 @@ struct FullGameValues {
         ScreenBox noticeMessage{40, 540, 460, 160};
         ScreenBox noticeNo{190, 420, 160, 80};
         float adResultSeconds = 1.0f;  // real seconds the stand-in video plays before its result
-        int swallowSources = 3;        // the pool the swallow sound plays on
         float swallowClipSeconds = 0.6f;
         float crashClipSeconds = 0.8f;
     } saveMe;

@@ -1,52 +1,187 @@
 #include "game/audio/WorldAudioManager.h"
 
+#include <string>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/core/GameManager.h"
 #include "game/core/SharedPreferences.h"
+#include "game/core/Tags.h"
+#include "platform/DataFolder.h"
 
 namespace tovrin {
 namespace {
 
-constexpr float kDuckedMusicVolume = 0.3f;
-constexpr float kFullMusicVolume = 1.0f;
-
-// Volumes of the runner's one-shot action clips.
-struct ActionVolumes {
-    float laneChange = 0.5f;  // clip 2, also the dive
-    float jump = 0.5f;        // clip 4
-    float edgeBump = 0.7f;    // clip 5
+struct AudioTuning {
+    float duckedMusic = 0.3f;  // paused and after the run
+    float fullMusic = 1.0f;
+    float throwing = 1.0f;     // action clips 1 and 3
+    float laneChange = 0.5f;   // clip 2, also the slide
+    float jump = 0.5f;         // clip 4
+    float edgeBump = 0.7f;     // clip 5
+    float kolo = 0.5f;         // coins come many at a time
+    float gem = 1.0f;
+    float powerUp = 1.0f;
+    float prizeBox = 0.5f;
+    float purchase = 1.0f;
+    float upgrade = 1.0f;
+    float crash = 1.0f;
+    float obstacle = 0.5f;
+    float plant = 0.5f;
+    float swallow = 0.2f;  // under the crash that follows it
 };
-constexpr ActionVolumes kActionVolumes{};
-constexpr float kThrowVolume = 1.0f;     // clips 1 and 3
-constexpr float kObstacleVolume = 0.5f;
-constexpr float kSwallowVolume = 0.2f;  // under the crash that follows it
-constexpr float kCrashVolume = 1.0f;
-constexpr float kPlantVolume = 0.5f;
-constexpr float kPickupVolume = 1.0f;
-constexpr float kKoloVolume = 0.5f;  // coins come many at a time
-constexpr float kGemVolume = 1.0f;
-constexpr float kPurchaseVolume = 1.0f;
+constexpr AudioTuning kTuning{};
 
-void PlayOnce(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip, float volume, bool muted) {
-    if (!muted && source && clip) source->PlayOneShot(clip, volume);
+// The sources of one object, at most `room` of them; false when it holds fewer.
+template <std::size_t N>
+bool TakeSources(engine::GameObject* object, std::size_t from, std::array<engine::Ref<engine::AudioSource>, N>& into,
+                 const std::vector<engine::AudioSource*>& sources) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::size_t at = from + i;
+        into[i] = (object && at < sources.size()) ? sources[at] : nullptr;
+    }
+    return object && from + N <= sources.size();
 }
 
-void PlayLoop(engine::AudioSource* source, bool muted) {
-    if (source && !muted && !source->isPlaying()) source->Play();
+}  // namespace
+
+engine::Ref<WorldAudioManager> WorldAudioManager::instance;
+
+std::filesystem::path WorldAudioManager::SoundTablePath() { return platform::DataFolder::Path() / "sounds.json"; }
+
+void WorldAudioManager::Awake() {
+    if (WorldAudioManager* kept = instance.get(); kept && kept != this) {
+        kept->BindScene();
+        engine::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    BindScene();
+    musicMuted = SharedPreferences::GetIsMusicMute();
+    sfxMuted = SharedPreferences::GetIsSFXMute();
+    engine::DontDestroyOnLoad(gameObject());
 }
 
-void StopLoop(engine::AudioSource* source) {
-    if (source && source->isPlaying()) source->Stop();
+// A scene short of an object or of sources keeps what it has: the missing sounds stay silent.
+void WorldAudioManager::BindScene() {
+    engine::GameObject* controller = engine::GameObject::Find(objects::kGameController);
+    engine::GameObject* runner = engine::GameObject::Find(objects::kTovrin);
+    player = runner;
+    const std::vector<engine::AudioSource*> ours =
+        controller ? controller->GetComponents<engine::AudioSource>() : std::vector<engine::AudioSource*>{};
+    const std::vector<engine::AudioSource*> theirs =
+        runner ? runner->GetComponents<engine::AudioSource>() : std::vector<engine::AudioSource*>{};
+    bool whole = TakeSources(controller, 0, controllerSources, ours);
+    whole = TakeSources(runner, 0, playerSources, theirs) && whole;
+    whole = TakeSources(runner, kFirstObstacle, obstaclePool, theirs) && whole;
+    whole = TakeSources(runner, kFirstPlant, plantPool, theirs) && whole;
+    if (!whole) {
+        engine::Debug::WarnFor(*this, "the scene has " + std::to_string(ours.size()) + " of " +
+                                          std::to_string(kControllerSourceCount) + " sources on \"" +
+                                          std::string(objects::kGameController) + "\"" + (controller ? "" : " (no such object)") +
+                                          " and " + std::to_string(theirs.size()) + " of " +
+                                          std::to_string(kPlayerSourceCount) + " on \"" + std::string(objects::kTovrin) +
+                                          "\"" + (runner ? "" : " (no such object)") + "; the missing sounds stay silent");
+    }
+    GameManager* manager = controller ? controller->GetComponent<GameManager>() : nullptr;
+    runManager = manager;
+    if (!manager) return;
+    manager->AddRunStartedListener(this);
+    manager->AddGamePausedListener(this);
+    manager->AddGameResumedListener(this);
+    manager->AddRunEndedListener(this);
+    manager->AddRunQuitListener(this);
 }
 
-// Sounds that come close together share a few sources; when all are busy the sound is dropped.
-void PlayFromPool(const std::vector<engine::Ref<engine::AudioSource>>& sources,
-                  const std::vector<std::shared_ptr<engine::AudioClip>>& clips, float volume, bool muted) {
-    if (muted || clips.empty()) return;
-    for (const auto& ref : sources) {
+void WorldAudioManager::OnRunStarted() {
+    StopMenuMusic();
+    PlayGameMusic();
+}
+
+void WorldAudioManager::OnGamePaused() { DuckMusic(); }
+void WorldAudioManager::OnGameResumed() { RestoreMusicVolume(); }
+void WorldAudioManager::OnRunEnded() { DuckMusic(); }
+
+void WorldAudioManager::OnRunQuit() {
+    StopGameMusic();
+    PlayMenuMusic();
+}
+
+void WorldAudioManager::SetMusicMuted(bool muted) {
+    musicMuted = muted;
+    for (ControllerSource music : {kGameMusic, kMenuMusic}) {
+        if (engine::AudioSource* source = controllerSources[music].get()) source->mute(muted);
+    }
+    SharedPreferences::SetIsMusicMute(muted);
+}
+
+void WorldAudioManager::SetSfxMuted(bool muted) {
+    sfxMuted = muted;
+    SharedPreferences::SetIsSFXMute(muted);
+    for (ControllerSource ambience : {kDayAmbience, kNightAmbience}) {
+        if (engine::AudioSource* source = controllerSources[ambience].get()) source->mute(muted);
+    }
+}
+
+void WorldAudioManager::PlayMusic(const SourceRef& ref) {
+    engine::AudioSource* source = ref.get();
+    if (!source) return;
+    source->mute(musicMuted);
+    source->Play();
+}
+
+void WorldAudioManager::PlayMenuMusic() { PlayMusic(controllerSources[kMenuMusic]); }
+void WorldAudioManager::PlayGameMusic() { PlayMusic(controllerSources[kGameMusic]); }
+
+void WorldAudioManager::StopMenuMusic() {
+    if (engine::AudioSource* source = controllerSources[kMenuMusic].get()) source->Stop();
+}
+
+void WorldAudioManager::StopGameMusic() {
+    if (engine::AudioSource* source = controllerSources[kGameMusic].get()) source->Stop();
+}
+
+void WorldAudioManager::DuckMusic() {
+    gameMusicVolume_ = kTuning.duckedMusic;
+    if (engine::AudioSource* source = controllerSources[kGameMusic].get()) source->volume(gameMusicVolume_);
+}
+
+void WorldAudioManager::RestoreMusicVolume() {
+    gameMusicVolume_ = kTuning.fullMusic;
+    if (engine::AudioSource* source = controllerSources[kGameMusic].get()) source->volume(gameMusicVolume_);
+}
+
+void WorldAudioManager::PlaySource(const SourceRef& ref) {
+    if (engine::AudioSource* source = ref.get(); source && !sfxMuted) source->Play();
+}
+
+void WorldAudioManager::PlayOneShot(const SourceRef& ref, const std::shared_ptr<engine::AudioClip>& clip,
+                                    float volume) {
+    if (engine::AudioSource* source = ref.get(); source && clip && !sfxMuted) source->PlayOneShot(clip, volume);
+}
+
+void WorldAudioManager::PlayAmbience(const SourceRef& ref) {
+    engine::AudioSource* source = ref.get();
+    if (!source) return;
+    source->Play();
+    source->mute(sfxMuted);
+}
+
+void WorldAudioManager::PlayLoop(const SourceRef& ref) {
+    if (engine::AudioSource* source = ref.get(); source && !sfxMuted && !source->isPlaying()) source->Play();
+}
+
+template <std::size_t N>
+void WorldAudioManager::PlayFromPool(const std::array<SourceRef, N>& pool,
+                                     const std::vector<std::shared_ptr<engine::AudioClip>>& clips, float volume) {
+    if (sfxMuted || clips.empty()) return;
+    for (const SourceRef& ref : pool) {
         engine::AudioSource* source = ref.get();
         if (!source || source->isPlaying()) continue;
         const auto pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())));
+        // The clip goes on the source itself, so the source counts as busy while it sounds.
         source->clip(clips[pick]);
         source->volume(volume);
         source->Play();
@@ -54,105 +189,59 @@ void PlayFromPool(const std::vector<engine::Ref<engine::AudioSource>>& sources,
     }
 }
 
-void RestartAmbience(engine::AudioSource* source, bool muted) {
-    if (!source) return;
-    source->mute(muted);
-    source->Stop();
-    source->Play();
+void WorldAudioManager::PlayButtonClickSound() { PlaySource(controllerSources[kUI]); }
+void WorldAudioManager::PlayToggleSound() { PlaySource(controllerSources[kToggle]); }
+void WorldAudioManager::PlayBackButtonSound() { PlaySource(controllerSources[kBackButton]); }
+void WorldAudioManager::PlayPurchaseSound() { PlayOneShot(controllerSources[kUI], purchaseClip, kTuning.purchase); }
+void WorldAudioManager::PlayShopButtonSound() { PlayOneShot(controllerSources[kUI], upgradeClip, kTuning.upgrade); }
+void WorldAudioManager::PlayCountTick() { PlaySource(controllerSources[kCounterTick]); }
+void WorldAudioManager::PlayPrizeOpenSound() { PlaySource(controllerSources[kChestOpen]); }
+void WorldAudioManager::PlayPrizeRevealSound() { PlaySource(controllerSources[kPrizeEmerge]); }
+void WorldAudioManager::PlayPrizeSound3() { PlaySource(controllerSources[kPrizeRelease]); }
+void WorldAudioManager::PlayAmbienceA() { PlayAmbience(controllerSources[kDayAmbience]); }
+void WorldAudioManager::PlayAmbienceB() { PlayAmbience(controllerSources[kNightAmbience]); }
+
+void WorldAudioManager::PlayRunLoop() { PlayLoop(playerSources[kRunLoop]); }
+void WorldAudioManager::PlaySecondLoop() { PlayLoop(playerSources[kGlideLoop]); }
+
+void WorldAudioManager::StopRunLoop() {
+    if (engine::AudioSource* source = playerSources[kRunLoop].get(); source && source->isPlaying()) source->Stop();
 }
 
-}  // namespace
-
-engine::Ref<WorldAudioManager> WorldAudioManager::instance;
-
-// The first live manager stays the one everybody reaches.
-void WorldAudioManager::Awake() {
-    if (!instance) instance = this;
+void WorldAudioManager::StopSecondLoop() {
+    if (engine::AudioSource* source = playerSources[kGlideLoop].get(); source && source->isPlaying()) source->Stop();
 }
 
-void WorldAudioManager::DuckMusic() { gameMusicVolume_ = kDuckedMusicVolume; }
+void WorldAudioManager::PlayActionClip1() { PlayOneShot(playerSources[kAction], actionClips[0], kTuning.throwing); }
+void WorldAudioManager::PlayActionClip2() { PlayOneShot(playerSources[kAction], actionClips[1], kTuning.laneChange); }
+void WorldAudioManager::PlayActionClip3() { PlayOneShot(playerSources[kAction], actionClips[2], kTuning.throwing); }
+void WorldAudioManager::PlayActionClip4() { PlayOneShot(playerSources[kAction], actionClips[3], kTuning.jump); }
+void WorldAudioManager::PlayActionClip5() { PlayOneShot(playerSources[kAction], actionClips[4], kTuning.edgeBump); }
 
-void WorldAudioManager::RestoreMusicVolume() { gameMusicVolume_ = kFullMusicVolume; }
-
-void WorldAudioManager::RemapReferences(const engine::CloneMap& map) {
-    map.MapAll(runLoopSource, secondLoopSource, actionSource);
-    for (auto& source : obstacleSources) source = map.Map(source);
-    for (auto& source : plantSources) source = map.Map(source);
-    map.MapAll(crashSource, crashOneShotSource);
-    map.MapAll(ambienceSourceA, ambienceSourceB, countTickSource, pickupSource, menuMusicSource);
+void WorldAudioManager::PlayKoloSound2() { PlayOneShot(playerSources[kPickup], koloClip, kTuning.kolo); }
+void WorldAudioManager::PlayKoloSound() { PlayOneShot(playerSources[kPickup], gemClip, kTuning.gem); }
+void WorldAudioManager::PlayPowerUpPickupSound() {
+    PlayOneShot(playerSources[kPickup], powerUpPickupClip, kTuning.powerUp);
 }
+void WorldAudioManager::PlayPowerUpPickupSound2() {
+    PlayOneShot(playerSources[kPickup], powerUpPickupClip2, kTuning.powerUp);
+}
+void WorldAudioManager::PlayPrizeBoxSound() { PlayOneShot(playerSources[kPickup], prizeBoxClip, kTuning.prizeBox); }
 
-void WorldAudioManager::PlayCountTick() {
+void WorldAudioManager::PlayCrashSound() {
     if (sfxMuted) return;
-    if (engine::AudioSource* source = countTickSource.get()) source->Play();
+    PlaySource(playerSources[kCrash]);
+    PlayOneShot(playerSources[kCrashOneShot], crashClip, kTuning.crash);
 }
 
-void WorldAudioManager::SetSfxMuted(bool muted) {
-    sfxMuted = muted;
-    for (const auto& ref : {ambienceSourceA, ambienceSourceB}) {
-        if (engine::AudioSource* source = ref.get()) source->mute(muted);
-    }
-}
-
-void WorldAudioManager::PlayAmbienceA() { RestartAmbience(ambienceSourceA.get(), sfxMuted); }
-void WorldAudioManager::PlayAmbienceB() { RestartAmbience(ambienceSourceB.get(), sfxMuted); }
+void WorldAudioManager::PlayObstacleSound() { PlayFromPool(obstaclePool, obstacleClips, kTuning.obstacle); }
+void WorldAudioManager::PlayPlantSound() { PlayFromPool(plantPool, plantClips, kTuning.plant); }
+void WorldAudioManager::PlayPool3Sound() { PlayFromPool(plantPool, swallowClips, kTuning.swallow); }
 
 const std::shared_ptr<engine::AudioClip>& WorldAudioManager::CaptureClip(int kind) const {
     static const std::shared_ptr<engine::AudioClip> none;
     if (kind < 0 || kind >= static_cast<int>(captureClips.size())) return none;
     return captureClips[static_cast<std::size_t>(kind)];
-}
-
-void WorldAudioManager::PlayMenuMusic() {
-    engine::AudioSource* music = menuMusicSource.get();
-    if (!music) return;
-    music->mute(SharedPreferences::GetIsMusicMute());
-    music->Play();
-}
-
-void WorldAudioManager::PlayRunLoop() { PlayLoop(runLoopSource.get(), sfxMuted); }
-void WorldAudioManager::StopRunLoop() { StopLoop(runLoopSource.get()); }
-void WorldAudioManager::PlaySecondLoop() { PlayLoop(secondLoopSource.get(), sfxMuted); }
-void WorldAudioManager::StopSecondLoop() { StopLoop(secondLoopSource.get()); }
-
-void WorldAudioManager::PlayActionClip2() { PlayActionClip(2, kActionVolumes.laneChange); }
-void WorldAudioManager::PlayActionClip4() { PlayActionClip(4, kActionVolumes.jump); }
-void WorldAudioManager::PlayActionClip5() { PlayActionClip(5, kActionVolumes.edgeBump); }
-void WorldAudioManager::PlayActionClip1() { PlayActionClip(1, kThrowVolume); }
-void WorldAudioManager::PlayActionClip3() { PlayActionClip(3, kThrowVolume); }
-
-void WorldAudioManager::PlayPowerUpPickupSound() {
-    engine::AudioSource* source = actionSource.get();
-    if (!sfxMuted && source && powerUpPickupClip) source->PlayOneShot(powerUpPickupClip, kPickupVolume);
-}
-
-void WorldAudioManager::PlayPowerUpPickupSound2() {
-    engine::AudioSource* source = actionSource.get();
-    if (!sfxMuted && source && powerUpPickupClip2) source->PlayOneShot(powerUpPickupClip2, kPickupVolume);
-}
-
-void WorldAudioManager::PlayKoloSound2() { PlayOnce(pickupSource.get(), koloClip, kKoloVolume, sfxMuted); }
-void WorldAudioManager::PlayKoloSound() { PlayOnce(pickupSource.get(), gemClip, kGemVolume, sfxMuted); }
-void WorldAudioManager::PlayPurchaseSound() { PlayOnce(pickupSource.get(), purchaseClip, kPurchaseVolume, sfxMuted); }
-
-void WorldAudioManager::PlayObstacleSound() { PlayFromPool(obstacleSources, obstacleClips, kObstacleVolume, sfxMuted); }
-
-void WorldAudioManager::PlayPlantSound() { PlayFromPool(plantSources, plantClips, kPlantVolume, sfxMuted); }
-
-void WorldAudioManager::PlayCrashSound() {
-    if (sfxMuted) return;
-    if (engine::AudioSource* source = crashSource.get()) source->Play();
-    PlayOnce(crashOneShotSource.get(), crashClip, kCrashVolume, sfxMuted);
-}
-
-void WorldAudioManager::PlayPool3Sound() { PlayFromPool(plantSources, swallowClips, kSwallowVolume, sfxMuted); }
-
-// A scene without the source or the clip simply stays silent for that action.
-void WorldAudioManager::PlayActionClip(int number, float volume) {
-    if (sfxMuted) return;
-    engine::AudioSource* source = actionSource.get();
-    const std::shared_ptr<engine::AudioClip>& clip = actionClips[static_cast<std::size_t>(number - 1)];
-    if (source && clip) source->PlayOneShot(clip, volume);
 }
 
 }  // namespace tovrin

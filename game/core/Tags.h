@@ -48,6 +48,9 @@ inline constexpr std::string_view kBlackPanel = "BlackPanel";
 inline constexpr std::string_view kHomePanel = "HomePanel";
 inline constexpr std::string_view kStartLevelButtons[3] = {"StartLevel1", "StartLevel2", "StartLevel3"};
 inline constexpr std::string_view kStartFreeRunButtons[3] = {"StartFreeRun1", "StartFreeRun2", "StartFreeRun3"};
+// The home screen's settings: a toggle that is on lets that sound through.
+inline constexpr std::string_view kMusicToggle = "MusicToggle";
+inline constexpr std::string_view kSfxToggle = "SfxToggle";
 inline constexpr std::string_view kHudPanel = "HudPanel";
 inline constexpr std::string_view kDistanceText = "DistanceText";
 inline constexpr std::string_view kKoloText = "KoloText";

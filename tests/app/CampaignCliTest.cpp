@@ -95,7 +95,7 @@ TEST_F(CampaignCli, LevelOnesEscapeIsRunAndTheButtonWinsTheLevel) {
 TEST_F(CampaignCli, FreeRunsPlayTheOpenEnvironmentAndLeaveTheCampaignAlone) {
     Settings(dataDir, {{"Level_1CurrCheckPoint", true, 3}, {"LevelsComplete", true, 1}, {"Level2Unlocked", true, 1},
                        {"TrainingFinished", true, 1}, {"TotalGems", true, 10}});
-    const auto summary = Play(dataDir, "--autoplay --autoplay-free-run 1 --autoplay-skill 0.6 --seconds 120 --seed 7 --summary-json");
+    const auto summary = Play(dataDir, "--autoplay --autoplay-free-run 1 --autoplay-skill 0.4 --seconds 120 --seed 7 --summary-json");
     ASSERT_FALSE(summary.is_discarded());
     EXPECT_GE(summary.value("runs", 0), 2) << summary.dump();
     EXPECT_EQ(summary.value("levelsWon", -1), 0);

@@ -140,7 +140,8 @@ struct LiveGame::Client {
     }
 };
 
-LiveGame::LiveGame(const std::vector<std::string>& options, const PrepareData& prepare)
+LiveGame::LiveGame(const std::vector<std::string>& options, const PrepareData& prepare,
+                   const std::vector<std::string>& environment)
     : client_(std::make_unique<Client>()) {
     namespace fs = std::filesystem;
     std::string dirTemplate = (fs::temp_directory_path() / "tovrin-live-XXXXXX").string();
@@ -172,7 +173,7 @@ LiveGame::LiveGame(const std::vector<std::string>& options, const PrepareData& p
     }
     std::vector<std::string> args{TOVRIN_EXECUTABLE, "--seed", "7", "--data-dir", (dir_ / "data").string()};
     args.insert(args.end(), options.begin(), options.end());
-    game_ = Spawn(args, GameEnvironment(server_->display()));
+    game_ = Spawn(args, WithEnvironment(GameEnvironment(server_->display()), environment));
     if (game_ <= 0) {
         problem_ = "the game did not start";
         return;

@@ -114,6 +114,16 @@ std::vector<std::string> GameEnvironment(const std::string& display) {
             GameSanitizerOptions()};
 }
 
+std::vector<std::string> WithEnvironment(std::vector<std::string> env, const std::vector<std::string>& changes) {
+    for (const std::string& change : changes) {
+        const std::string key = change.substr(0, change.find('=') + 1);
+        env.erase(std::remove_if(env.begin(), env.end(), [&](const std::string& e) { return e.rfind(key, 0) == 0; }),
+                  env.end());
+        env.push_back(change);
+    }
+    return env;
+}
+
 Hsv ToHsv(float r, float g, float b) {
     float mx = std::max({r, g, b});
     float mn = std::min({r, g, b});

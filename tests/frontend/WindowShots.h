@@ -46,6 +46,8 @@ private:
 // The environment of a game in the private server: the software renderer, no sound device,
 // and the sanitizers without their leak check at exit.
 std::vector<std::string> GameEnvironment(const std::string& display);
+// The environment with some of its entries ("NAME=value") put in place of those of the same name.
+std::vector<std::string> WithEnvironment(std::vector<std::string> env, const std::vector<std::string>& changes);
 
 struct Hsv {
     float h, s, v;
@@ -129,7 +131,9 @@ scenes::ScreenBox WholeScreen(const Shot& shot);
 class LiveGame {
 public:
     // Starts the game (seed 7) with these options on a returning player's data folder.
-    explicit LiveGame(const std::vector<std::string>& options, const PrepareData& prepare = {});
+    // `environment` changes the game's environment (SDL's disk audio driver, say).
+    explicit LiveGame(const std::vector<std::string>& options, const PrepareData& prepare = {},
+                      const std::vector<std::string>& environment = {});
     ~LiveGame();
     LiveGame(const LiveGame&) = delete;
     LiveGame& operator=(const LiveGame&) = delete;

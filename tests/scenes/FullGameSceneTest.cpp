@@ -483,8 +483,8 @@ TEST_F(FullGameSceneTest, TheLevelShowsItsLookAndThatLooksPigeonFliesOverTheTrac
         EXPECT_TRUE(flying->IsFlying());
         EXPECT_FALSE(perched->IsFlying());
         EXPECT_GT(engine::Vector3::Distance(flying->transform()->position(), from), 10) << c.scene;
-        EXPECT_TRUE((c.day ? WorldAudioManager::Instance()->ambienceSourceA : WorldAudioManager::Instance()->ambienceSourceB)
-                        ->isPlaying())
+        const auto sources = engine::GameObject::Find(objects::kGameController)->GetComponents<engine::AudioSource>();
+        EXPECT_TRUE(sources.at(c.day ? WorldAudioManager::kDayAmbience : WorldAudioManager::kNightAmbience)->isPlaying())
             << c.scene;
     }
 }
@@ -548,10 +548,10 @@ TEST_F(FullGameSceneTest, TheRoadsideCarriesItsBoxSnappingPlantsBatsATurningSign
     ASSERT_NE(plant, nullptr);
     zones[0]->OnTriggerEnter(*driver->mPlayerMovement.get()->GetComponent<engine::Collider>());
     EXPECT_TRUE(plant->plantAnimator.get()->IsTriggerSet(tovrin::CarnivourousPlantManager::kEatTovrin));
-    const WorldAudioManager* audio = WorldAudioManager::Instance();
-    ASSERT_NE(audio, nullptr);
-    EXPECT_TRUE(std::any_of(audio->plantSources.begin(), audio->plantSources.end(),
-                            [](const auto& source) { return source.get()->isPlaying(); }))
+    const auto sources = engine::GameObject::Find(objects::kTovrin)->GetComponents<engine::AudioSource>();
+    ASSERT_EQ(sources.size(), static_cast<std::size_t>(WorldAudioManager::kPlayerSourceCount));
+    EXPECT_TRUE(std::any_of(sources.begin() + WorldAudioManager::kFirstPlant, sources.end(),
+                            [](const engine::AudioSource* source) { return source->isPlaying(); }))
         << "the snap is heard";
 
     EXPECT_NE(world->GetComponentInChildren<tovrin::TerrainRotator>(), nullptr);

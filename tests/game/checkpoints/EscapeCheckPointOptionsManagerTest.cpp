@@ -21,6 +21,7 @@
 #include "game/shop/NotEnoughCurrencyPanel.h"
 #include "tests/platform/StoreSandbox.h"
 #include "tests/support/RecordingLevel.h"
+#include "tests/support/AudioRig.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TestRunManager.h"
 
@@ -40,7 +41,7 @@ protected:
         manager = controller->AddComponent<tovrin_test::TestRunManager>();
         auto* audioObject = Make("Audio");
         audio = audioObject->AddComponent<WorldAudioManager>();
-        audio->pickupSource = audioObject->AddComponent<engine::AudioSource>();
+        tovrin_test::AddAudioRig();
         audio->purchaseClip = engine::AudioClip::Create("Purchase", 0.5f);
         level = Make("Level")->AddComponent<tovrin_test::RecordingLevel>();
         level->journal = &journal;

@@ -52,10 +52,11 @@ protected:
         probe = Make("Listener")->AddComponent<PauseProbe>();
         audio = Make("Audio")->AddComponent<WorldAudioManager>();
         pauser = Make("PauseButton")->AddComponent<GamePauser>();
-        EndBuild();
-        // Registered ahead of anything else, so it hears each event before the music moves.
+        // Registered ahead of the audio manager, which joins when it awakes, so the probe hears
+        // each event before the music moves.
         manager->AddGamePausedListener(probe);
         manager->AddGameResumedListener(probe);
+        EndBuild();
         powerUps->dashActive = dashing();
         engine::Time::timeScale(dashing() ? 2.0f : 1.0f);
         Step();  // the pauser takes its references at start

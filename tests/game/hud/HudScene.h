@@ -31,6 +31,7 @@
 #include "game/world/DayNightManager.h"
 #include "platform/Localization.h"
 #include "tests/platform/StoreSandbox.h"
+#include "tests/support/AudioRig.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tovrin::test {
@@ -119,11 +120,8 @@ protected:
         driver->AddRunQuitListener(quits);
 
         engine::GameObject* audioObject = Make("Audio");
-        auto* audio = audioObject->AddComponent<WorldAudioManager>();
-        tick = audioObject->AddComponent<engine::AudioSource>();
-        tick->clip(engine::AudioClip::Create("CountTick", 0.2f));
-        tick->playOnAwake(false);
-        audio->countTickSource = tick;
+        audioObject->AddComponent<WorldAudioManager>();
+        tick = tovrin_test::AddAudioRig().controller[WorldAudioManager::kCounterTick];
 
         engine::GameObject* canvas = Make("Canvas");
         canvas->AddComponent<engine::Canvas>();

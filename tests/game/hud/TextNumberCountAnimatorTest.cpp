@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/WorldAudioManager.h"
 #include "platform/Localization.h"
+#include "tests/support/AudioRig.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tovrin {
@@ -23,11 +24,8 @@ protected:
         platform::Localization::Reset();
         BeginBuild();
         engine::GameObject* audioObject = Make("Audio");
-        auto* audio = audioObject->AddComponent<WorldAudioManager>();
-        tick = audioObject->AddComponent<engine::AudioSource>();
-        tick->clip(engine::AudioClip::Create("CountTick", 0.2f));
-        tick->playOnAwake(false);
-        audio->countTickSource = tick;
+        audioObject->AddComponent<WorldAudioManager>();
+        tick = tovrin_test::AddAudioRig().controller[WorldAudioManager::kCounterTick];
         engine::GameObject* counterObject = Make("Counter");
         text = counterObject->AddComponent<engine::Text>();
         counter = counterObject->AddComponent<TextNumberCountAnimator>();
@@ -50,7 +48,7 @@ protected:
 
     int Ticks() const {
         int n = 0;
-        for (const auto& e : audioLog.entries()) n += e.kind == engine::AudioRecorder::Kind::Play && e.sourceName == "Audio";
+        for (const auto& e : audioLog.entries()) n += e.kind == engine::AudioRecorder::Kind::Play && e.clipName == "CountTick";
         return n;
     }
 

@@ -40,6 +40,7 @@
 #include "platform/Localization.h"
 #include "platform/PhraseFormat.h"
 #include "tests/platform/StoreSandbox.h"
+#include "tests/support/AudioRig.h"
 #include "tests/support/RecordingLevel.h"
 #include "tests/support/SceneFixture.h"
 
@@ -601,16 +602,13 @@ TEST_F(Level1GameManagerTest, TheFirstFramePlaysTheMenuMusic) {
     Make("Persistent")->AddComponent<PersistentManager>();
     EndBuild();
     BeginBuild();
-    auto* audio = Make("Audio")->AddComponent<WorldAudioManager>();
-    auto* music = Make("Music")->AddComponent<engine::AudioSource>();
-    music->playOnAwake(false);
-    music->clip(engine::AudioClip::Create("Menu", 30));
-    audio->menuMusicSource = music;
+    Make("Audio")->AddComponent<WorldAudioManager>();
     driver = Make("GameController")->AddComponent<Level1GameManager>();
+    engine::AudioSource* music = tovrin_test::AddAudioRig().controller[WorldAudioManager::kMenuMusic];
     EndBuild();
-    EXPECT_FALSE(audio->menuMusicSource->isPlaying());
+    EXPECT_FALSE(music->isPlaying());
     Step();
-    EXPECT_TRUE(audio->menuMusicSource->isPlaying());
+    EXPECT_TRUE(music->isPlaying());
 }
 
 // ---- game over ----
@@ -663,19 +661,9 @@ TEST_F(Level1GameManagerTest, GameOverSoundsTheCrashAndACatchTheSwallowFirst) {
     Build();
     BeginBuild();
     auto* audio = Make("WorldAudioManager")->AddComponent<WorldAudioManager>();
-    std::vector<engine::AudioSource*> pool;
-    for (int i = 0; i < 3; ++i) {
-        pool.push_back(audio->gameObject()->AddComponent<engine::AudioSource>());
-        pool.back()->playOnAwake(false);
-        audio->plantSources.emplace_back(pool.back());
-    }
+    const tovrin_test::AudioRig rig = tovrin_test::AddAudioRig();
+    const std::vector<engine::AudioSource*> pool(rig.player.begin() + WorldAudioManager::kFirstPlant, rig.player.end());
     audio->swallowClips.push_back(engine::AudioClip::Create("Swallow", 2.0f));
-    auto* crash = audio->gameObject()->AddComponent<engine::AudioSource>();
-    crash->playOnAwake(false);
-    crash->clip(engine::AudioClip::Create("CrashThud", 1.0f));
-    audio->crashSource = crash;
-    audio->crashOneShotSource = audio->gameObject()->AddComponent<engine::AudioSource>();
-    audio->crashOneShotSource->playOnAwake(false);
     audio->crashClip = engine::AudioClip::Create("Crash", 1.0f);
     EndBuild();
     pool[0]->clip(engine::AudioClip::Create("Plant", 10.0f));

@@ -36,6 +36,7 @@
 #include "game/tutorial/ScaffoldingAnimationManager.h"
 #include "game/world/Mover.h"
 #include "tests/platform/StoreSandbox.h"
+#include "tests/support/AudioRig.h"
 #include "tests/support/RecordingLevel.h"
 #include "tests/support/RecordingPowerUps.h"
 #include "tests/support/SceneFixture.h"
@@ -110,7 +111,7 @@ protected:
 
         auto* audioObject = Make("Audio");
         audio = audioObject->AddComponent<tovrin::WorldAudioManager>();
-        audio->pickupSource = audioObject->AddComponent<engine::AudioSource>();
+        tovrin_test::AddAudioRig();
         audio->koloClip = engine::AudioClip::Create("KoloClip", 0.2f);
         audio->gemClip = engine::AudioClip::Create("GemClip", 0.2f);
 

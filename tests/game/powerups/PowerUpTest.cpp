@@ -27,6 +27,7 @@
 #include "game/powerups/ShieldPowerUp.h"
 #include "game/world/Mover.h"
 #include "tests/game/powerups/PowerUpScene.h"
+#include "tests/support/AudioRig.h"
 #include "game/core/Tags.h"
 
 namespace {
@@ -63,7 +64,7 @@ protected:
         collects = Make("Collects")->AddComponent<CollectJournal>();
         auto* audioObject = Make("Audio");
         audio = audioObject->AddComponent<tovrin::WorldAudioManager>();
-        audio->actionSource = audioObject->AddComponent<engine::AudioSource>();
+        tovrin_test::AddAudioRig();
         audio->powerUpPickupClip = engine::AudioClip::Create("PickupA", 0.3f);
         audio->powerUpPickupClip2 = engine::AudioClip::Create("PickupB", 0.3f);
         other = Make("Stone");

@@ -18,6 +18,7 @@
 #include "game/levels/Level1GameManager.h"
 #include "game/powerups/PowerUpManager.h"
 #include "game/track/ObstacleSpawner.h"
+#include "tests/support/AudioRig.h"
 #include "tests/support/RecordingLevel.h"
 #include "tests/support/RecordingPowerUps.h"
 #include "tests/support/SceneFixture.h"
@@ -59,6 +60,7 @@ protected:
         cameraObject->transform()->position({0, 10, -100});
         cameraObject->AddComponent<engine::Camera>();
         audio = Make("WorldAudio")->AddComponent<tovrin::WorldAudioManager>();
+        sources = AddAudioRig();
     }
 
     // An inactive object template carrying one component of T.
@@ -75,6 +77,7 @@ protected:
     tovrin::ObstacleSpawner* spawner = nullptr;
     tovrin::BreakScore* popUp = nullptr;
     tovrin::WorldAudioManager* audio = nullptr;
+    AudioRig sources;
 };
 
 }  // namespace tovrin_test

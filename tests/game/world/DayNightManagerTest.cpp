@@ -33,7 +33,7 @@ constexpr Color kFog{0.7f, 0.8f, 0.9f, 1};
 constexpr Color kLevel3Fog{0.3f, 0.2f, 0.1f, 1};
 
 // The run manager's object with the level driver, the look, the pigeon controller and the
-// two ambience sources; two object sets with an unassigned entry each; two pigeons.
+// audio manager's sources; two object sets with an unassigned entry each; two pigeons.
 class DayNightScene : public tovrin_test::TrackScene {
 protected:
     void SetUp() override {
@@ -42,8 +42,6 @@ protected:
         GameObject* controller = driver->gameObject();
         look = controller->AddComponent<DayNightManager>();
         pigeons = controller->AddComponent<tovrin::PigeonController>();
-        audio->ambienceSourceA = AmbienceSource(controller, "DayAmbience");
-        audio->ambienceSourceB = AmbienceSource(controller, "NightAmbience");
         for (const char* name : {"Sun", "Cows"}) dayList.push_back(Make(name));
         nightList.push_back(Make("Moon"));
         look->dayObjects = {dayList[0], nullptr, dayList[1]};
@@ -66,13 +64,8 @@ protected:
         Step();
     }
 
-    engine::AudioSource* AmbienceSource(GameObject* on, const std::string& clip) {
-        auto* source = on->AddComponent<engine::AudioSource>();
-        source->clip(engine::AudioClip::Create(clip, 30));
-        source->loop(true);
-        source->playOnAwake(false);
-        return source;
-    }
+    engine::AudioSource* Day() const { return sources.controller[tovrin::WorldAudioManager::kDayAmbience]; }
+    engine::AudioSource* Night() const { return sources.controller[tovrin::WorldAudioManager::kNightAmbience]; }
 
     void ResetSceneLook() {
         RenderSettings::ambientLight(kSceneAmbient);
@@ -156,25 +149,25 @@ TEST_F(DayNightScene, EachLookStartsOnlyItsOwnAmbienceFromItsStart) {
     sounds.Clear();
     look->SetNight(1);
     EXPECT_EQ(AmbienceStarted(), std::vector<std::string>{"NightAmbience"});
-    EXPECT_TRUE(audio->ambienceSourceA->isPlaying()) << "the day ambience is left as it was";
-    EXPECT_GT(audio->ambienceSourceA->time(), 1.5f);
+    EXPECT_TRUE(Day()->isPlaying()) << "the day ambience is left as it was";
+    EXPECT_GT(Day()->time(), 1.5f);
 
     look->SetDay(1);
     StepSeconds(2);
     sounds.Clear();
     look->SetDay(1);
     EXPECT_EQ(AmbienceStarted(), std::vector<std::string>{"DayAmbience"});
-    EXPECT_LT(audio->ambienceSourceA->time(), 0.1f) << "restarted from its beginning";
+    EXPECT_LT(Day()->time(), 0.1f) << "restarted from its beginning";
 }
 
 TEST_F(DayNightScene, WithSoundEffectsOffTheAmbienceStartsMutedUntilTheyAreSwitchedOn) {
     audio->SetSfxMuted(true);
     look->SetNight(2);
-    ASSERT_TRUE(audio->ambienceSourceB->isPlaying());
-    EXPECT_TRUE(audio->ambienceSourceB->mute());
+    ASSERT_TRUE(Night()->isPlaying());
+    EXPECT_TRUE(Night()->mute());
     audio->SetSfxMuted(false);
-    EXPECT_FALSE(audio->ambienceSourceA->mute());
-    EXPECT_FALSE(audio->ambienceSourceB->mute());
+    EXPECT_FALSE(Day()->mute());
+    EXPECT_FALSE(Night()->mute());
 }
 
 TEST_F(DayNightScene, TheCurrentPhaseFollowsTheRunManagersTimeOfDayWithTheScenesColours) {

@@ -17,6 +17,7 @@
 #include "game/world/CarnivorousPlantRegion.h"
 #include "game/world/CarnivourousPlantManager.h"
 #include "game/world/DarkCloudMover.h"
+#include "tests/support/AudioRig.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -34,14 +35,11 @@ protected:
     void SetUp() override {
         BeginBuild();
         audio = Make("WorldAudio")->AddComponent<tovrin::WorldAudioManager>();
-        for (const char* name : {"PlantSourceA", "PlantSourceB"}) {
-            auto* source = Make(name)->AddComponent<engine::AudioSource>();
-            source->playOnAwake(false);
-            audio->plantSources.emplace_back(source);
-        }
         audio->plantClips = {engine::AudioClip::Create("Chomp", 0.5f)};
         runner = Make("Tovrin")->AddComponent<engine::BoxCollider>(Vector3{1, 1, 1});
         runner->gameObject()->tag(tovrin::tags::kTovrin);
+        const tovrin_test::AudioRig rig = tovrin_test::AddAudioRig();
+        plantSources.assign(rig.player.begin() + tovrin::WorldAudioManager::kFirstPlant, rig.player.end());
         bone = Make("Bone")->AddComponent<engine::BoxCollider>(Vector3{1, 1, 1});
         bone->gameObject()->tag(tovrin::tags::kThrowable);
 
@@ -62,7 +60,7 @@ protected:
 
     int PlantSoundsPlaying() const {
         int n = 0;
-        for (const auto& s : audio->plantSources) n += s.get()->isPlaying() ? 1 : 0;
+        for (const engine::AudioSource* s : plantSources) n += s->isPlaying() ? 1 : 0;
         return n;
     }
     bool Snapped() {
@@ -72,6 +70,7 @@ protected:
     }
 
     tovrin::WorldAudioManager* audio = nullptr;
+    std::vector<engine::AudioSource*> plantSources;  // the pool of three
     engine::BoxCollider* runner = nullptr;
     engine::BoxCollider* bone = nullptr;
     GameObject* plantObject = nullptr;
@@ -89,7 +88,7 @@ TEST_F(PlantTest, TheRunnerEnteringTheZoneTwiceSnapsAndSoundsOnceUntilThePlantIs
     region->OnTriggerEnter(*runner);
     EXPECT_TRUE(Snapped());
     EXPECT_EQ(PlantSoundsPlaying(), 1);
-    EXPECT_EQ(audio->plantSources[0].get()->volume(), 0.5f);
+    EXPECT_EQ(plantSources[0]->volume(), 0.5f);
 
     // Back in its pool and out again: it snaps once more, on the next idle source.
     plantObject->SetActive(false);
@@ -98,11 +97,13 @@ TEST_F(PlantTest, TheRunnerEnteringTheZoneTwiceSnapsAndSoundsOnceUntilThePlantIs
     EXPECT_TRUE(Snapped());
     EXPECT_EQ(PlantSoundsPlaying(), 2);
     // Every source busy: the snap is silent.
-    plantObject->SetActive(false);
-    plantObject->SetActive(true);
-    region->OnTriggerEnter(*runner);
-    EXPECT_TRUE(Snapped());
-    EXPECT_EQ(PlantSoundsPlaying(), 2);
+    for (int expected : {3, 3}) {
+        plantObject->SetActive(false);
+        plantObject->SetActive(true);
+        region->OnTriggerEnter(*runner);
+        EXPECT_TRUE(Snapped());
+        EXPECT_EQ(PlantSoundsPlaying(), expected);
+    }
 }
 
 TEST_F(PlantTest, MutedSoundEffectsStillSnapButPlayNothing) {
