@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "scenes/DiagnosticsScene.h"
 #include "scenes/FullGameScene.h"
+#include "scenes/looks/LooksScene.h"
 
 namespace tovrin::scenes {
 
@@ -10,6 +11,7 @@ void RegisterGameScenes() {
     engine::SceneManager::Register(kFullGameScene, BuildFullGameScene);
     engine::SceneManager::Register(kFullGameNightScene, BuildFullGameNightScene);
     engine::SceneManager::Register(kDiagnosticsScene, BuildDiagnosticsScene);
+    engine::SceneManager::Register(kLooksScene, BuildLooksScene);
 }
 
 const char* FirstScene() { return kFullGameScene; }
