@@ -21,18 +21,14 @@ namespace {
 using engine::Color;
 using engine::Vector3;
 
-// The scene has no lights of its own: one sun, as a new scene in the usual engines has.
+// The scene has no lights of its own: one sun, set in RenderSettings.
 struct SceneLook {
-    Vector3 sunEulerDegrees;
-    Color sunColor;
     Color missingMaterialColor;  // a renderer with no material
     float capsuleAspectStep;     // capsule meshes are made per tenth of height-to-width ratio
     float curveSliceLength;      // boxes and planes are cut this finely along the track, so they bend
     int maxSlices;
 };
 constexpr SceneLook kLook{
-    .sunEulerDegrees = {50, -30, 0},
-    .sunColor = {1.0f, 0.956f, 0.839f, 1},
     .missingMaterialColor = {0.8f, 0.8f, 0.8f, 1},
     .capsuleAspectStep = 0.1f,
     .curveSliceLength = 2.0f,
@@ -479,7 +475,8 @@ void SceneRenderer::DrawCamera(engine::Camera& camera, int width, int height, co
     Mat4 view = Mat4::View(cameraPosition, ct->rotation());
     float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     Mat4 projection = Mat4::Perspective(camera.fieldOfView(), aspect, camera.nearClipPlane(), camera.farClipPlane());
-    Vector3 sun = -(engine::Quaternion::Euler(kLook.sunEulerDegrees) * Vector3::forward());
+    Vector3 sun = -engine::RenderSettings::sunDirection();
+    Color sunColor = engine::RenderSettings::sunColor();
     Color ambient = engine::RenderSettings::ambientLight();
     Color fog = engine::RenderSettings::fogColor();
     int fogMode = 0;
@@ -524,7 +521,7 @@ void SceneRenderer::DrawCamera(engine::Camera& camera, int width, int height, co
             glUniform3f(p.cameraPosition, cameraPosition.x, cameraPosition.y, cameraPosition.z);
             glUniform3f(p.ambient, ambient.r, ambient.g, ambient.b);
             glUniform3f(p.sunDirection, sun.x, sun.y, sun.z);
-            glUniform3f(p.sunColor, kLook.sunColor.r, kLook.sunColor.g, kLook.sunColor.b);
+            glUniform3f(p.sunColor, sunColor.r, sunColor.g, sunColor.b);
             glUniform3f(p.fogColor, fog.r, fog.g, fog.b);
             glUniform3f(p.fogParams, engine::RenderSettings::fogStartDistance(),
                         engine::RenderSettings::fogEndDistance(), engine::RenderSettings::fogDensity());

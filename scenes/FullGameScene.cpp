@@ -92,6 +92,7 @@
 #include "game/world/ChaserMover.h"
 #include "game/world/CurvedPlane.h"
 #include "game/world/DayNightManager.h"
+#include "game/looks/FigurePoses.h"
 #include "game/world/FarmerAnimationManager.h"
 #include "game/world/FarmerController.h"
 #include "game/world/Mover.h"
@@ -113,6 +114,7 @@
 #include "scenes/FullGameFirstLaunch.h"
 #include "scenes/FullGameCampaignScreens.h"
 #include "scenes/FullGameValues.h"
+#include "scenes/looks/FigureBuilder.h"
 #include "platform/Localization.h"
 
 namespace tovrin::scenes {
@@ -294,6 +296,8 @@ void BuildSky(const FullGameValues::Look& look) {
     engine::RenderSettings::fogStartDistance(look.fogStart);
     engine::RenderSettings::fogEndDistance(look.fogEnd);
     engine::RenderSettings::ambientLight(look.ambient);
+    engine::RenderSettings::sunDirection(engine::Quaternion::Euler(look.sunLightDegrees) * Vector3::forward());
+    engine::RenderSettings::sunColor(look.sunLight);
     WorldCurvature::SetXCurvature(look.xCurvature);
     WorldCurvature::SetYCurvature(look.yCurvature);
 }
@@ -533,7 +537,6 @@ Worlds BuildLevelWorlds(const FullGameValues::World& world, const FullGameValues
     // Each chaser rides its level's world and runs forward at the run speed, so it keeps its
     // place behind the runner until the world stops. The farmer chases in level 1, the dog in
     // level 2, the hyena in level 3.
-    auto chaserLook = Paint("Chaser", look.chaser);
     const FarmerController::ChaserKind kinds[] = {FarmerController::ChaserKind::FARMER,
                                                   FarmerController::ChaserKind::DOG,
                                                   FarmerController::ChaserKind::HYENA};
@@ -545,14 +548,17 @@ Worlds BuildLevelWorlds(const FullGameValues::World& world, const FullGameValues
         TriggerBox(chaser, world.chaserReach, {0, 0.5f * world.chaserReach.y, 0});
         KinematicBody(chaser);
         chaser->AddComponent<ChaserMover>()->isMoving = true;
+        engine::Animator* states = nullptr;
         if (kinds[i] == FarmerController::ChaserKind::FARMER) {
-            chaser->AddComponent<engine::Animator>(FarmerAnimationManager::FarmerStates());
+            states = chaser->AddComponent<engine::Animator>(FarmerAnimationManager::FarmerStates());
             chaser->AddComponent<FarmerAnimationManager>();
         }
         auto* grip = chaser->AddComponent<FarmerController>();
         grip->chaserKind = kinds[i];
         grip->captureSource = Source(chaser, "Capture", world.captureClipSeconds, false);
-        LookChild(chaser, "Look", PrimitiveType::Box, {0, 0.5f * world.chaserSize.y, 0}, world.chaserSize, chaserLook);
+        const FigureLook* figures[] = {&kFigures.farmer, &kFigures.dog, &kFigures.hyena};
+        BuildFigure(chaser, *figures[i], i == 0 ? FigurePoses::Farmer() : FigurePoses::FourLegged(), states);
+        BuildBlobShadow(chaser, chaser->transform(), i == 0 ? kBlobShadows.farmer : kBlobShadows.fourLegged);
         out.chasers[i] = chaser;
         out.grips[i] = grip;
     }
@@ -575,6 +581,7 @@ struct Runner {
     GameObject* object = nullptr;
     PlayerMovement* movement = nullptr;
     engine::SkinnedMeshRenderer* bodyLook = nullptr;
+    Figure figure;
     TovrinAnimationManager* animation = nullptr;
 };
 
@@ -593,14 +600,14 @@ Runner BuildRunner(const FullGameValues::Runner& values, const FullGameValues::W
     GameObject* head = GameObject::Create(std::string(objects::kTovrinHead), runner);
     head->tag(tags::kTovrinHead);
     auto* headCollider = TriggerBox(head, values.headSize, values.headCenter);
-    GameObject* body = GameObject::Create("TovrinBody", runner);
-    body->transform()->localPosition(values.lookCenter);
-    out.bodyLook = Look<engine::SkinnedMeshRenderer>(body, PrimitiveType::Capsule, values.lookSize,
-                                                     Paint("Tovrin", kFullGameRunnerColor));
     GameObject* throwPoint = GameObject::Create("ThrowPoint", runner);
     throwPoint->transform()->localPosition(values.throwPoint);
 
-    runner->AddComponent<engine::Animator>(TovrinAnimationManager::CharacterController());
+    auto* animator = runner->AddComponent<engine::Animator>(TovrinAnimationManager::CharacterController());
+    // The drawn runner: the torso "TovrinBody" with every part under it, so hiding it hides all.
+    out.figure = BuildFigure(runner, kFigures.runner, FigurePoses::Runner(), animator);
+    out.bodyLook = out.figure.parts[0]->GetComponent<engine::SkinnedMeshRenderer>();
+    BuildBlobShadow(out.figure.parts[0], runner->transform(), kBlobShadows.runner);
     out.animation = runner->AddComponent<TovrinAnimationManager>();
     out.animation->turnDelay = values.captureTurnDelay;
     auto* movement = runner->AddComponent<PlayerMovement>();
@@ -1092,6 +1099,8 @@ void BuildDayNightLooks(const FullGameValues::Look& look, const FullGameValues::
     looks->dayAmbientColor = look.dayAmbient;
     looks->nightAmbientColor = look.nightAmbient;
     looks->level3NightAmbientColor = look.level3NightAmbient;
+    looks->daySunColor = look.sunLight;
+    looks->nightSunColor = look.nightSunLight;
     looks->fogColor = look.dayNightFog;
     looks->level3FogColor = look.level3Fog;
 

@@ -12,8 +12,6 @@ inline constexpr const char* kSplashScene = "Splash";
 inline constexpr const char* kFullGameScene = "FullGame";
 // The same scene in the night look, until a level that plays at night exists.
 inline constexpr const char* kFullGameNightScene = "FullGameNight";
-// Distinctive, so a screenshot check can find the runner.
-inline constexpr engine::Color kFullGameRunnerColor{0.95f, 0.2f, 0.55f, 1};
 
 void BuildFullGameScene();
 void BuildFullGameNightScene();

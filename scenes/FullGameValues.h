@@ -35,9 +35,6 @@ struct FullGameValues {
         // obstacles only reach the head.
         engine::Vector3 headCenter{0, 11, 0};
         engine::Vector3 headSize{5, 6, 5};
-        // The drawn capsule covers body and head.
-        engine::Vector3 lookCenter{0, 7, 0};
-        engine::Vector3 lookSize{6, 14, 6};
         float moveScale = 1;
         float laneChangeSpeed = 10;
         float glideSideSpeed = 20;
@@ -151,7 +148,6 @@ struct FullGameValues {
         int level3 = 2;
         // The chasers ride their level's world this far behind the runner.
         float chaserZ = -38;
-        engine::Vector3 chaserSize{8, 8, 14};
         engine::Vector3 chaserReach{10, 10, 16};  // the trigger that meets the runner and obstacles
         float captureVolume = 0.5f;
         float captureClipSeconds = 1.5f;
@@ -202,6 +198,9 @@ struct FullGameValues {
         engine::Color sky{0.50f, 0.72f, 0.95f, 1};
         engine::Color fog{0.74f, 0.84f, 0.93f, 1};
         engine::Color ambient{0.46f, 0.46f, 0.50f, 1};
+        // The sun: high, from behind the camera and to its right, so the figures' fronts are lit.
+        engine::Vector3 sunLightDegrees{50, -30, 0};
+        engine::Color sunLight{1.0f, 0.956f, 0.839f, 1};
         engine::Color grass{0.38f, 0.60f, 0.28f, 1};
         engine::Color track{0.62f, 0.50f, 0.36f, 1};
         engine::Color laneLine{0.92f, 0.90f, 0.84f, 1};
@@ -216,7 +215,6 @@ struct FullGameValues {
         engine::Color warpMarker{0.30f, 0.95f, 0.95f, 1};
         engine::Color undergroundFloor{0.28f, 0.22f, 0.18f, 1};
         engine::Color caveWall{0.20f, 0.16f, 0.14f, 1};
-        engine::Color chaser{0.35f, 0.25f, 0.18f, 1};
         engine::Color kolo{0.98f, 0.80f, 0.15f, 1};
         engine::Color prizeBox{0.85f, 0.55f, 0.10f, 1};
         engine::Color bone{0.95f, 0.93f, 0.86f, 1};
@@ -241,6 +239,7 @@ struct FullGameValues {
         engine::Color dayAmbient{0.46f, 0.46f, 0.50f, 1};
         engine::Color nightAmbient{0.10f, 0.11f, 0.20f, 1};
         engine::Color level3NightAmbient{0.06f, 0.05f, 0.12f, 1};
+        engine::Color nightSunLight{0.6f, 0.65f, 0.85f, 1};  // moonlight
         engine::Color dayNightFog{0.36f, 0.42f, 0.52f, 1};
         engine::Color level3Fog{0.16f, 0.12f, 0.18f, 1};
         engine::Color sun{1.00f, 0.92f, 0.55f, 1};

@@ -5,6 +5,7 @@
 #include "scenes/FullGameScene.h"
 #include "scenes/SplashScene.h"
 #include "scenes/StarterScene.h"
+#include "scenes/looks/LooksScene.h"
 
 namespace tovrin::scenes {
 
@@ -15,6 +16,7 @@ void RegisterGameScenes() {
     engine::SceneManager::Register(kFullGameNightScene, BuildFullGameNightScene);
     engine::SceneManager::Register(kStarterScene, BuildStarterScene);
     engine::SceneManager::Register(kDiagnosticsScene, BuildDiagnosticsScene);
+    engine::SceneManager::Register(kLooksScene, BuildLooksScene);
 }
 
 const char* FirstScene() { return kSplashScene; }

@@ -17,6 +17,9 @@ struct Settings {
     float fogStartDistance = 0;
     float fogEndDistance = 300;
     Color ambientLight{0.212f, 0.227f, 0.259f, 1};
+    // A new scene's sun: high, from behind and to the right of the camera.
+    Vector3 sunDirection = Quaternion::Euler(50, -30, 0) * Vector3::forward();
+    Color sunColor{1.0f, 0.956f, 0.839f, 1};
 };
 
 Settings& State() {
@@ -55,6 +58,18 @@ void RenderSettings::fogEndDistance(float d) {
 }
 Color RenderSettings::ambientLight() { return State().ambientLight; }
 void RenderSettings::ambientLight(const Color& c) { State().ambientLight = c; }
+
+Vector3 RenderSettings::sunDirection() { return State().sunDirection; }
+void RenderSettings::sunDirection(const Vector3& d) {
+    const float length = d.Magnitude();
+    if (!std::isfinite(length) || length < 1e-6f) {
+        Debug::LogWarning("RenderSettings: a sun direction of no length; kept");
+        return;
+    }
+    State().sunDirection = d / length;
+}
+Color RenderSettings::sunColor() { return State().sunColor; }
+void RenderSettings::sunColor(const Color& c) { State().sunColor = c; }
 
 void RenderSettings::ResetToDefaults() { State() = Settings{}; }
 

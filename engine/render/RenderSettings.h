@@ -1,6 +1,6 @@
 #pragma once
-// The scene's look as a whole: sky, fog and ambient light. Scene builders set it, the
-// window reads it each frame. Unity's defaults until set.
+// The scene's look as a whole: sky, fog, ambient light and the one sun. Scene builders set
+// it, the window reads it each frame. Unity's defaults until set.
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -29,6 +29,11 @@ public:
     static void fogEndDistance(float d);
     static Color ambientLight();
     static void ambientLight(const Color& c);
+    // The way the sunlight travels, unit length; a zero or broken direction is kept out.
+    static Vector3 sunDirection();
+    static void sunDirection(const Vector3& d);
+    static Color sunColor();
+    static void sunColor(const Color& c);
 
     // Back to Unity's defaults; for tests and a fresh game.
     static void ResetToDefaults();

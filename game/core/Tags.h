@@ -36,7 +36,9 @@ namespace tovrin::objects {
 inline constexpr std::string_view kGameController = "GameController";
 inline constexpr std::string_view kTovrin = "Tovrin";
 inline constexpr std::string_view kTovrinHead = "TovrinHead";
+inline constexpr std::string_view kTovrinBody = "TovrinBody";  // the drawn runner: its torso, every part under it
 inline constexpr std::string_view kTovrinDust = "TovrinDust";
+inline constexpr std::string_view kBlobShadow = "BlobShadow";  // the round shadow under a figure
 inline constexpr std::string_view kCameraRig = "CameraRig";
 inline constexpr std::string_view kMainCamera = "Main Camera";
 inline constexpr std::string_view kObstacleSpawner = "ObstacleSpawner";

@@ -71,9 +71,11 @@ void DayNightManager::ApplyLook(TimeOfDay phase, int levelNumber) {
 
     if (levelNumber == kTuning.level3) {
         engine::RenderSettings::ambientLight(day ? dayAmbientColor : level3NightAmbientColor);
+        engine::RenderSettings::sunColor(day ? daySunColor : nightSunColor);
         engine::RenderSettings::fogColor(level3FogColor);
     } else if (levelNumber >= kTuning.firstSharedLevel && levelNumber <= kTuning.lastSharedLevel) {
         engine::RenderSettings::ambientLight(day ? dayAmbientColor : nightAmbientColor);
+        engine::RenderSettings::sunColor(day ? daySunColor : nightSunColor);
         engine::RenderSettings::fogColor(fogColor);
     }
 

@@ -48,6 +48,8 @@ public:
     engine::Color nightAmbientColor;        // levels 1 and 2
     engine::Color dayAmbientColor;          // levels 1 to 3
     engine::Color level3NightAmbientColor;
+    engine::Color daySunColor{1, 1, 1, 1};  // the sun's light with each look
+    engine::Color nightSunColor{1, 1, 1, 1};
     engine::Color fogColor;                 // levels 1 and 2, by day and by night
     engine::Color level3FogColor;
     // References the scene sets.

@@ -7,6 +7,7 @@
 
 #include "scenes/FullGameScene.h"
 #include "scenes/FullGameValues.h"
+#include "scenes/looks/FigureValues.h"
 #include "tests/frontend/WindowShots.h"
 
 namespace tovrin_test {
@@ -26,7 +27,8 @@ constexpr KeyWaits kWait{};
 
 // The runner's middle column in the lower half of the window; negative when it is not seen.
 float RunnerMiddle(const Shot& shot) {
-    const engine::Color runner = tovrin::scenes::kFullGameRunnerColor;
+    // The runner's shirt, the figure's one colour of its hue.
+    const engine::Color runner = tovrin::scenes::kFigures.runner.paints[tovrin::scenes::FigureValues::kShirt];
     const float hue = ToHsv(runner.r, runner.g, runner.b).h;
     double sum = 0;
     int count = 0;

@@ -18,6 +18,7 @@
 #include "game/core/SharedPreferences.h"
 #include "scenes/FullGameScene.h"
 #include "scenes/FullGameValues.h"
+#include "scenes/looks/FigureValues.h"
 #include "tests/frontend/WindowShots.h"
 
 namespace tovrin::frontend {
@@ -53,19 +54,45 @@ TEST(WindowScreenshot, ARunShowsTheSceneWithTheRunnerInTheLowerHalf) {
     EXPECT_EQ(w, 540);
     EXPECT_EQ(h, 960);
 
-    const engine::Color runner = scenes::kFullGameRunnerColor;
-    const float runnerHue = ToHsv(runner.r, runner.g, runner.b).h;
+    // The runner's figure: its shirt in the lower half, its head's skin just above the shirt.
+    const scenes::FigureLook& figure = scenes::kFigures.runner;
+    const engine::Color shirt = figure.paints[scenes::FigureValues::kShirt];
+    const engine::Color skin = figure.paints[scenes::FigureValues::kSkin];
+    const float shirtHue = ToHsv(shirt.r, shirt.g, shirt.b).h;
+    const float skinHue = ToHsv(skin.r, skin.g, skin.b).h;
+    auto at = [&](int x, int y) {
+        const unsigned char* p =
+            pixels + 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x));
+        return ToHsv(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
+    };
     std::vector<unsigned> seen;
     int runnerLower = 0;
     int runnerUpper = 0;
+    int shirtTop = h;
+    int shirtLeft = w;
+    int shirtRight = -1;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const unsigned char* p =
                 pixels + 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x));
             seen.push_back((static_cast<unsigned>(p[0]) << 16) | (static_cast<unsigned>(p[1]) << 8) | p[2]);
-            Hsv c = ToHsv(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
-            if (HueDistance(c.h, runnerHue) < 20 && c.s > 0.5f && c.v > 0.25f)
+            const Hsv c = at(x, y);
+            if (HueDistance(c.h, shirtHue) < 20 && c.s > 0.5f && c.v > 0.25f) {
                 (y >= h / 2 ? runnerLower : runnerUpper)++;
+                if (y >= h / 2) {
+                    shirtTop = std::min(shirtTop, y);
+                    shirtLeft = std::min(shirtLeft, x);
+                    shirtRight = std::max(shirtRight, x);
+                }
+            }
+        }
+    }
+    int headSkin = 0;
+    constexpr int kHeadRows = 40;  // the head is drawn about this tall in the running view
+    for (int y = std::max(0, shirtTop - kHeadRows); y < shirtTop; ++y) {
+        for (int x = std::max(0, shirtLeft); x <= shirtRight; ++x) {
+            const Hsv c = at(x, y);
+            headSkin += HueDistance(c.h, skinHue) < 12 && c.s > 0.3f && c.v > 0.3f;
         }
     }
     stbi_image_free(pixels);
@@ -73,8 +100,9 @@ TEST(WindowScreenshot, ARunShowsTheSceneWithTheRunnerInTheLowerHalf) {
     auto distinct = std::unique(seen.begin(), seen.end()) - seen.begin();
 
     EXPECT_GT(distinct, 50) << "the picture is nearly one flat colour";
-    EXPECT_GT(runnerLower, 300) << "the runner's colour is missing from the lower half";
+    EXPECT_GT(runnerLower, 300) << "the runner's shirt is missing from the lower half";
     EXPECT_LT(runnerUpper, runnerLower / 10) << "the runner shows up where it should not";
+    EXPECT_GT(headSkin, 60) << "no head just above the runner's shirt";
 
     std::error_code ec;
     fs::remove_all(dir, ec);

@@ -77,6 +77,8 @@
 #include "scenes/FullGameValues.h"
 #include "scenes/GameScenes.h"
 #include "tests/platform/StoreSandbox.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/support/SceneFixture.h"
 
 namespace tovrin::scenes {
@@ -455,6 +457,16 @@ TEST_F(FullGameSceneTest, TheFarmerKeepsHisPlaceBehindTheRunnerAndCarriesItOffAf
     EXPECT_NEAR(turned(), 90, 0.5f);
     StepSeconds(1);
     EXPECT_EQ(farmer->transform()->position().z, caughtAt) << "he stops once he holds the runner";
+
+    // The driver hides a caught runner by its body: every drawn part must hang under it.
+    engine::GameObject* body = driver->mTovrinSkinnedMeshRenderer->gameObject();
+    EXPECT_EQ(body->name(), objects::kTovrinBody);
+    const auto parts = runner->gameObject()->GetComponentsInChildren<engine::Renderer>(true);
+    EXPECT_GT(parts.size(), 10u) << "the runner is a figure of parts";
+    body->SetActive(false);
+    for (auto* part : parts) {
+        EXPECT_FALSE(part->gameObject()->activeInHierarchy()) << part->gameObject()->name() << " is still drawn";
+    }
 }
 
 TEST_F(FullGameSceneTest, TheLevelShowsItsLookAndThatLooksPigeonFliesOverTheTrack) {

@@ -124,5 +124,18 @@ TEST_F(MaterialTest, RenderSettingsKeepWhatTheSceneSetsAndRefuseNegativeFog) {
     EXPECT_EQ(RenderSettings::skybox(), nullptr);
 }
 
+TEST_F(MaterialTest, TheSunKeepsAUnitDirectionAndRefusesOneOfNoLength) {
+    EXPECT_NEAR(RenderSettings::sunDirection().Magnitude(), 1, 1e-5f);
+    EXPECT_LT(RenderSettings::sunDirection().y, 0) << "a new scene's sun shines down";
+    RenderSettings::sunDirection({0, -3, 4});
+    EXPECT_NEAR(RenderSettings::sunDirection().y, -0.6f, 1e-6f);
+    EXPECT_NEAR(RenderSettings::sunDirection().z, 0.8f, 1e-6f);
+    RenderSettings::sunDirection(Vector3::zero());
+    EXPECT_NEAR(RenderSettings::sunDirection().z, 0.8f, 1e-6f) << "kept";
+    EXPECT_TRUE(log.Contains("sun direction"));
+    RenderSettings::sunColor({0.3f, 0.3f, 0.6f, 1});
+    EXPECT_FLOAT_EQ(RenderSettings::sunColor().b, 0.6f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -31,6 +31,9 @@ constexpr Color kNightAmbient{0.1f, 0.1f, 0.3f, 1};
 constexpr Color kLevel3NightAmbient{0.05f, 0.0f, 0.1f, 1};
 constexpr Color kFog{0.7f, 0.8f, 0.9f, 1};
 constexpr Color kLevel3Fog{0.3f, 0.2f, 0.1f, 1};
+constexpr Color kSceneSun{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kDaySun{1.0f, 0.95f, 0.85f, 1};
+constexpr Color kNightSun{0.3f, 0.35f, 0.6f, 1};
 
 // The run manager's object with the level driver, the look, the pigeon controller and the
 // audio manager's sources; two object sets with an unassigned entry each; two pigeons.
@@ -57,6 +60,8 @@ protected:
         look->level3NightAmbientColor = kLevel3NightAmbient;
         look->fogColor = kFog;
         look->level3FogColor = kLevel3Fog;
+        look->daySunColor = kDaySun;
+        look->nightSunColor = kNightSun;
         look->pigeonController = pigeons;
         look->dayPigeon = Make("DayPigeon")->AddComponent<tovrin::PigeonAnimationManager>();
         look->nightPigeon = Make("NightPigeon")->AddComponent<tovrin::PigeonAnimationManager>();
@@ -70,6 +75,7 @@ protected:
     void ResetSceneLook() {
         RenderSettings::ambientLight(kSceneAmbient);
         RenderSettings::fogColor(kSceneFog);
+        RenderSettings::sunColor(kSceneSun);
         RenderSettings::skybox(nullptr);
         pigeons->SetPigeon(nullptr);
     }
@@ -113,14 +119,21 @@ TEST_F(DayNightScene, TheLookByLevelAndPhase) {
         bool day;
         Color ambient;
         Color fog;
+        Color sun;
     };
     const Case cases[] = {
-        {1, true, kDayAmbient, kFog},           {1, false, kNightAmbient, kFog},
-        {2, true, kDayAmbient, kFog},           {2, false, kNightAmbient, kFog},
-        {3, true, kDayAmbient, kLevel3Fog},     {3, false, kLevel3NightAmbient, kLevel3Fog},
-        {0, true, kSceneAmbient, kSceneFog},    {0, false, kSceneAmbient, kSceneFog},
-        {4, true, kSceneAmbient, kSceneFog},    {4, false, kSceneAmbient, kSceneFog},
-        {-1, true, kSceneAmbient, kSceneFog},   {-1, false, kSceneAmbient, kSceneFog},
+        {1, true, kDayAmbient, kFog, kDaySun},
+        {1, false, kNightAmbient, kFog, kNightSun},
+        {2, true, kDayAmbient, kFog, kDaySun},
+        {2, false, kNightAmbient, kFog, kNightSun},
+        {3, true, kDayAmbient, kLevel3Fog, kDaySun},
+        {3, false, kLevel3NightAmbient, kLevel3Fog, kNightSun},
+        {0, true, kSceneAmbient, kSceneFog, kSceneSun},
+        {0, false, kSceneAmbient, kSceneFog, kSceneSun},
+        {4, true, kSceneAmbient, kSceneFog, kSceneSun},
+        {4, false, kSceneAmbient, kSceneFog, kSceneSun},
+        {-1, true, kSceneAmbient, kSceneFog, kSceneSun},
+        {-1, false, kSceneAmbient, kSceneFog, kSceneSun},
     };
     for (const Case& c : cases) {
         const std::string what = "level " + std::to_string(c.level) + (c.day ? " day" : " night");
@@ -133,6 +146,7 @@ TEST_F(DayNightScene, TheLookByLevelAndPhase) {
         }
         ExpectColor(RenderSettings::ambientLight(), c.ambient, what);
         ExpectColor(RenderSettings::fogColor(), c.fog, what);
+        ExpectColor(RenderSettings::sunColor(), c.sun, what + " sunlight");
         EXPECT_EQ(Shown(), c.day ? "DDDD|---" : "----|NNN") << what;
         EXPECT_EQ(RenderSettings::skybox(), c.day ? look->daySkybox : look->nightSkybox) << what;
         EXPECT_EQ(pigeons->GetPigeon(), (c.day ? look->dayPigeon : look->nightPigeon).get()) << what;
