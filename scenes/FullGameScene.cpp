@@ -105,6 +105,7 @@
 #include "scenes/EntryZoneRelay.h"
 #include "scenes/FullGameRoadside.h"
 #include "scenes/FullGameScreen.h"
+#include "scenes/FullGameTutorial.h"
 #include "scenes/FullGameCampaign.h"
 #include "scenes/FullGameCampaignScreens.h"
 #include "scenes/FullGameValues.h"
@@ -1199,6 +1200,7 @@ void BuildFullGameScene(const FullGameValues& values) {
     WireCampaignToInformationPanel(runManager.campaign,
                                    infoPanel ? infoPanel->GetComponent<InformationPanelManager>() : nullptr);
     BuildMissions();
+    BuildTutorial(values.tutorial, values.track, values.economy, values.look);
 }
 
 }  // namespace

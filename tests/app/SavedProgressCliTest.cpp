@@ -31,6 +31,7 @@
 #include "engine/settings/SettingsFile.h"
 #include "platform/ProtectedPrefs.h"
 #include "platform/SecretKeysFile.h"
+#include "tests/app/GameOnFolder.h"
 #include "tests/engine/settings/TempFolder.h"
 
 extern char** environ;
@@ -197,6 +198,7 @@ protected:
     // second run, whose start saves again after the high score.
     fs::path Played(const std::string& name) const {
         const fs::path dir = Fresh(name);
+        tovrin_test::StoreTutorialDone(dir);
         const auto first = Play(dir, {"--autoplay", "--autoplay-skill", "0", "--seconds", "40", "--seed", "3"});
         EXPECT_EQ(first.exitCode, 0) << first.err;
         const auto again = Play(dir, {"--autoplay", "--seconds", "0.5", "--seed", "3"});
@@ -243,7 +245,8 @@ TEST_F(SavedProgressCli, OfThreeFirstLaunchesAtOnceOnePlaysAndTheOthersLeaveTheF
                 EXPECT_TRUE(first.verifies) << "try " << t;
                 EXPECT_EQ(first.highScore, firstBest) << "try " << t;
 
-                const Finished later = Play(dir, {"--autoplay", "--seconds", "40", "--seed", std::to_string(t + 1)});
+                // Long enough for the first-run course and a run after it.
+                const Finished later = Play(dir, {"--autoplay", "--seconds", "90", "--seed", std::to_string(t + 1)});
                 EXPECT_EQ(later.exitCode, 0) << later.err;
                 const Stored after = Inspect(dir);
                 EXPECT_TRUE(after.verifies) << "try " << t;
@@ -391,6 +394,7 @@ TEST_F(SavedProgressCli, AFrameTooShortToEverEndIsRefused) {
 
 TEST_F(SavedProgressCli, AStopSignalEndsTheSessionAndKeepsItsProgress) {
     const fs::path dir = Fresh("stopped");
+    tovrin_test::StoreTutorialDone(dir);
     Launch launch({"--headless", "--autoplay", "--autoplay-skill", "0", "--seconds", "1000", "--summary-json",
                    "--data-dir", dir.string()},
                   root.Path());
@@ -416,6 +420,7 @@ TEST_F(SavedProgressCli, KillsAtAnyMomentLoseNothing) {
     for (int w = 0; w < kWorkers; ++w) {
         workers.push_back(std::async(std::launch::async, [this, w] {
             const fs::path dir = Fresh("killed-" + std::to_string(w));
+            tovrin_test::StoreTutorialDone(dir);
             std::mt19937 random(1234 + w);
             Stored before;
             int midSave = 0;
@@ -523,7 +528,7 @@ TEST_P(OutsideFileCli, TheGameStartsAtOnceSaysSoOnceAndPlaysOn) {
     fs::copy(TOVRIN_SOURCE_DATA_DIR "/phrases", work / "data" / "phrases");
     fs::copy_file(TOVRIN_SOURCE_DATA_DIR "/movies.json", work / "data" / "movies.json");
     const fs::path dir = Fresh("data-dir");
-    fs::create_directory(dir);
+    tovrin_test::StoreTutorialDone(dir);
     const fs::path at = atName == "tovrin.log"     ? dir / atName
                         : atName == "movies.json" ? work / "data" / atName
                                                   : work / "data" / "phrases" / atName;
