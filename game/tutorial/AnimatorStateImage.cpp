@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -43,7 +44,7 @@ void AnimatorStateImage::LateUpdate() {
     } else if (motion == Motion::FADE) {
         c.a = shownColor.a * std::clamp(state.normalizedTime, 0.0f, 1.0f);
     } else if (auto* box = GetComponent<engine::RectTransform>()) {
-        const float swing = bobHeight * std::sin(shownSeconds * bobPerSecond * 2 * 3.14159265f);
+        const float swing = bobHeight * std::sin(shownSeconds * bobPerSecond * 2 * std::numbers::pi_v<float>);
         box->anchoredPosition({restAt.x, restAt.y + swing});
     }
     drawn->color(c);
