@@ -416,11 +416,13 @@ TEST_F(SavedProgressCli, AStopSignalEndsTheSessionAndKeepsItsProgress) {
 TEST_F(SavedProgressCli, KillsAtAnyMomentLoseNothing) {
     constexpr int kWorkers = 4;
     constexpr int kKillsEach = 26;
+    // Before the workers start: the stores are written in a forked child, which must not copy
+    // another thread's locks.
+    for (int w = 0; w < kWorkers; ++w) tovrin_test::StoreTutorialDone(Fresh("killed-" + std::to_string(w)));
     std::vector<std::future<int>> workers;
     for (int w = 0; w < kWorkers; ++w) {
         workers.push_back(std::async(std::launch::async, [this, w] {
             const fs::path dir = Fresh("killed-" + std::to_string(w));
-            tovrin_test::StoreTutorialDone(dir);
             std::mt19937 random(1234 + w);
             Stored before;
             int midSave = 0;
