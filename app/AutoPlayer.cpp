@@ -29,6 +29,8 @@
 #include "game/track/Obstacle.h"
 #include "game/track/ObstacleSpawner.h"
 #include "game/track/ShiftyObstacle.h"
+#include "game/tutorial/TrainingManager.h"
+#include "game/tutorial/TrainingObstalce.h"
 #include "game/world/ChaserMover.h"
 #include "game/world/DayNightManager.h"
 #include "game/world/FarmerController.h"
@@ -212,10 +214,15 @@ void AutoPlayer::FollowScene() {
         done_.dropsOnDemand += live_.dropsOnDemand;
         done_.revives += live_.revives;
         done_.gemsSpent += live_.gemsSpent;
+        done_.tutorialCrashes += live_.tutorialCrashes;
+        done_.tutorialPlaces += live_.tutorialPlaces;
         live_ = {};
+        course_.clear();
+        courseRootsSeen_ = 0;
         placedSeen_ = 0;
         Listen(driver_.get(), false);
         driver_ = current;
+        training_ = current ? current->GetComponent<TrainingManager>() : nullptr;
         Listen(current, true);
         pickUps_.clear();
         rootsSeen_ = 0;
@@ -262,7 +269,14 @@ void AutoPlayer::Observe() {
             live_.undergroundKolo = rows->KoloPlaced();
         }
     }
-    if (!runCounted_ && GameManager::GetRunState() == GameManager::RUNNING) {
+    // The course is not a run: runs begin with the one it hands over to.
+    const TrainingManager* training = training_.get();
+    if (training) {
+        live_.tutorialCrashes = training->CrashCount();
+        live_.tutorialPlaces = training->PlacesMade();
+    }
+    const bool inCourse = training && training->IsRunning();
+    if (!runCounted_ && !inCourse && GameManager::GetRunState() == GameManager::RUNNING) {
         runCounted_ = true;
         ++done_.runs;
         const auto* looks = driver->GetComponent<DayNightManager>();
@@ -308,6 +322,9 @@ AutoPlayTally AutoPlayer::Tally() const {
     t.dropsOnDemand += live_.dropsOnDemand;
     t.revives += live_.revives;
     t.gemsSpent += live_.gemsSpent;
+    t.tutorialCrashes += live_.tutorialCrashes;
+    t.tutorialPlaces += live_.tutorialPlaces;
+    if (const PersistentManager* saved = PersistentManager::GetInstance()) t.tutorialDone = saved->IsTrainingFinished();
     if (checkpointsAtStart_ >= 0) t.checkpointsPassed = StoredCheckpoints() - checkpointsAtStart_;
     return t;
 }
@@ -582,15 +599,47 @@ void AutoPlayer::ReadTrack(const Level1GameManager& driver) {
         Obstacle* special = spawner->specialObstacle.get();
         if (special && special->gameObject()->activeInHierarchy()) Consider(*special, runnerZ, runSpeed);
     }
+    ConsiderCourse(driver, runnerZ, runSpeed);
 }
 
 void AutoPlayer::Consider(Obstacle& obstacle, float runnerZ, float runSpeed) {
+    if (obstacle.handled || obstacle.ignoresContacts) return;
+    ConsiderShape(obstacle, obstacle.CompareTag(tags::kObstacle), obstacle.GetComponent<ShiftyObstacle>() != nullptr,
+                  runnerZ, runSpeed);
+}
+
+void AutoPlayer::ConsiderCourse(const Level1GameManager& driver, float runnerZ, float runSpeed) {
+    const TrainingManager* training = training_.get();
+    if (!training || !training->IsRunning()) return;
+    // Rescanned when the roots change or a kept one has gone: a rewind destroys one and
+    // places another in the same frame.
+    engine::Scene* scene = driver.gameObject()->scene();
+    if (!scene) return;
+    const auto& roots = scene->GetRootGameObjects();
+    bool stale = roots.size() != courseRootsSeen_;
+    for (const engine::Ref<TrainingObstalce>& kept : course_) stale = stale || !kept;
+    if (stale) {
+        courseRootsSeen_ = roots.size();
+        course_.clear();
+        for (engine::GameObject* root : roots) {
+            if (auto* placed = root->GetComponent<TrainingObstalce>()) course_.emplace_back(placed);
+        }
+    }
+    for (const engine::Ref<TrainingObstalce>& kept : course_) {
+        TrainingObstalce* placed = kept.get();
+        if (placed && !placed->hit && placed->gameObject()->activeInHierarchy()) {
+            ConsiderShape(*placed, true, false, runnerZ, runSpeed);
+        }
+    }
+}
+
+void AutoPlayer::ConsiderShape(engine::Component& obstacle, bool breakable, bool shifts, float runnerZ,
+                               float runSpeed) {
     const engine::Collider* collider = obstacle.GetComponent<engine::Collider>();
-    if (!collider || !collider->enabled() || obstacle.handled || obstacle.ignoresContacts) return;
+    if (!collider || !collider->enabled()) return;
     const engine::Bounds b = collider->bounds();
     const engine::Vector3 lo = b.min(), hi = b.max();
     // A sunk lane-shifting stone comes up again where it is: it counts at its full height.
-    const bool shifts = obstacle.GetComponent<ShiftyObstacle>() != nullptr;
     if (hi.y <= kTuning.sunkTop && !shifts) return;
     const float farZ = hi.z - (runnerZ - runnerRadius_);
     if (farZ < 0) return;  // passed
@@ -604,7 +653,7 @@ void AutoPlayer::Consider(Obstacle& obstacle, float runnerZ, float runSpeed) {
     t.left = lo.x;
     t.right = hi.x;
     t.nearWorldZ = lo.z;
-    t.breakable = obstacle.CompareTag(tags::kObstacle);
+    t.breakable = breakable;
     const Mover* mover = obstacle.GetComponent<Mover>();
     t.speed = mover ? mover->GetSpeed() + (mover->addExtraSpeed ? mover->extraSpeed : 0.0f) : runSpeed;
     if (mover && !mover->IsMoving()) t.speed = 0;

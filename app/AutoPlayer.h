@@ -33,6 +33,8 @@ class GameManager;
 class Level;
 class Level1GameManager;
 class Obstacle;
+class TrainingManager;
+class TrainingObstalce;
 class PlayerMovement;
 }  // namespace tovrin
 
@@ -70,6 +72,10 @@ struct AutoPlayTally {
     std::vector<double> levelsWonAt;  // the game time of each of those wins, in seconds since launch
     int escapeBest = 0;              // the longest distance an escape run reached, in cubits
     bool firstLaunch = false;        // the first launch's panels showed in this launch
+    // The first-run course: finished, its crashes (apart from `crashes`) and the places it made.
+    bool tutorialDone = false;
+    int tutorialCrashes = 0;
+    int tutorialPlaces = 0;
 };
 
 // It hears the pick-up events of the scene it plays, to count the pick-ups it took.
@@ -129,7 +135,7 @@ private:
     enum class Gesture { NONE, SWIPE, TAP };
     enum class Answer { NONE, JUMP, SLIDE, DODGE };
     struct Threat {
-        Obstacle* obstacle = nullptr;
+        engine::Component* obstacle = nullptr;  // an Obstacle or a TrainingObstalce
         float nearZ = 0;  // from the runner's front to the obstacle's near face
         float farZ = 0;   // from the runner's back to the obstacle's far face
         float speed = 0;  // how fast it comes
@@ -156,6 +162,8 @@ private:
         long long dropsOnDemand = 0;
         long long revives = 0;
         long long gemsSpent = 0;
+        int tutorialCrashes = 0;
+        int tutorialPlaces = 0;
     };
     static constexpr int kLanes = 3;
 
@@ -167,6 +175,10 @@ private:
     void Play(engine::InputFrame& frame, Level1GameManager& driver);
     void ReadTrack(const Level1GameManager& driver);
     void Consider(Obstacle& obstacle, float runnerZ, float runSpeed);
+    // A shape on the track to answer: its collider, how it moves, whether a throw breaks it.
+    void ConsiderShape(engine::Component& obstacle, bool breakable, bool shifts, float runnerZ, float runSpeed);
+    // The tutorial's placed obstacles, read like the pools' (only while the course runs).
+    void ConsiderCourse(const Level1GameManager& driver, float runnerZ, float runSpeed);
     // Whether what the runner is doing already takes it past this threat.
     bool InHand(const Threat& t, double now) const;
     bool JumpClears(const Threat& t, const PlayerMovement& movement) const;
@@ -246,11 +258,11 @@ private:
     float slideSeconds_ = 0;
 
     // The threat last judged, and whether this approach of it is let pass on purpose.
-    engine::Ref<Obstacle> judged_;
+    engine::Ref<engine::Component> judged_;
     bool letPass_ = false;
     // The obstacle ahead that has had its throw: one projectile each, as a person aims, so
     // no burst of misses flies on past what the first one broke.
-    engine::Ref<Obstacle> thrownAt_;
+    engine::Ref<engine::Component> thrownAt_;
     // Game times at which the last jump lands and the last slide lifts the head again.
     double nextSpecialAt_ = 0;
     int specialTurn_ = 0;
@@ -264,7 +276,10 @@ private:
 
     // The scene's pick-ups, gathered again whenever the scene's top-level objects change.
     std::vector<engine::Ref<PowerUp>> pickUps_;
+    std::vector<engine::Ref<TrainingObstalce>> course_;
+    engine::Ref<TrainingManager> training_;
     std::size_t rootsSeen_ = 0;
+    std::size_t courseRootsSeen_ = 0;
     engine::Ref<PowerUp> judgedPickUp_;
     bool goForPickUp_ = false;
 };

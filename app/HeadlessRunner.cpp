@@ -144,6 +144,9 @@ std::string SummaryJson(const RunSummary& s) {
         for (double at : a->levelsWonAt) wonAt.push_back(std::round(at * 1e3) / 1e3);
         j["levelsWonAt"] = wonAt;
         j["escapeBest"] = a->escapeBest;
+        j["tutorialDone"] = a->tutorialDone;
+        j["tutorialCrashes"] = a->tutorialCrashes;
+        j["tutorialPlaces"] = a->tutorialPlaces;
         j["distance"] = std::round(a->distance * 1e3) / 1e3;
         j["score"] = a->score;
         j["kolo"] = a->kolo;

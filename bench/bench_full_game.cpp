@@ -50,6 +50,7 @@
 #include "game/track/ObjectPooler.h"
 #include "game/track/Obstacle.h"
 #include "game/world/Platform.h"
+#include "game/core/SharedPreferences.h"
 #include "platform/InstallStores.h"
 #include "scenes/FullGameScene.h"
 #include "scenes/GameScenes.h"
@@ -84,7 +85,8 @@ struct BenchTuning {
 constexpr BenchTuning kTuning{};
 
 // Every launch starts as a first launch, in a data folder of its own under this one, so that
-// the progress one part of the bench stores does not change the play of the next.
+// the progress one part of the bench stores does not change the play of the next; the player
+// has done the first-run course, so the figures are of the game's own play.
 std::filesystem::path g_benchFolder;
 
 void StartFromEmptyFolder() {
@@ -95,6 +97,7 @@ void StartFromEmptyFolder() {
     tovrin::platform::InstallStores(folder);
     // A player past the first launch's questions: the figures are of play.
     tovrin::SharedPreferences::SetGameOpeningFirstTime(true);
+    tovrin::SharedPreferences::SetTrainingFinished();
 }
 
 // One launch of the game with the automatic player plugged in.

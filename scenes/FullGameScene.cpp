@@ -110,6 +110,7 @@
 #include "scenes/EntryZoneRelay.h"
 #include "scenes/FullGameRoadside.h"
 #include "scenes/FullGameScreen.h"
+#include "scenes/FullGameTutorial.h"
 #include "scenes/FullGameCampaign.h"
 #include "scenes/FullGameFirstLaunch.h"
 #include "scenes/FullGameCampaignScreens.h"
@@ -1186,6 +1187,7 @@ void BuildFullGameScene(const FullGameValues& values) {
     BuildMissions();
     BuildBlackPanel(screen->videoPlayerManager.get(), GameObject::Find(objects::kInRunCanvas));
     BuildSoundControls(values.screen, screen->homePanel.get());
+    BuildTutorial(values.tutorial, values.track, values.economy, values.look);
 }
 
 }  // namespace

@@ -534,6 +534,25 @@ struct FullGameValues {
         ScreenBox pauseRunScore{225, 220, 120, 50};
         ScreenBox pauseGems{350, 220, 120, 50};
     } hudPieces;
+
+    // The first-run course: its pace, its Kolo rain, the hint overlay and the crash's black.
+    struct Tutorial {
+        float spawnInterval = 3.5f;
+        // The rained Kolo appear 10 above the spawner: their coin and trigger hang that far
+        // below their root, so they arrive on the track at coin height.
+        float koloDrop = 10;
+        float koloHeight = 4;
+        ScreenBox hint{170, 560, 200, 120};
+        engine::Color hintColor{1.00f, 0.95f, 0.20f, 0.90f};
+        float hintBobHeight = 14;
+        float hintBobPerSecond = 1.5f;
+        float fadeSeconds = 0.4f;
+        // The bone hints, shown over the HUD until the matching tap.
+        ScreenBox tapHint{120, 420, 300, 50};
+        ScreenBox doubleTapHint{120, 370, 300, 50};
+        int hintTextSize = 26;
+        engine::Color hintTextColor{1, 1, 1, 1};
+    } tutorial;
 };
 inline constexpr FullGameValues kScene{};
 // The same scene with level 1's first checkpoint by night, to see the night look on a first run.
@@ -657,6 +676,26 @@ inline constexpr ObstacleKind kLevel3Obstacles[] = {
      Motion::SHIFTING},
 };
 // The pools read level 1's kinds, level 2's, and those of every other number (level 3).
+// The tutorial's course, one place each, dressed as level 1's kinds (level 2's cloth line for
+// the drying cloth). Most span the track, so the lane the runner is in does not matter: jump
+// the wall, go left past the log, jump at the meter's place, slide under the banner, pass the
+// cloth, then a wall and a banner again.
+struct TrainingPlace {
+    int level;  // whose kinds
+    int kind;   // index in that level's kinds
+    float x;    // across the track from the spawner
+    std::string_view tag;
+};
+inline constexpr TrainingPlace kTrainingCourse[] = {
+    {1, 6, 0, tags::kTrainingObstacle},                  // low wall
+    {1, 2, kTwoLaneHalfWidth, tags::kTrainingObstacle},  // log over the middle and right lanes
+    {1, 6, 0, tags::kTrainingObstacle},                  // low wall
+    {1, 7, 0, tags::kTrainingObstacle},                  // banner
+    {2, 1, 0, tags::kDryingCloth},                       // cloth line
+    {1, 6, 0, tags::kTrainingObstacle},                  // low wall
+    {1, 7, 0, tags::kTrainingObstacle},                  // banner
+};
+
 inline constexpr std::span<const ObstacleKind> kObstacleKindsByLevel[3] = {kLevel1Obstacles, kLevel2Obstacles,
                                                                           kLevel3Obstacles};
 // The level's special side obstacle, laid by the gap filler late in a run.

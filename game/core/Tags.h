@@ -27,6 +27,7 @@ inline constexpr std::string_view kPowerUp = "PowerUp";
 inline constexpr std::string_view kPrizeBox = "PrizeBox";
 inline constexpr std::string_view kThrowable = "Throwable";
 inline constexpr std::string_view kDryingCloth = "DryingCloth";
+inline constexpr std::string_view kTrainingObstacle = "TrainingObstacle";  // a place of the tutorial's course
 
 }  // namespace tovrin::tags
 
@@ -144,4 +145,9 @@ inline constexpr std::string_view kAdFetcher = "AdFetcher";
 inline constexpr std::string_view kTestscript = "Testscript";
 inline constexpr std::string_view kTextureDrawing = "TextureDrawing";
 
+inline constexpr std::string_view kTrainingHintOverlay = "TrainingHintOverlay";
+inline constexpr std::string_view kTrainingBlackPanel = "TrainingBlackPanel";
+inline constexpr std::string_view kBoneTapHint = "BoneTapHint";
+inline constexpr std::string_view kBoneDoubleTapHint = "BoneDoubleTapHint";
+inline constexpr std::string_view kTrainingKolo = "TrainingKolo";
 }  // namespace tovrin::objects

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/settings/PlayerPrefs.h"
+#include "game/core/SharedPreferences.h"
 #include "platform/InstallStores.h"
 #include "platform/SecretKeysFile.h"
 #include "tests/engine/settings/TempFolder.h"
@@ -51,6 +52,15 @@ inline void SaveProgress(const std::filesystem::path& dataDir, const std::functi
     int status = 0;
     if (child > 0) waitpid(child, &status, 0);
     EXPECT_TRUE(child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the progress was not saved";
+}
+
+// A folder whose player has done the first-run course, for tests about something else.
+inline void StoreTutorialDone(const std::filesystem::path& dataDir) {
+    std::filesystem::create_directories(dataDir);
+    SaveProgress(dataDir, [] {
+        tovrin::SharedPreferences::SetGameOpeningFirstTime(true);
+        tovrin::SharedPreferences::SetTrainingFinished();
+    });
 }
 
 }  // namespace tovrin_test

@@ -42,7 +42,7 @@ int StoredGems(const fs::path& dataDir, int store = -1) {
 TEST(SaveMeCli, SixStoredGemsPayTwoSaveMesAndTheRunThenEnds) {
     engine::test::TempFolder folder;
     const fs::path dataDir = folder.Path() / "data";
-    Play(dataDir, "--seconds 0.1");  // the first launch makes the keys and the settings
+    tovrin_test::StoreTutorialDone(dataDir);
     StoredGems(dataDir, 6);
 
     // Long enough for the third crash: the checkpoint's drops from the Kolo meter let the runner

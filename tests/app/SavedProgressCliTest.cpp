@@ -31,6 +31,7 @@
 #include "engine/settings/SettingsFile.h"
 #include "platform/ProtectedPrefs.h"
 #include "platform/SecretKeysFile.h"
+#include "tests/app/GameOnFolder.h"
 #include "tests/engine/settings/TempFolder.h"
 
 extern char** environ;
@@ -200,6 +201,7 @@ protected:
     // second run, whose start saves again after the high score.
     fs::path Played(const std::string& name) const {
         const fs::path dir = Fresh(name);
+        tovrin_test::StoreTutorialDone(dir);
         const auto first = Play(dir, {"--autoplay", "--autoplay-skill", "0", "--seconds", "40", "--seed", "3"});
         EXPECT_EQ(first.exitCode, 0) << first.err;
         const auto again = Play(dir, {"--autoplay", "--seconds", "0.5", "--seed", "3"});
@@ -248,7 +250,8 @@ TEST_F(SavedProgressCli, OfThreeFirstLaunchesAtOnceOnePlaysAndTheOthersLeaveTheF
                 EXPECT_TRUE(first.verifies) << "try " << t;
                 EXPECT_EQ(first.highScore, firstBest) << "try " << t;
 
-                const Finished later = Play(dir, {"--autoplay", "--seconds", "40", "--seed", std::to_string(t + 1)});
+                // Long enough for the first-run course and a run after it.
+                const Finished later = Play(dir, {"--autoplay", "--seconds", "90", "--seed", std::to_string(t + 1)});
                 EXPECT_EQ(later.exitCode, 0) << later.err;
                 const Stored after = Inspect(dir);
                 EXPECT_TRUE(after.verifies) << "try " << t;
@@ -399,6 +402,7 @@ TEST_F(SavedProgressCli, AFrameTooShortToEverEndIsRefused) {
 TEST_F(SavedProgressCli, AStopSignalEndsTheSessionAndKeepsItsProgress) {
     for (const int signal : {SIGTERM, SIGINT}) {
         const fs::path dir = Fresh("stopped-" + std::to_string(signal));
+        tovrin_test::StoreTutorialDone(dir);
         Launch launch({"--headless", "--autoplay", "--autoplay-skill", "0", "--seconds", "1000", "--summary-json",
                        "--data-dir", dir.string()},
                       root.Path());
@@ -429,6 +433,9 @@ TEST_F(SavedProgressCli, AStopSignalEndsTheSessionAndKeepsItsProgress) {
 TEST_F(SavedProgressCli, KillsAtAnyMomentLoseNothing) {
     constexpr int kWorkers = 4;
     constexpr int kKillsEach = 26;
+    // Before the workers start: the stores are written in a forked child, which must not copy
+    // another thread's locks.
+    for (int w = 0; w < kWorkers; ++w) tovrin_test::StoreTutorialDone(Fresh("killed-" + std::to_string(w)));
     std::vector<std::future<int>> workers;
     for (int w = 0; w < kWorkers; ++w) {
         workers.push_back(std::async(std::launch::async, [this, w] {
@@ -541,7 +548,7 @@ TEST_P(OutsideFileCli, TheGameStartsAtOnceSaysSoOnceAndPlaysOn) {
     fs::copy(TOVRIN_SOURCE_DATA_DIR "/phrases", work / "data" / "phrases");
     fs::copy_file(TOVRIN_SOURCE_DATA_DIR "/movies.json", work / "data" / "movies.json");
     const fs::path dir = Fresh("data-dir");
-    fs::create_directory(dir);
+    tovrin_test::StoreTutorialDone(dir);
     const fs::path at = atName == "tovrin.log"     ? dir / atName
                         : atName == "movies.json" ? work / "data" / atName
                                                   : work / "data" / "phrases" / atName;

@@ -116,7 +116,7 @@ TEST_F(InstalledGame, PlaysFromAnotherFolderAsTheBuildTreesGameDoes) {
     ASSERT_EQ(fromInstall.exitCode, 0) << fromInstall.err;
     ASSERT_EQ(fromBuild.exitCode, 0) << fromBuild.err;
     const std::string summary = WithoutWallTime(LastLine(fromInstall.out));
-    EXPECT_NE(summary.find("\"level\":[1"), std::string::npos) << "no run played: " << summary;
+    EXPECT_NE(summary.find("\"gameSeconds\":30"), std::string::npos) << "no session played: " << summary;
     EXPECT_EQ(summary, WithoutWallTime(LastLine(fromBuild.out)));
     EXPECT_EQ(fromInstall.err.find("no phrase"), std::string::npos) << fromInstall.err;
     EXPECT_TRUE(fs::is_empty(elsewhere));

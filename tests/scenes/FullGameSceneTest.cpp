@@ -131,17 +131,7 @@ protected:
     }
 
     // A finger's tap on the named control, where it is drawn; false when it is not shown.
-    bool Tap(std::string_view control) {
-        engine::GameObject* target = engine::GameObject::Find(control);
-        if (!target || !target->activeInHierarchy()) return false;
-        const auto* canvas = target->GetComponentInParent<engine::Canvas>();
-        const auto* box = target->GetComponent<engine::RectTransform>();
-        finger->PressTouch(0, box->CanvasRect().center() * canvas->scaleFactor());
-        Step();
-        finger->ReleaseTouch(0);
-        Step();
-        return true;
-    }
+    bool Tap(std::string_view control) { return TapControl(*finger, control); }
 
     static engine::Text* TextOf(std::string_view object) {
         engine::GameObject* g = engine::GameObject::Find(object);

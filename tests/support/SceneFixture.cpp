@@ -1,5 +1,10 @@
 #include "tests/support/SceneFixture.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/input/ManualInput.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
 namespace tovrin_test {
 
 SceneFixture::SceneFixture() : engineInstance(std::make_unique<engine::Engine>()) {
@@ -27,5 +32,17 @@ void SceneFixture::Step(int frames) {
 }
 
 void SceneFixture::StepSeconds(double seconds) { engineInstance->RunFor(clock, seconds); }
+
+bool SceneFixture::TapControl(engine::ManualInput& finger, std::string_view control) {
+    engine::GameObject* target = engine::GameObject::Find(control);
+    if (!target || !target->activeInHierarchy()) return false;
+    const auto* canvas = target->GetComponentInParent<engine::Canvas>();
+    const auto* box = target->GetComponent<engine::RectTransform>();
+    finger.PressTouch(0, box->CanvasRect().center() * canvas->scaleFactor());
+    Step();
+    finger.ReleaseTouch(0);
+    Step();
+    return true;
+}
 
 }  // namespace tovrin_test

@@ -5,10 +5,15 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+
+namespace engine {
+class ManualInput;
+}
 
 namespace tovrin_test {
 
@@ -31,6 +36,8 @@ protected:
     void Step(int frames = 1);
     void StepSeconds(double seconds);
     void SetFrameLength(double seconds) { clock.step(seconds); }
+    // A finger's tap on the named screen control, where it is drawn; false when it is not shown.
+    bool TapControl(engine::ManualInput& finger, std::string_view control);
 
     engine::ManualClock clock{1.0 / 60.0};
     engine::LogCapture log;

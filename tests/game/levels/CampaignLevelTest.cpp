@@ -312,15 +312,15 @@ TEST_F(CampaignLevelTest, AnIntroEndingAfterItsLevelIsGoneReachesNothing) {
     EXPECT_TRUE(journal.empty());
 }
 
+// The course itself is played in the scene's tests; here it has no places, so it ends at once.
 TEST_F(CampaignLevelTest, WithTheTutorialNotDoneItOwnsTheRunThenHandsBackToLevelOne) {
     Build({.storedIndex = 2, .trainingDone = false});
     driver->StartLevel(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"run started", "speed changed"}));
-    EXPECT_FALSE(Escape(1)->OptionsShown()) << "the options come only once the tutorial is done";
+    ASSERT_GE(journal.size(), 2u);
+    EXPECT_EQ(journal[0], "run started") << "the course announces the run before the level's checkpoint";
+    EXPECT_EQ(journal[1], "speed changed");
     EXPECT_TRUE(PersistentManager::GetInstance()->IsTrainingFinished());
-
-    Step(2);
-    EXPECT_TRUE(Escape(1)->OptionsShown());
+    EXPECT_TRUE(Escape(1)->OptionsShown()) << "handed back to level 1, at its stored checkpoint";
 }
 
 TEST_F(CampaignLevelTest, OnlyLevelOneHasTheTutorial) {
