@@ -26,6 +26,7 @@ constexpr float kPickupVolume = 1.0f;
 constexpr float kKoloVolume = 0.5f;  // coins come many at a time
 constexpr float kGemVolume = 1.0f;
 constexpr float kPurchaseVolume = 1.0f;
+constexpr float kPrizeBoxVolume = 0.5f;
 
 void PlayOnce(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip, float volume, bool muted) {
     if (!muted && source && clip) source->PlayOneShot(clip, volume);
@@ -33,6 +34,10 @@ void PlayOnce(engine::AudioSource* source, const std::shared_ptr<engine::AudioCl
 
 void PlayLoop(engine::AudioSource* source, bool muted) {
     if (source && !muted && !source->isPlaying()) source->Play();
+}
+
+void PlayFromStart(engine::AudioSource* source, bool muted) {
+    if (source && !muted) source->Play();
 }
 
 void StopLoop(engine::AudioSource* source) {
@@ -80,6 +85,7 @@ void WorldAudioManager::RemapReferences(const engine::CloneMap& map) {
     for (auto& source : plantSources) source = map.Map(source);
     map.MapAll(crashSource, crashOneShotSource);
     map.MapAll(ambienceSourceA, ambienceSourceB, countTickSource, pickupSource, menuMusicSource);
+    map.MapAll(chestOpenSource, prizeEmergeSource, prizeReleaseSource);
 }
 
 void WorldAudioManager::PlayCountTick() {
@@ -134,6 +140,11 @@ void WorldAudioManager::PlayPowerUpPickupSound2() {
 void WorldAudioManager::PlayKoloSound2() { PlayOnce(pickupSource.get(), koloClip, kKoloVolume, sfxMuted); }
 void WorldAudioManager::PlayKoloSound() { PlayOnce(pickupSource.get(), gemClip, kGemVolume, sfxMuted); }
 void WorldAudioManager::PlayPurchaseSound() { PlayOnce(pickupSource.get(), purchaseClip, kPurchaseVolume, sfxMuted); }
+
+void WorldAudioManager::PlayPrizeOpenSound() { PlayFromStart(chestOpenSource.get(), sfxMuted); }
+void WorldAudioManager::PlayPrizeRevealSound() { PlayFromStart(prizeEmergeSource.get(), sfxMuted); }
+void WorldAudioManager::PlayPrizeSound3() { PlayFromStart(prizeReleaseSource.get(), sfxMuted); }
+void WorldAudioManager::PlayPrizeBoxSound() { PlayOnce(pickupSource.get(), prizeBoxClip, kPrizeBoxVolume, sfxMuted); }
 
 void WorldAudioManager::PlayObstacleSound() { PlayFromPool(obstacleSources, obstacleClips, kObstacleVolume, sfxMuted); }
 

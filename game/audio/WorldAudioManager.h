@@ -56,6 +56,12 @@ public:
     void PlayCountTick();
     // A purchase made with gems or Kolo, once, on the pick-up source.
     void PlayPurchaseSound();
+    // The prize chest opens, its prize is revealed and released: each source plays its own clip.
+    void PlayPrizeOpenSound();
+    void PlayPrizeRevealSound();
+    void PlayPrizeSound3();
+    // A prize box run into on the track, once, on the pick-up source.
+    void PlayPrizeBoxSound();
     // Also mutes or unmutes the two ambience sources.
     void SetSfxMuted(bool muted);
     bool IsSfxMuted() const { return sfxMuted; }
@@ -91,6 +97,10 @@ public:
     std::shared_ptr<engine::AudioClip> gemClip;
     std::shared_ptr<engine::AudioClip> purchaseClip;
     engine::Ref<engine::AudioSource> menuMusicSource;
+    engine::Ref<engine::AudioSource> chestOpenSource;
+    engine::Ref<engine::AudioSource> prizeEmergeSource;
+    engine::Ref<engine::AudioSource> prizeReleaseSource;
+    std::shared_ptr<engine::AudioClip> prizeBoxClip;
 
 private:
     void PlayActionClip(int number, float volume);
