@@ -17,6 +17,7 @@ public:
     static constexpr std::string_view kGem = "Gem";
     static constexpr std::string_view kCollection = "Collection";
     static constexpr std::string_view kPurchase = "Purchase";
+    static constexpr std::string_view kReward = "Reward";
     static constexpr std::string_view kGamePlay = "GamePlay";
 
     enum class FlowType : int { Source = 1, Sink = 2 };
