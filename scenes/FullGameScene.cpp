@@ -66,6 +66,7 @@
 #include "scenes/FullGameEconomy.h"
 #include "scenes/FullGameHudPieces.h"
 #include "scenes/FullGameMissions.h"
+#include "scenes/FullGamePrizes.h"
 #include "scenes/FullGameSaveMe.h"
 #include "game/powerups/Bone.h"
 #include "game/powerups/DashPotion.h"
@@ -1199,6 +1200,7 @@ void BuildFullGameScene(const FullGameValues& values) {
     WireCampaignToInformationPanel(runManager.campaign,
                                    infoPanel ? infoPanel->GetComponent<InformationPanelManager>() : nullptr);
     BuildMissions();
+    BuildPrizes(values.prizes, values.screen, {GameObject::Find(objects::kInRunCanvas), screen, audio});
 }
 
 }  // namespace
