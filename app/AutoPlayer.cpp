@@ -11,6 +11,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/Tags.h"
+#include "game/shop/OpenPrize.h"
+#include "game/shop/PrizeBox.h"
+#include "game/shop/PrizeManager.h"
 #include "game/checkpoints/CollectCheckPoint.h"
 #include "game/checkpoints/EscapeCheckPoint.h"
 #include "game/checkpoints/EscapeCheckPointOptionsManager.h"
@@ -71,6 +74,7 @@ struct PlayerTuning {
     double completeSeconds = 0.3;          // real time the complete-level button shows before a press
     double infoPanelSeconds = 0.5;         // real time a checkpoint's information panel is read before OK
     double leaveSeconds = 0.5;             // real time between a passed checkpoint and each press that leaves its run
+    double chestTapSeconds = 0.6;          // game time between two taps on the prize chest
 };
 constexpr PlayerTuning kTuning{};
 
@@ -186,13 +190,19 @@ void AutoPlayer::FollowScene() {
         done_.dropsOnDemand += live_.dropsOnDemand;
         done_.revives += live_.revives;
         done_.gemsSpent += live_.gemsSpent;
+        done_.prizeBoxes += live_.prizeBoxes;
+        done_.prizesClaimed += live_.prizesClaimed;
+        done_.prizeKolo += live_.prizeKolo;
+        done_.prizeGems += live_.prizeGems;
         live_ = {};
         placedSeen_ = 0;
         Listen(driver_.get(), false);
         driver_ = current;
         Listen(current, true);
         pickUps_.clear();
+        prizeBoxes_.clear();
         rootsSeen_ = 0;
+        nextChestTapAt_ = 0;
         runCounted_ = false;
         runEndCounted_ = false;
         winCounted_ = false;
@@ -214,6 +224,12 @@ void AutoPlayer::Observe() {
     live_.gems = driver->GetRunGems();
     live_.revives = driver->GetRevives();
     live_.gemsSpent = driver->GetSaveMeGemsSpent();
+    live_.prizeBoxes = driver->GetPrizeBoxCount();
+    if (const OpenPrize* chest = OpenPrize::Instance()) {
+        live_.prizesClaimed = chest->ClaimedCount();
+        live_.prizeKolo = chest->ClaimedAmount(PrizeManager::PrizeKind::KOLO);
+        live_.prizeGems = chest->ClaimedAmount(PrizeManager::PrizeKind::GEM);
+    }
     if (checkpointsAtStart_ < 0) checkpointsAtStart_ = StoredCheckpoints();
     if (const KoloMeter* meter = driver->koloMeter.get()) live_.meterFills = meter->FillCount();
     if (const ObstacleSpawner* spawner = driver->mObstacleSpawner.get()) live_.placed = spawner->placedObstacles();
@@ -282,6 +298,10 @@ AutoPlayTally AutoPlayer::Tally() const {
     t.dropsOnDemand += live_.dropsOnDemand;
     t.revives += live_.revives;
     t.gemsSpent += live_.gemsSpent;
+    t.prizeBoxes += live_.prizeBoxes;
+    t.prizesClaimed += live_.prizesClaimed;
+    t.prizeKolo += live_.prizeKolo;
+    t.prizeGems += live_.prizeGems;
     if (checkpointsAtStart_ >= 0) t.checkpointsPassed = StoredCheckpoints() - checkpointsAtStart_;
     return t;
 }
@@ -311,6 +331,7 @@ void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
         return;
     }
     if (driver.HasRunEnded()) {
+        if (PlayChest(frame)) return;
         TapWhenShown(frame, objects::kRestartTouchArea, kTuning.restartSeconds);
         return;
     }
@@ -464,30 +485,52 @@ int AutoPlayer::PickUpLane(float runnerZ, float speed) {
     if (roots.size() != rootsSeen_) {
         rootsSeen_ = roots.size();
         pickUps_.clear();
+        prizeBoxes_.clear();
         for (engine::GameObject* root : roots) {
-            if (!root->CompareTag(tags::kPowerUp)) continue;
-            if (PowerUp* p = root->GetComponent<PowerUp>()) pickUps_.emplace_back(p);
+            if (root->CompareTag(tags::kPowerUp)) {
+                if (PowerUp* p = root->GetComponent<PowerUp>()) pickUps_.emplace_back(p);
+            } else if (root->CompareTag(tags::kPrizeBox)) {
+                if (PrizeBox* box = root->GetComponent<PrizeBox>()) prizeBoxes_.emplace_back(box);
+            }
         }
     }
     int lane = -1;
-    const PowerUp* nearestPickUp = nullptr;
+    engine::Component* nearestPickUp = nullptr;
     float nearest = speed * kPickUps.reachSeconds;
-    for (const auto& ref : pickUps_) {
-        const PowerUp* p = ref.get();
-        if (!p || p->homing || p->collected || !p->gameObject()->activeInHierarchy()) continue;
+    const auto consider = [&](engine::Component* p, float laneX) {
         const float ahead = p->transform()->position().z - runnerZ;
-        if (ahead <= 0 || ahead >= nearest) continue;
+        if (ahead <= 0 || ahead >= nearest) return;
         nearest = ahead;
         nearestPickUp = p;
-        lane = std::clamp(static_cast<int>(std::lround(p->laneX / LaneLayout::kLaneSpacing)) + LaneLayout::kMiddleLane, 0,
+        lane = std::clamp(static_cast<int>(std::lround(laneX / LaneLayout::kLaneSpacing)) + LaneLayout::kMiddleLane, 0,
                           kLanes - 1);
+    };
+    for (const auto& ref : pickUps_) {
+        PowerUp* p = ref.get();
+        if (!p || p->homing || p->collected || !p->gameObject()->activeInHierarchy()) continue;
+        consider(p, p->laneX);
+    }
+    for (const auto& ref : prizeBoxes_) {
+        PrizeBox* box = ref.get();
+        if (!box || !box->gameObject()->activeInHierarchy()) continue;
+        consider(box, box->transform()->position().x);
     }
     // Like an obstacle, each pick-up is judged once: a careless player lets it pass.
     if (nearestPickUp && nearestPickUp != judgedPickUp_.get()) {
-        judgedPickUp_ = const_cast<PowerUp*>(nearestPickUp);
+        judgedPickUp_ = nearestPickUp;
         goForPickUp_ = Draw() < skill_;
     }
     return lane;
+}
+
+bool AutoPlayer::PlayChest(engine::InputFrame& frame) {
+    const OpenPrize* chest = OpenPrize::Instance();
+    if (!chest || !chest->IsOpen()) return false;
+    const double now = engine::Time::time();
+    if (now < nextChestTapAt_) return true;
+    nextChestTapAt_ = now + kTuning.chestTapSeconds;
+    StartTap(frame);
+    return true;
 }
 
 // Whether a jump starting a reaction from now keeps the body above the threat while it passes.
@@ -651,6 +694,8 @@ bool AutoPlayer::LeavePassedRun(engine::InputFrame& frame, const Level1GameManag
     const Level* level = driver.GetCurrentLevel();
     const auto* collect = level ? dynamic_cast<const CollectCheckPoint*>(level->CurrentCheckPoint()) : nullptr;
     if (!collect || !collect->isReached) return false;
+    // Leaving would forfeit the chest: a run holding prize boxes is played to its end.
+    if (driver.GetPrizeBoxCount() > 0) return false;
     const engine::GameObject* paused = engine::GameObject::Find(objects::kPausePanel);
     if (paused && paused->activeInHierarchy()) {
         TapWhenShown(frame, objects::kPauseHomeButton, kTuning.leaveSeconds);

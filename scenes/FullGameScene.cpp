@@ -966,6 +966,7 @@ Track BuildTrack(const FullGameValues::Track& track, const FullGameValues::Look&
     spawner->extraGap = track.extraGap;
     spawner->spacingPerSpeed = track.spacingPerSpeed;
     spawner->baseSpacing = track.baseSpacing;
+    spawner->prizeBoxPending = track.prizeBoxPending;
     spawner->fillerStepDistance = track.fillerStepDistance;
     spawner->fillerSpeedScale = track.fillerSpeedScale;
     spawner->laneLeftX = LaneLayout::LaneX(LaneLayout::kLeftLane);

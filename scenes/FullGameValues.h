@@ -109,6 +109,7 @@ struct FullGameValues {
         int firePoolSize = 4;
         int fireAshPoolSize = 3;
         int prizeBoxPoolSize = 2;
+        bool prizeBoxPending = true;  // each run's first gap holds one prize box
         float koloRadius = 3;
         float coinThickness = 1;
         int coinsPerKoloLine = 5;
@@ -503,8 +504,8 @@ struct FullGameValues {
     // a canvas of their own, and the return panel on the in-run screen.
     struct Prizes {
         engine::Vector3 stageAt{0, -1000, 0};
-        engine::Vector3 cameraOffset{0, 6, -14};  // from the stage, looking at the chest
-        float cameraPitchDegrees = 15;
+        engine::Vector3 cameraOffset{0, 5, -14};  // from the stage, looking down at the chest
+        float cameraPitchDegrees = 20;
         engine::Vector3 chestSize{6, 4, 4};
         engine::Vector3 holderOffset{0, 4, 0};  // the prize rises from here, above the chest
         float prizeScale = 1.5f;

@@ -234,7 +234,11 @@ void OpenPrize::CollectPrize() {
     if (engine::Animator* chest = mChestAnimator.get()) chest->Rebind();
     if (engine::Animator* prize = mPrizeAnimator.get()) prize->Rebind();
 
-    mPrizes.front().Claim();
+    const PrizeManager::Prize& taken = mPrizes.front();
+    taken.Claim();
+    ++claimedCount;
+    if (taken.GetKind() == PrizeManager::PrizeKind::KOLO) claimedKolo += taken.GetAmount();
+    if (taken.GetKind() == PrizeManager::PrizeKind::GEM) claimedGems += taken.GetAmount();
     mPrizes.erase(mPrizes.begin());
 
     if (TextNumberCountAnimator* reward = mRewardText.get()) {

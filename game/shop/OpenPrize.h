@@ -57,6 +57,11 @@ public:
     bool IsOpen() const { return open; }
     int PrizesLeft() const { return static_cast<int>(mPrizes.size()); }
     engine::GameObject* ShownPrize() const { return mShownPrize.get(); }
+    // What this chest has credited since the scene was loaded.
+    int ClaimedCount() const { return claimedCount; }
+    long long ClaimedAmount(PrizeManager::PrizeKind kind) const {
+        return kind == PrizeManager::PrizeKind::KOLO ? claimedKolo : claimedGems;
+    }
 
     // Scene values.
     engine::Ref<engine::GameObject> mChest;  // its animator and the collider taps are tested on
@@ -99,6 +104,9 @@ private:
     int mCurrentAmount = 0;
     bool mShowReturnPanel = false;
     bool open = false;
+    int claimedCount = 0;
+    long long claimedKolo = 0;
+    long long claimedGems = 0;
     std::string rewardLine;
 };
 

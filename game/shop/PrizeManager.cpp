@@ -84,7 +84,7 @@ int PrizeManager::Prize::DrawRow(int r) {
     return 0;
 }
 
-void PrizeManager::Prize::Claim() {
+void PrizeManager::Prize::Claim() const {
     if (kind != PrizeKind::KOLO && kind != PrizeKind::GEM) return;
     {
         SaveScope together;

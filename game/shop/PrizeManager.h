@@ -39,7 +39,7 @@ public:
         static int DrawRow(int r);
         // Credits the amount to the saved wallet, sets the once-only mark, saves once, and
         // reports the reward to analytics.
-        void Claim();
+        void Claim() const;
 
         int GetAmount() const { return amount; }
         void SetAmount(int value) { amount = value; }
