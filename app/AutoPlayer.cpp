@@ -75,6 +75,7 @@ struct PlayerTuning {
     double infoPanelSeconds = 0.5;         // real time a checkpoint's information panel is read before OK
     double leaveSeconds = 0.5;             // real time between a passed checkpoint and each press that leaves its run
     double chestTapSeconds = 0.6;          // game time between two taps on the prize chest
+    double chestFirstTapSeconds = 1.0;     // game time the chest shows before the first tap
 };
 constexpr PlayerTuning kTuning{};
 
@@ -203,6 +204,7 @@ void AutoPlayer::FollowScene() {
         prizeBoxes_.clear();
         rootsSeen_ = 0;
         nextChestTapAt_ = 0;
+        chestSeen_ = false;
         runCounted_ = false;
         runEndCounted_ = false;
         winCounted_ = false;
@@ -525,8 +527,16 @@ int AutoPlayer::PickUpLane(float runnerZ, float speed) {
 
 bool AutoPlayer::PlayChest(engine::InputFrame& frame) {
     const OpenPrize* chest = OpenPrize::Instance();
-    if (!chest || !chest->IsOpen()) return false;
+    if (!chest || !chest->IsOpen()) {
+        chestSeen_ = false;
+        return false;
+    }
     const double now = engine::Time::time();
+    // A look at the closed chest first, as a person takes.
+    if (!chestSeen_) {
+        chestSeen_ = true;
+        nextChestTapAt_ = now + kTuning.chestFirstTapSeconds;
+    }
     if (now < nextChestTapAt_) return true;
     nextChestTapAt_ = now + kTuning.chestTapSeconds;
     StartTap(frame);

@@ -255,6 +255,7 @@ private:
     std::vector<engine::Ref<PowerUp>> pickUps_;
     std::vector<engine::Ref<PrizeBox>> prizeBoxes_;
     double nextChestTapAt_ = 0;
+    bool chestSeen_ = false;
     std::size_t rootsSeen_ = 0;
     engine::Ref<engine::Component> judgedPickUp_;
     bool goForPickUp_ = false;

@@ -503,7 +503,7 @@ struct FullGameValues {
     // The prize chest: a small stage far below the track seen by its own camera, its texts on
     // a canvas of their own, and the return panel on the in-run screen.
     struct Prizes {
-        engine::Vector3 stageAt{0, -1000, 0};
+        engine::Vector3 stageAt{0, -2000, 0};  // below the tunnel's world
         engine::Vector3 cameraOffset{0, 5, -14};  // from the stage, looking down at the chest
         float cameraPitchDegrees = 20;
         engine::Vector3 chestSize{6, 4, 4};
@@ -511,14 +511,14 @@ struct FullGameValues {
         float prizeScale = 1.5f;
         float prizeSize = 2;
         float riseSeconds = 1;  // the prize's rise from the open chest until it stands out
-        engine::Color chestColor{0.55f, 0.32f, 0.12f, 1};
+        engine::Color chestColor{0.35f, 0.15f, 0.75f, 1};  // violet: no colour of the track
         engine::Color koloColor{0.98f, 0.80f, 0.15f, 1};
         engine::Color gemColor{0.30f, 0.85f, 0.95f, 1};
         engine::Color sparkColor{1, 0.9f, 0.4f, 1};
         float soundSeconds = 1;
         int canvasOrder = 10;  // over the in-run screen
         int rewardFontSize = 40;
-        ScreenBox rewardText{40, 700, 460, 80};
+        ScreenBox rewardText{40, 820, 460, 80};  // above the rising prize
         ScreenBox tapHint{70, 160, 400, 60};
         ScreenBox returnCard{70, 380, 400, 200};
         ScreenBox returnText{90, 490, 360, 60};
