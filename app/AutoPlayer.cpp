@@ -86,6 +86,7 @@ constexpr float kNoThreat = 1e30f;
 
 AutoPlayer::AutoPlayer(uint32_t seed, double skill) : rng_(seed), skill_(std::clamp(skill, 0.0, 1.0)) {
     pickUps_.reserve(64);
+    prizeBoxes_.reserve(8);
 }
 
 AutoPlayer::~AutoPlayer() { Listen(driver_.get(), false); }
@@ -704,8 +705,6 @@ bool AutoPlayer::LeavePassedRun(engine::InputFrame& frame, const Level1GameManag
     const Level* level = driver.GetCurrentLevel();
     const auto* collect = level ? dynamic_cast<const CollectCheckPoint*>(level->CurrentCheckPoint()) : nullptr;
     if (!collect || !collect->isReached) return false;
-    // Leaving would forfeit the chest: a run holding prize boxes is played to its end.
-    if (driver.GetPrizeBoxCount() > 0) return false;
     const engine::GameObject* paused = engine::GameObject::Find(objects::kPausePanel);
     if (paused && paused->activeInHierarchy()) {
         TapWhenShown(frame, objects::kPauseHomeButton, kTuning.leaveSeconds);

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Ten minutes of autoplay, seed 9, which end between runs with no box waiting for its chest:
+# Ten minutes of autoplay, seed 12, which end between runs with no box waiting for its chest:
 # at least two prize boxes, each claimed in the chest after its run; the wallet a second launch
 # reads holds the runs' Kolo and gems plus the prizes; the same summary from a second folder.
 # usage: PrizeBoxesPayOut.sh TOVRIN
@@ -8,7 +8,7 @@ game=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
-run() { "$game" --headless --autoplay --seconds "$2" --seed 9 --summary-json --data-dir "$1" 2>/dev/null | tail -n 1; }
+run() { "$game" --headless --autoplay --seconds "$2" --seed 12 --summary-json --data-dir "$1" 2>/dev/null | tail -n 1; }
 field() { echo "$1" | grep -o "\"$2\":[0-9]*" | cut -d: -f2; }
 fail() { echo "FAIL: $*"; exit 1; }
 
