@@ -11,6 +11,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/Tags.h"
+#include "game/shop/OpenPrize.h"
+#include "game/shop/PrizeBox.h"
+#include "game/shop/PrizeManager.h"
 #include "game/checkpoints/CollectCheckPoint.h"
 #include "game/checkpoints/EscapeCheckPoint.h"
 #include "game/checkpoints/EscapeCheckPointOptionsManager.h"
@@ -75,6 +78,8 @@ struct PlayerTuning {
     double infoPanelSeconds = 0.5;         // real time a checkpoint's information panel is read before OK
     double firstLaunchSeconds = 0.5;       // real time each first-launch panel is read before its answer
     double leaveSeconds = 0.5;             // real time between a passed checkpoint and each press that leaves its run
+    double chestTapSeconds = 0.6;          // game time between two taps on the prize chest
+    double chestFirstTapSeconds = 1.0;     // game time the chest shows before the first tap
 };
 constexpr PlayerTuning kTuning{};
 
@@ -85,6 +90,7 @@ constexpr float kNoThreat = 1e30f;
 
 AutoPlayer::AutoPlayer(uint32_t seed, double skill) : rng_(seed), skill_(std::clamp(skill, 0.0, 1.0)) {
     pickUps_.reserve(64);
+    prizeBoxes_.reserve(8);
 }
 
 AutoPlayer::~AutoPlayer() { Listen(driver_.get(), false); }
@@ -216,6 +222,10 @@ void AutoPlayer::FollowScene() {
         done_.gemsSpent += live_.gemsSpent;
         done_.tutorialCrashes += live_.tutorialCrashes;
         done_.tutorialPlaces += live_.tutorialPlaces;
+        done_.prizeBoxes += live_.prizeBoxes;
+        done_.prizesClaimed += live_.prizesClaimed;
+        done_.prizeKolo += live_.prizeKolo;
+        done_.prizeGems += live_.prizeGems;
         live_ = {};
         course_.clear();
         courseRootsSeen_ = 0;
@@ -225,7 +235,10 @@ void AutoPlayer::FollowScene() {
         training_ = current ? current->GetComponent<TrainingManager>() : nullptr;
         Listen(current, true);
         pickUps_.clear();
+        prizeBoxes_.clear();
         rootsSeen_ = 0;
+        nextChestTapAt_ = 0;
+        chestSeen_ = false;
         runCounted_ = false;
         runEndCounted_ = false;
         winCounted_ = false;
@@ -247,6 +260,12 @@ void AutoPlayer::Observe() {
     live_.gems = driver->GetRunGems();
     live_.revives = driver->GetRevives();
     live_.gemsSpent = driver->GetSaveMeGemsSpent();
+    live_.prizeBoxes = driver->GetPrizeBoxCount();
+    if (const OpenPrize* chest = OpenPrize::Instance()) {
+        live_.prizesClaimed = chest->ClaimedCount();
+        live_.prizeKolo = chest->ClaimedAmount(PrizeManager::PrizeKind::KOLO);
+        live_.prizeGems = chest->ClaimedAmount(PrizeManager::PrizeKind::GEM);
+    }
     if (checkpointsAtStart_ < 0) checkpointsAtStart_ = StoredCheckpoints();
     if (const KoloMeter* meter = driver->koloMeter.get()) live_.meterFills = meter->FillCount();
     if (const ObstacleSpawner* spawner = driver->mObstacleSpawner.get()) live_.placed = spawner->placedObstacles();
@@ -325,6 +344,10 @@ AutoPlayTally AutoPlayer::Tally() const {
     t.tutorialCrashes += live_.tutorialCrashes;
     t.tutorialPlaces += live_.tutorialPlaces;
     if (const PersistentManager* saved = PersistentManager::GetInstance()) t.tutorialDone = saved->IsTrainingFinished();
+    t.prizeBoxes += live_.prizeBoxes;
+    t.prizesClaimed += live_.prizesClaimed;
+    t.prizeKolo += live_.prizeKolo;
+    t.prizeGems += live_.prizeGems;
     if (checkpointsAtStart_ >= 0) t.checkpointsPassed = StoredCheckpoints() - checkpointsAtStart_;
     return t;
 }
@@ -355,6 +378,7 @@ void AutoPlayer::Play(engine::InputFrame& frame, Level1GameManager& driver) {
         return;
     }
     if (driver.HasRunEnded()) {
+        if (PlayChest(frame)) return;
         TapWhenShown(frame, objects::kRestartTouchArea, kTuning.restartSeconds);
         return;
     }
@@ -508,30 +532,60 @@ int AutoPlayer::PickUpLane(float runnerZ, float speed) {
     if (roots.size() != rootsSeen_) {
         rootsSeen_ = roots.size();
         pickUps_.clear();
+        prizeBoxes_.clear();
         for (engine::GameObject* root : roots) {
-            if (!root->CompareTag(tags::kPowerUp)) continue;
-            if (PowerUp* p = root->GetComponent<PowerUp>()) pickUps_.emplace_back(p);
+            if (root->CompareTag(tags::kPowerUp)) {
+                if (PowerUp* p = root->GetComponent<PowerUp>()) pickUps_.emplace_back(p);
+            } else if (root->CompareTag(tags::kPrizeBox)) {
+                if (PrizeBox* box = root->GetComponent<PrizeBox>()) prizeBoxes_.emplace_back(box);
+            }
         }
     }
     int lane = -1;
-    const PowerUp* nearestPickUp = nullptr;
+    engine::Component* nearestPickUp = nullptr;
     float nearest = speed * kPickUps.reachSeconds;
-    for (const auto& ref : pickUps_) {
-        const PowerUp* p = ref.get();
-        if (!p || p->homing || p->collected || !p->gameObject()->activeInHierarchy()) continue;
+    const auto consider = [&](engine::Component* p, float laneX) {
         const float ahead = p->transform()->position().z - runnerZ;
-        if (ahead <= 0 || ahead >= nearest) continue;
+        if (ahead <= 0 || ahead >= nearest) return;
         nearest = ahead;
         nearestPickUp = p;
-        lane = std::clamp(static_cast<int>(std::lround(p->laneX / LaneLayout::kLaneSpacing)) + LaneLayout::kMiddleLane, 0,
+        lane = std::clamp(static_cast<int>(std::lround(laneX / LaneLayout::kLaneSpacing)) + LaneLayout::kMiddleLane, 0,
                           kLanes - 1);
+    };
+    for (const auto& ref : pickUps_) {
+        PowerUp* p = ref.get();
+        if (!p || p->homing || p->collected || !p->gameObject()->activeInHierarchy()) continue;
+        consider(p, p->laneX);
+    }
+    for (const auto& ref : prizeBoxes_) {
+        PrizeBox* box = ref.get();
+        if (!box || !box->gameObject()->activeInHierarchy()) continue;
+        consider(box, box->transform()->position().x);
     }
     // Like an obstacle, each pick-up is judged once: a careless player lets it pass.
     if (nearestPickUp && nearestPickUp != judgedPickUp_.get()) {
-        judgedPickUp_ = const_cast<PowerUp*>(nearestPickUp);
+        judgedPickUp_ = nearestPickUp;
         goForPickUp_ = Draw() < skill_;
     }
     return lane;
+}
+
+bool AutoPlayer::PlayChest(engine::InputFrame& frame) {
+    const OpenPrize* chest = OpenPrize::Instance();
+    if (!chest || !chest->IsOpen()) {
+        chestSeen_ = false;
+        return false;
+    }
+    const double now = engine::Time::time();
+    // A look at the closed chest first, as a person takes.
+    if (!chestSeen_) {
+        chestSeen_ = true;
+        nextChestTapAt_ = now + kTuning.chestFirstTapSeconds;
+    }
+    if (now < nextChestTapAt_) return true;
+    nextChestTapAt_ = now + kTuning.chestTapSeconds;
+    StartTap(frame);
+    return true;
 }
 
 // Whether a jump starting a reaction from now keeps the body above the threat while it passes.

@@ -36,6 +36,7 @@ class Obstacle;
 class TrainingManager;
 class TrainingObstalce;
 class PlayerMovement;
+class PrizeBox;
 }  // namespace tovrin
 
 namespace tovrin::app {
@@ -76,6 +77,10 @@ struct AutoPlayTally {
     bool tutorialDone = false;
     int tutorialCrashes = 0;
     int tutorialPlaces = 0;
+    long long prizeBoxes = 0;        // prize boxes picked up in the runs
+    long long prizesClaimed = 0;     // prizes collected from the chests after them
+    long long prizeKolo = 0;         // Kolo and gems those prizes credited
+    long long prizeGems = 0;
 };
 
 // It hears the pick-up events of the scene it plays, to count the pick-ups it took.
@@ -164,13 +169,17 @@ private:
         long long gemsSpent = 0;
         int tutorialCrashes = 0;
         int tutorialPlaces = 0;
+        long long prizeBoxes = 0;
+        long long prizesClaimed = 0;
+        long long prizeKolo = 0;
+        long long prizeGems = 0;
     };
     static constexpr int kLanes = 3;
 
     void FollowScene();
     void Listen(GameManager* manager, bool on);
     void Took(PowerUp::Type kind) { ++done_.powerUps[static_cast<std::size_t>(kind)]; }
-    // The lane of the nearest pick-up coming within reach, or -1.
+    // The lane of the nearest pick-up or prize box coming within reach, or -1.
     int PickUpLane(float runnerZ, float speed);
     void Play(engine::InputFrame& frame, Level1GameManager& driver);
     void ReadTrack(const Level1GameManager& driver);
@@ -208,6 +217,9 @@ private:
     bool PlayFirstLaunch(engine::InputFrame& frame);
     // The power-up choice before an escape or a free run; true while the panel is up.
     bool PlayOptions(engine::InputFrame& frame, const Level1GameManager& driver);
+    // The prize chest after a run: a tap now and then until every prize is collected; true
+    // while the chest is up.
+    bool PlayChest(engine::InputFrame& frame);
     // Pause, then home, once the run's collect checkpoint is passed; true while it does so.
     bool LeavePassedRun(engine::InputFrame& frame, const Level1GameManager& driver);
     double Draw();
@@ -276,11 +288,14 @@ private:
 
     // The scene's pick-ups, gathered again whenever the scene's top-level objects change.
     std::vector<engine::Ref<PowerUp>> pickUps_;
+    std::vector<engine::Ref<PrizeBox>> prizeBoxes_;
+    double nextChestTapAt_ = 0;
+    bool chestSeen_ = false;
     std::vector<engine::Ref<TrainingObstalce>> course_;
     engine::Ref<TrainingManager> training_;
     std::size_t rootsSeen_ = 0;
     std::size_t courseRootsSeen_ = 0;
-    engine::Ref<PowerUp> judgedPickUp_;
+    engine::Ref<engine::Component> judgedPickUp_;
     bool goForPickUp_ = false;
 };
 

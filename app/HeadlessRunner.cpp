@@ -162,6 +162,10 @@ std::string SummaryJson(const RunSummary& s) {
         j["obstaclesByLevel"] = byLevel;
         j["throws"] = a->throws;
         j["popUps"] = a->popUps;
+        j["prizeBoxes"] = a->prizeBoxes;
+        j["prizesClaimed"] = a->prizesClaimed;
+        j["prizeKolo"] = a->prizeKolo;
+        j["prizeGems"] = a->prizeGems;
         j["drops"] = {{"periodic", a->dropsPeriodic}, {"meterReward", a->dropsMeterReward}, {"onDemand", a->dropsOnDemand}};
         j["poolSizes"] = s.poolSizes;
         j["sceneObjects"] = s.sceneObjects;

@@ -69,6 +69,7 @@
 #include "scenes/FullGameHudPieces.h"
 #include "scenes/FullGameMenus.h"
 #include "scenes/FullGameMissions.h"
+#include "scenes/FullGamePrizes.h"
 #include "scenes/FullGameSaveMe.h"
 #include "scenes/FullGameSound.h"
 #include "game/powerups/Bone.h"
@@ -973,6 +974,7 @@ Track BuildTrack(const FullGameValues::Track& track, const FullGameValues::Look&
     spawner->extraGap = track.extraGap;
     spawner->spacingPerSpeed = track.spacingPerSpeed;
     spawner->baseSpacing = track.baseSpacing;
+    spawner->prizeBoxPending = track.prizeBoxPending;
     spawner->fillerStepDistance = track.fillerStepDistance;
     spawner->fillerSpeedScale = track.fillerSpeedScale;
     spawner->laneLeftX = LaneLayout::LaneX(LaneLayout::kLeftLane);
@@ -1188,6 +1190,7 @@ void BuildFullGameScene(const FullGameValues& values) {
     BuildBlackPanel(screen->videoPlayerManager.get(), GameObject::Find(objects::kInRunCanvas));
     BuildSoundControls(values.screen, screen->homePanel.get());
     BuildTutorial(values.tutorial, values.track, values.economy, values.look);
+    BuildPrizes(values.prizes, values.screen, {GameObject::Find(objects::kInRunCanvas), screen, audio});
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 #include "game/levels/LevelSelectButton.h"
 #include "game/media/VideoPlayerManager.h"
 #include "game/player/SimpleTouchAreaButton.h"
-#include "game/shop/OpenPrize.h"
 #include "platform/Localization.h"
 #include "platform/PhraseFormat.h"
 #include "scenes/ScreenParts.h"
@@ -207,7 +206,7 @@ GUIManager* BuildInRunScreen(const FullGameValues::Screen& values, const FullGam
     again->SetActive(false);
     results->SetActive(false);
 
-    // ---- leaving: the quit question, the prize screen, the panels of other screens ----
+    // ---- leaving: the quit question, the panels of other screens ----
     GameObject* quit = Panel(objects::kQuitPanel, root);
     Backing(quit, values.panelTint, true);
     Backing(Boxed("Card", quit, values.quitCard), values.cardColor, false);
@@ -227,9 +226,6 @@ GUIManager* BuildInRunScreen(const FullGameValues::Screen& values, const FullGam
     screen->quitPanel = quit;
     screen->quitPanelCloseButton = stay;
 
-    GameObject* prizes = Panel("PrizeScreen", root);
-    screen->openPrize = prizes->AddComponent<OpenPrize>();
-    prizes->SetActive(false);
     // The first opening's content comes later; the rate prompt's is the menus' (FullGameMenus).
     for (auto [slot, name] : {std::pair{&screen->firstOpeningPanel, objects::kFirstOpeningPanel.data()},
                               std::pair{&screen->rateUsPanel, "RateUsPanel"}}) {

@@ -106,6 +106,7 @@ struct FullGameValues {
         int firePoolSize = 4;
         int fireAshPoolSize = 3;
         int prizeBoxPoolSize = 2;
+        bool prizeBoxPending = true;  // each run's first gap holds one prize box
         float koloRadius = 3;
         float coinThickness = 1;
         int coinsPerKoloLine = 5;
@@ -553,6 +554,30 @@ struct FullGameValues {
         int hintTextSize = 26;
         engine::Color hintTextColor{1, 1, 1, 1};
     } tutorial;
+    // The prize chest: a small stage far below the track seen by its own camera, its texts on
+    // a canvas of their own, and the return panel on the in-run screen.
+    struct Prizes {
+        engine::Vector3 stageAt{0, -2000, 0};  // below the tunnel's world
+        engine::Vector3 cameraOffset{0, 5, -14};  // from the stage, looking down at the chest
+        float cameraPitchDegrees = 20;
+        engine::Vector3 chestSize{6, 4, 4};
+        engine::Vector3 holderOffset{0, 4, 0};  // the prize rises from here, above the chest
+        float prizeScale = 1.5f;
+        float prizeSize = 2;
+        float riseSeconds = 1;  // the prize's rise from the open chest until it stands out
+        engine::Color chestColor{0.35f, 0.15f, 0.75f, 1};  // violet: no colour of the track
+        engine::Color koloColor{0.98f, 0.80f, 0.15f, 1};
+        engine::Color gemColor{0.30f, 0.85f, 0.95f, 1};
+        engine::Color sparkColor{1, 0.9f, 0.4f, 1};
+        float soundSeconds = 1;
+        int canvasOrder = 10;  // over the in-run screen
+        int rewardFontSize = 40;
+        ScreenBox rewardText{40, 820, 460, 80};  // above the rising prize
+        ScreenBox tapHint{70, 160, 400, 60};
+        ScreenBox returnCard{70, 380, 400, 200};
+        ScreenBox returnText{90, 490, 360, 60};
+        ScreenBox returnButton{170, 400, 200, 70};
+    } prizes;
 };
 inline constexpr FullGameValues kScene{};
 // The same scene with level 1's first checkpoint by night, to see the night look on a first run.

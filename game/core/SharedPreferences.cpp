@@ -1,6 +1,7 @@
 #include "game/core/SharedPreferences.h"
 
 #include "engine/settings/PlayerPrefs.h"
+#include "game/core/SaveScope.h"
 #include "platform/CredentialStore.h"
 #include "platform/ProtectedPrefs.h"
 
@@ -150,7 +151,7 @@ std::int32_t ReadInt(const Key& key) {
 bool ReadOn(const Key& key) { return ReadInt(key) == 1; }
 
 void Finish(const Key& key) {
-    if (key.saves == Saves::Yes) PlayerPrefs::Save();
+    if (key.saves == Saves::Yes) SaveScope::SaveOrHold();
 }
 
 void WriteInt(const Key& key, std::int32_t value) {

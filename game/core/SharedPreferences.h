@@ -5,7 +5,8 @@
 //
 // Read rules: a protected value whose check fails reads as the key's default; a plain key that is
 // absent reads as its default; a flag is on only when exactly 1 is stored. Setters marked "saves"
-// write the settings file at once; the others reach it with the next save.
+// write the settings file at once (or when an open SaveScope ends); the others reach it with the
+// next save.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -88,6 +88,16 @@ inline constexpr std::string_view kStarterLoadingImage = "StarterLoadingImage";
 inline constexpr std::string_view kStarterPanel = "StarterPanel";
 inline constexpr std::string_view kStarterPanelButton = "StarterPanelButton";
 inline constexpr std::string_view kStarterPanelCloseButton = "StarterPanelCloseButton";
+// The prize chest's screen, its stage and texts, and the panel shown after some rewards.
+inline constexpr std::string_view kPrizeCanvas = "PrizeCanvas";
+inline constexpr std::string_view kPrizeScreen = "PrizeScreen";
+inline constexpr std::string_view kPrizeChest = "PrizeChest";
+inline constexpr std::string_view kChestCamera = "ChestCamera";
+inline constexpr std::string_view kPrizeHolder = "PrizeHolder";
+inline constexpr std::string_view kRewardText = "RewardText";
+inline constexpr std::string_view kTapHint = "TapHint";
+inline constexpr std::string_view kPrizeReturnPanel = "PrizeReturnPanel";
+inline constexpr std::string_view kPrizeReturnButton = "PrizeReturnButton";
 // The special power-ups' widgets, each also its kind's button: bone, dash potion, feather,
 // fire, lightning.
 inline constexpr std::string_view kSpecialPowerUpButtons[5] = {"BoneTimer", "DashTimer", "FeatherTimer", "FireTimer",

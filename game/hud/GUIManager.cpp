@@ -275,8 +275,9 @@ engine::Routine GUIManager::ResultsRoutine() {
     }
     prizes->gameObject()->SetActive(true);
     prizes->Init(false);
-    prizes->OpenRandomPrizes(prizeBoxes);
+    // Set before the opening, so whatever the chest tells during it reaches this screen.
     prizes->SetListener(std::make_shared<PrizeListener>(this));
+    prizes->OpenRandomPrizes(prizeBoxes);
 }
 
 void GUIManager::ShowScorePanel() {

@@ -25,6 +25,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/powerups/PowerUp.h"
 #include "game/powerups/ThrowAble.h"
+#include "game/shop/PrizeBox.h"
 #include "game/track/ObjectPooler.h"
 #include "scenes/FullGameScene.h"
 #include "scenes/GameScenes.h"
@@ -57,7 +58,7 @@ protected:
         return player->Tally();
     }
 
-    // Steps frames; with pickUpsOnTrack off every pick-up is taken off the track as it comes,
+    // Steps frames; with pickUpsOnTrack off every pick-up and prize box is taken off the track as it comes,
     // so what is watched depends on the obstacles alone.
     void StepPlaying(double seconds) {
         const double end = engine::Time::realtimeSinceStartup() + seconds - 1e-9;
@@ -67,6 +68,7 @@ protected:
         Step();
         if (pickUpsOnTrack) return;
         for (PowerUp* p : engine::FindObjectsOfType<PowerUp>()) p->gameObject()->SetActive(false);
+        for (PrizeBox* box : engine::FindObjectsOfType<PrizeBox>()) box->gameObject()->SetActive(false);
     }
 
     static Level1GameManager* Driver() { return dynamic_cast<Level1GameManager*>(GameManager::instance.get()); }

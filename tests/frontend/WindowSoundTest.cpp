@@ -164,15 +164,24 @@ TEST(WindowSound, PausedTheRunsMusicDropsToAboutAThird) {
         bool home = false;
         game.WaitUntil([](const Shot& shot) { return !shot.empty() && ShowsHome(shot); }, 60, &home);
         ASSERT_TRUE(home) << "the home screen never showed";
+        // The run is on once its HUD shows the pause button; a busy machine may take a while.
+        const scenes::FullGameValues::Screen& screen = scenes::kScene.screen;
+        const auto running = [&](const Shot& shot) {
+            return !shot.empty() && FillPixels(shot, screen.pauseButton, screen.buttonColor) > 1000;
+        };
         bool left = false;
-        game.WaitUntil([](const Shot& shot) { return !shot.empty() && !ShowsHome(shot); }, 60, &left);
+        game.WaitUntil(running, 60, &left);
         ASSERT_TRUE(left) << "the run never started";
         std::this_thread::sleep_for(5s);
         // The driver writes as the card would play, so the file's length tells when the key went.
         std::error_code error;
         pressedAt = static_cast<double>(fs::file_size(raw, error)) / (2.0 * sizeof(float) * kRate);
         ASSERT_TRUE(game.PressKey("Escape"));
-        std::this_thread::sleep_for(9s);
+        bool paused = false;
+        game.WaitUntil([&](const Shot& shot) { return !shot.empty() && FillPixels(shot, screen.resumeButton, screen.buttonColor) > 2000; },
+                       10, &paused);
+        ASSERT_TRUE(paused) << "Escape did not pause the run";
+        std::this_thread::sleep_for(8s);
         heard.samples = ReadSamples(raw);
     }
     ASSERT_GT(heard.seconds(), pressedAt + 7);

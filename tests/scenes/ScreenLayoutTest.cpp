@@ -50,6 +50,7 @@ const std::vector<Moment>& Moments() {
         {"saveMe", {objects::kHudPanel, objects::kSaveMePanel, objects::kNotEnoughCurrencyPanel}},
         {"information", {objects::kHudPanel, objects::kInformationPanel}},
         {"results", {objects::kResultsPanel}},
+        {"prizeReturn", {objects::kResultsPanel, objects::kPrizeReturnPanel}},
     };
     return moments;
 }

@@ -382,8 +382,11 @@ TEST_P(ResultsTest, FourSecondsAfterTheEndTheHudGoesAndTheChestsComeFirst) {
     EXPECT_EQ(Shown(screen->resultsPanel), boxes == 0);
     EXPECT_EQ(Shown(screen->openPrize), boxes > 0);
     if (boxes > 0) {
-        EXPECT_EQ(screen->openPrize->queuedPrizes(), boxes);
-        Step();  // the stand-in chests report all prizes taken in the next frame
+        EXPECT_EQ(screen->openPrize->PrizesLeft(), boxes);
+        // Open, speed up, collect: three taps a prize; the results wait for the last.
+        for (int tap = 0; tap < 3 * boxes - 1; ++tap) screen->openPrize->OnTap(1);
+        EXPECT_FALSE(Shown(screen->resultsPanel));
+        screen->openPrize->OnTap(1);
         EXPECT_TRUE(Shown(screen->resultsPanel));
     }
     EXPECT_TRUE(Shown(screen->restartTouchArea));
@@ -436,7 +439,8 @@ TEST_F(GUIManagerTest, AReloadDuringTheChestsCallsNothingOnTheOldScreen) {
     StepSeconds(4.05);
 
     EXPECT_EQ(breaker->screenObject.get(), nullptr);
-    EXPECT_FALSE(prizes->gameObject()->activeInHierarchy());  // the chests reported and closed
+    for (int tap = 0; tap < 3; ++tap) prizes->OnTap(1);
+    EXPECT_FALSE(prizes->IsOpen());  // the chest reported and closed
     EXPECT_FALSE(results->activeInHierarchy());
 }
 
