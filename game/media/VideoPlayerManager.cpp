@@ -92,6 +92,8 @@ void VideoPlayerManager::PlayFullScreenMovie(const std::string& fileName,
     isPlaying = true;
     currentMovie = fileName;
     if (BlackPanelImage* panel = blackPanel.get()) {
+        // Over every menu, those opened after the panel was built included.
+        panel->transform()->SetAsLastSibling();
         panel->gameObject()->SetActive(true);
         panel->ShowBlack();
     }

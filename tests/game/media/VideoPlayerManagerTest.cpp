@@ -128,6 +128,20 @@ TEST_F(VideoPlayerManagerTest, ASkippedMovieMovesTheClocksOnByWhatShowedAndTells
 }
 
 // The wait before the listener is game time, the cover after it real time.
+// A menu opened after the scene was built is drawn over what came before it; a movie's panel
+// goes over it all the same.
+TEST_F(VideoPlayerManagerTest, TheMoviesPanelGoesOverAMenuOpenedAfterIt) {
+    VideoPlayerManager* player = Build(R"({"movies": {"a.m4v": 1}})");
+    BeginBuild();
+    engine::GameObject* canvas = Make("Canvas");
+    panel->SetParent(canvas);
+    Make("LevelSelect", canvas);
+    EndBuild();
+    player->PlayFullScreenMovie("a.m4v", std::make_shared<CountingListener>());
+    ASSERT_EQ(canvas->children().size(), 2u);
+    EXPECT_EQ(canvas->children().back(), panel);
+}
+
 TEST_F(VideoPlayerManagerTest, AStoppedGameHoldsTheListenerButNotThePanel) {
     VideoPlayerManager* player = Build(R"({"movies": {"intro.m4v": 2.0}})");
     auto listener = std::make_shared<CountingListener>();
