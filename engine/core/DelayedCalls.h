@@ -1,5 +1,6 @@
 #pragma once
 // Method calls on components after a delay in scaled time (Invoke).
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,13 @@ namespace engine {
 
 class DelayedCalls {
 public:
+    // Room for the calls a busy scene keeps pending, so steady play never grows the lists.
+    static constexpr std::size_t kRoom = 512;
+    DelayedCalls() {
+        calls_.reserve(kRoom);
+        due_.reserve(kRoom);
+    }
+
     void Schedule(Component* target, Component::Thunk thunk, const unsigned char* method, float seconds);
     void Cancel(Component* target);
     void Cancel(Component* target, Component::Thunk thunk, const unsigned char* method);

@@ -31,6 +31,7 @@ struct PoolTuning {
     int levelOne = 1;               // the level with the first set of obstacle templates
     int levelTwo = 2;               // the level with the second set
     int levelThree = 3;             // the level with its own Kolo, fire and fire-ash looks, and no platforms
+    std::size_t sweepLogRoom = 8192;  // characters of the sweep's log text
 };
 constexpr PoolTuning kTuning{};
 
@@ -126,6 +127,8 @@ void ObjectPooler::ReportConfiguration(std::vector<std::string>& out) const {
 }
 
 void ObjectPooler::Start() {
+    // The sweep's marks line grows with the pools; its room is taken here, not in play.
+    sweepLog_.reserve(kTuning.sweepLogRoom);
     if (GameManager* manager = GameManager::instance.get()) {
         manager->AddRunEndedListener(this);
         manager->AddRunStartedListener(this);
