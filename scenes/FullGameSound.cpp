@@ -28,8 +28,8 @@ struct SoundValues {
     float chestSeconds = 0.8f;
     float prizeSeconds = 0.5f;
     float pickupSeconds = 0.3f;  // power-ups, the prize box, purchases and upgrades
-    ScreenBox musicToggle{50, 130, 210, 70};
-    ScreenBox sfxToggle{280, 130, 210, 70};
+    ScreenBox musicToggle{50, 135, 210, 60};
+    ScreenBox sfxToggle{280, 135, 210, 60};
     engine::Color toggleColor{0.20f, 0.45f, 0.30f, 1};
 };
 constexpr SoundValues kSound{};

@@ -421,7 +421,7 @@ struct FullGameValues {
         ScreenBox koloText{20, 890, 240, 55};
         ScreenBox highScoreText{280, 890, 240, 55};
         ScreenBox highScoreDisplay{170, 655, 200, 55};
-        ScreenBox versionText{20, 20, 330, 150};
+        ScreenBox versionText{20, 20, 330, 100};  // below the sound toggles
         int versionFontSize = 18;
         ScreenBox privacyButton{370, 40, 150, 60};
         int privacyFontSize = 22;
@@ -494,8 +494,8 @@ struct FullGameValues {
         ScreenBox next{170, 200, 200, 80};
         ScreenBox skip{170, 100, 200, 80};
         int labelFontSize = 28;
-        // On the home screen, below the Levels and Free run buttons.
-        ScreenBox consentToggle{50, 140, 440, 50};
+        // On the home screen, between the last start row and the Levels and Free run buttons.
+        ScreenBox consentToggle{50, 315, 440, 40};
         int consentFontSize = 22;
     } firstLaunch;
     // The points pop-up over broken obstacles, the modal information panel, and the small

@@ -58,8 +58,9 @@ const std::vector<Moment>& Moments() {
 struct Piece {
     std::string path;
     engine::Rect rect;
-    int panel = 0;  // which shown panel it belongs to
-    int order = 0;  // its place in drawing
+    int panel = 0;   // which shown panel it belongs to
+    int widget = 0;  // which of the home screen's own children, the home screen's pieces only
+    int order = 0;   // its place in drawing
 };
 
 bool Cross(const engine::Rect& a, const engine::Rect& b) {
@@ -103,7 +104,15 @@ protected:
             if (!box) return;
             const int panel = static_cast<int>(std::find(root->children().begin(), root->children().end(), top) -
                                                root->children().begin());
-            const Piece piece{PathOf(g), box->CanvasRect(), panel, order};
+            // The home screen is one panel of many widgets side by side: they must not cross either.
+            int widget = 0;
+            if (top->name() == objects::kHomePanel) {
+                const engine::GameObject* w = &g;
+                while (w->parent() && w->parent() != top) w = w->parent();
+                widget = w == top ? 0 : static_cast<int>(std::find(top->children().begin(), top->children().end(), w) -
+                                                         top->children().begin()) + 1;
+            }
+            const Piece piece{PathOf(g), box->CanvasRect(), panel, widget, order};
             if (g.GetComponent<engine::Text>() || g.GetComponent<engine::Button>()) pieces.push_back(piece);
             const auto* image = g.GetComponent<engine::Image>();
             if (image && image->enabled() && image->color().a >= kOpaque) covers.push_back(piece);
@@ -142,7 +151,8 @@ TEST_P(ScreenLayoutTest, NoPanelRunsIntoAnotherAtThisSize) {
         ASSERT_FALSE(pieces.empty());
         for (const Piece& below : pieces) {
             for (const Piece& above : pieces) {
-                if (below.panel == above.panel || below.order >= above.order || !Cross(below.rect, above.rect)) continue;
+                const bool apart = below.panel != above.panel || (below.widget != above.widget && below.widget && above.widget);
+                if (!apart || below.order >= above.order || !Cross(below.rect, above.rect)) continue;
                 const engine::Rect both = Overlap(below.rect, above.rect);
                 const bool hidden = std::any_of(covers.begin(), covers.end(), [&](const Piece& cover) {
                     return cover.order > below.order && cover.order <= above.order && Holds(cover.rect, both);
