@@ -25,6 +25,7 @@ void MissionSet::ActivateAll(std::vector<std::shared_ptr<engine::Object>>* keep)
 }
 
 void MissionSet::OnMissionCompleted(Mission& completed) {
+    // Completion is reported at the error level so it stands out in the game log.
     engine::Debug::LogError("Mission Completed");
     MissionTally::CountCompleted(completed.id);
 }

@@ -41,6 +41,14 @@ bool LevelSelectShown(const Shot& s) {
 }
 bool NoticeShown(const Shot& s) { return FillPixels(s, kNotice.noticeNo, kScreen.buttonColor) > 2000; }
 
+// Succeeds once the window shows its home screen; says why when it never does.
+::testing::AssertionResult AtHome(LiveGame& game) {
+    if (!game.ready()) return ::testing::AssertionFailure() << game.problem();
+    bool shown = false;
+    game.WaitUntil(HomeShown, kWait.screen, &shown);
+    return shown ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "no home screen";
+}
+
 void SaveLevelOneWon(const std::filesystem::path& data) {
     SaveProgress(data, [] {
         SharedPreferences::SetLevelsComplete(1);
@@ -68,9 +76,7 @@ TEST(WindowFlow, AHomeStartButtonHoldsItsLockUntilTheLevelBeforeIsWon) {
         EXPECT_TRUE(HomeShown(after)) << "the home screen went away";
     }
     LiveGame game({"--scene", "FullGame", "--fixed-dt", "0.0166667", "--seconds", "60"}, SaveLevelOneWon);
-    ASSERT_TRUE(game.ready()) << game.problem();
-    game.WaitUntil(HomeShown, kWait.screen, &shown);
-    ASSERT_TRUE(shown) << "no home screen";
+    ASSERT_TRUE(AtHome(game));
     game.Click(LevelButton(2));
     // Its first checkpoint's message comes in place of the home screen.
     const Shot started = game.WaitUntil([](const Shot& s) { return !HomeShown(s); }, kWait.run, &shown);
@@ -82,10 +88,8 @@ TEST(WindowFlow, AHomeStartButtonHoldsItsLockUntilTheLevelBeforeIsWon) {
 // leave; Escape again puts the question away.
 TEST(WindowFlow, TheBackKeyClosesThePanelOnTopAndOnlyTheHomeScreenAsksToLeave) {
     LiveGame game({"--scene", "FullGame", "--fixed-dt", "0.0166667", "--seconds", "60"});
-    ASSERT_TRUE(game.ready()) << game.problem();
+    ASSERT_TRUE(AtHome(game));
     bool shown = false;
-    game.WaitUntil(HomeShown, kWait.screen, &shown);
-    ASSERT_TRUE(shown) << "no home screen";
     game.Click(kMenus.openLevelSelect);
     game.WaitUntil(LevelSelectShown, kWait.step, &shown);
     ASSERT_TRUE(shown) << "the level select did not open";
@@ -117,10 +121,8 @@ TEST(WindowFlow, ANoticeOpensOverThePanelThatAskedAndTheRunStartsOnlyAfterAChoic
     const auto optionsShown = [&](const Shot& s) { return ColourPixels(s, bone, kMenus.freeOptionColor) > 2000; };
 
     LiveGame game({"--scene", "FullGame", "--fixed-dt", "0.0166667", "--seconds", "120"}, SaveAtTheEscape);
-    ASSERT_TRUE(game.ready()) << game.problem();
+    ASSERT_TRUE(AtHome(game));
     bool shown = false;
-    game.WaitUntil(HomeShown, kWait.screen, &shown);
-    ASSERT_TRUE(shown) << "no home screen";
     game.Click(kMenus.openLevelSelect);
     game.WaitUntil(LevelSelectShown, kWait.step, &shown);
     ASSERT_TRUE(shown) << "the level select did not open";
@@ -160,10 +162,8 @@ TEST(WindowFlow, ANoticeOpensOverThePanelThatAskedAndTheRunStartsOnlyAfterAChoic
 // buttons in the middle of the window.
 TEST(WindowFlow, AResizedWindowLaysTheScreensOutAgainCentred) {
     LiveGame game({"--scene", "FullGame", "--fixed-dt", "0.0166667", "--seconds", "60"});
-    ASSERT_TRUE(game.ready()) << game.problem();
+    ASSERT_TRUE(AtHome(game));
     bool shown = false;
-    game.WaitUntil(HomeShown, kWait.screen, &shown);
-    ASSERT_TRUE(shown) << "no home screen";
     const struct {
         int width, height;
         const char* file;
